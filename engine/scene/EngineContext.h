@@ -13,6 +13,7 @@ class AudioSystem;
 class EventSystem;
 class Localization;
 class ISettingsStore;
+struct UiDrawList;
 
 struct EngineContext {
     Time* time = nullptr;
@@ -25,6 +26,8 @@ struct EngineContext {
     EventSystem* eventSystem = nullptr;
     Localization* localization = nullptr;
     ISettingsStore* settings = nullptr;
+    // Filled by the interface layer at the end of each frame, drawn by the renderer.
+    UiDrawList* uiDrawList = nullptr;
     bool headless = true;
     bool touchControls = false;
 };
