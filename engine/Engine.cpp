@@ -11,6 +11,9 @@ Engine::Engine(EngineOptions options) : _options(options), _random(options.seed)
     _sceneManager = std::make_unique<SceneManager>(*_scene);
     _context.sceneManager = _sceneManager.get();
     _loop = std::make_unique<FrameLoop>(*_scene, _time, *_sceneManager);
+    _tweens = std::make_unique<TweenRunner>(_time);
+    _context.tweens = _tweens.get();
+    _loop->AddSystem(_tweens.get());
 }
 
 Engine::~Engine() {

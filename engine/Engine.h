@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/Tween.h"
 #include "engine/core/Random.h"
 #include "engine/scene/EngineContext.h"
 #include "engine/scene/Scene.h"
@@ -34,6 +35,7 @@ public:
     Time& GetTime() { return _time; }
     Random& GetRandom() { return _random; }
     FrameLoop& Loop() { return *_loop; }
+    TweenRunner& Tweens() { return *_tweens; }
 
     // Systems the engine does not own (renderer, window input) are added by whoever built them.
     void AddSystem(IFrameSystem* system) { _loop->AddSystem(system); }
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<SceneManager> _sceneManager;
     std::unique_ptr<FrameLoop> _loop;
+    std::unique_ptr<TweenRunner> _tweens;
     bool _quit = false;
 };
 

@@ -14,6 +14,7 @@ class EventSystem;
 class Localization;
 class ISettingsStore;
 struct UiDrawList;
+class TweenRunner;
 
 struct EngineContext {
     Time* time = nullptr;
@@ -28,6 +29,7 @@ struct EngineContext {
     ISettingsStore* settings = nullptr;
     // Filled by the interface layer at the end of each frame, drawn by the renderer.
     UiDrawList* uiDrawList = nullptr;
+    TweenRunner* tweens = nullptr;
     bool headless = true;
     bool touchControls = false;
 };
