@@ -1,0 +1,34 @@
+#include "engine/Engine.h"
+
+namespace vg {
+
+Engine::Engine(EngineOptions options) : _options(options), _random(options.seed) {
+    _context.time = &_time;
+    _context.random = &_random;
+    _context.headless = options.headless;
+    _context.touchControls = options.touchControls;
+    _scene = std::make_unique<Scene>(&_context);
+    _sceneManager = std::make_unique<SceneManager>(*_scene);
+    _context.sceneManager = _sceneManager.get();
+    _loop = std::make_unique<FrameLoop>(*_scene, _time, *_sceneManager);
+    _tweens = std::make_unique<TweenRunner>(_time);
+    _context.tweens = _tweens.get();
+    _loop->AddSystem(_tweens.get());
+}
+
+Engine::~Engine() {
+    Quit();
+    _scene->Clear();
+}
+
+void Engine::RunFrames(int frames, float unscaledDelta) {
+    for (int i = 0; i < frames; ++i) RunFrame(unscaledDelta);
+}
+
+void Engine::Quit() {
+    if (_quit) return;
+    _quit = true;
+    _scene->SendApplicationQuit();
+}
+
+}  // namespace vg

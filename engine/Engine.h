@@ -1,0 +1,59 @@
+// The engine as one object: time, randomness, the scene and its loader, the frame loop and the
+// services components reach through their scene. Built by the app or by a test.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/anim/Tween.h"
+#include "engine/core/Random.h"
+#include "engine/scene/EngineContext.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
+
+namespace vg {
+
+struct EngineOptions {
+    uint64_t seed = 0;
+    bool headless = true;
+    bool touchControls = false;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    EngineContext& Context() { return _context; }
+    Scene& GetScene() { return *_scene; }
+    SceneManager& Scenes() { return *_sceneManager; }
+    Time& GetTime() { return _time; }
+    Random& GetRandom() { return _random; }
+    FrameLoop& Loop() { return *_loop; }
+    TweenRunner& Tweens() { return *_tweens; }
+
+    // Systems the engine does not own (renderer, window input) are added by whoever built them.
+    void AddSystem(IFrameSystem* system) { _loop->AddSystem(system); }
+    void RunFrame(float unscaledDelta = 1.0f / 60.0f) { _loop->RunFrame(unscaledDelta); }
+    void RunFrames(int frames, float unscaledDelta = 1.0f / 60.0f);
+    void SetFocus(bool focused) { _scene->SendApplicationFocus(focused); }
+    void Quit();
+
+private:
+    EngineOptions _options;
+    EngineContext _context;
+    Time _time;
+    Random _random;
+    std::unique_ptr<Scene> _scene;
+    std::unique_ptr<SceneManager> _sceneManager;
+    std::unique_ptr<FrameLoop> _loop;
+    std::unique_ptr<TweenRunner> _tweens;
+    bool _quit = false;
+};
+
+}  // namespace vg

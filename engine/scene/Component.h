@@ -1,0 +1,92 @@
+// Components attach behaviour and data to a GameObject; Behaviour receives the frame's life-cycle calls.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
+
+namespace vg {
+
+class GameObject;
+class Transform;
+class Scene;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+    Scene& scene() const;
+    template <typename T>
+    T* GetComponent() const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* _gameObject = nullptr;
+};
+
+// Which per-frame calls a behaviour type overrides; set when it is added so the scene only
+// calls behaviours that asked for a phase.
+struct BehaviourPhases {
+    bool update = false, fixedUpdate = false, lateUpdate = false;
+};
+
+class Behaviour : public Component {
+public:
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    // Life-cycle calls, in the order the scene makes them.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnApplicationFocus(bool) {}
+    virtual void OnApplicationQuit() {}
+
+    // Starts a routine at once; it runs until its first wait and then once per frame after the updates.
+    void StartCoroutine(Routine routine);
+    void StopAllCoroutines();
+    int RunningRoutines() const;
+    // Calls action after delay seconds of scaled time, unless the behaviour is destroyed first.
+    void Invoke(std::function<void()> action, float delay);
+    void CancelInvoke();
+
+    bool Started() const { return _started; }
+
+private:
+    friend class Scene;
+    friend class GameObject;
+    void TickRoutines(float deltaTime);
+
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _startQueued = false;
+    bool _enabledCalled = false;  // OnEnable delivered and not yet matched by OnDisable
+    BehaviourPhases _phases;
+    static constexpr size_t NotListed = static_cast<size_t>(-1);
+    size_t _phaseIndex[4] = {NotListed, NotListed, NotListed, NotListed};
+    std::vector<std::unique_ptr<Routine>> _routines;
+    struct Delayed {
+        float remaining;
+        std::function<void()> action;
+    };
+    std::vector<Delayed> _delayed;
+};
+
+}  // namespace vg

@@ -1,0 +1,37 @@
+// The engine services a scene's components reach through their scene; borrowed, set up by the Engine.
+#pragma once
+
+namespace vg {
+
+class Time;
+class Random;
+class SceneManager;
+class PhysicsWorld;
+class Input;
+class IRenderer;
+class AudioSystem;
+class EventSystem;
+class Localization;
+class ISettingsStore;
+struct UiDrawList;
+class TweenRunner;
+
+struct EngineContext {
+    Time* time = nullptr;
+    Random* random = nullptr;
+    SceneManager* sceneManager = nullptr;
+    PhysicsWorld* physics = nullptr;
+    Input* input = nullptr;
+    IRenderer* renderer = nullptr;
+    AudioSystem* audio = nullptr;
+    EventSystem* eventSystem = nullptr;
+    Localization* localization = nullptr;
+    ISettingsStore* settings = nullptr;
+    // Filled by the interface layer at the end of each frame, drawn by the renderer.
+    UiDrawList* uiDrawList = nullptr;
+    TweenRunner* tweens = nullptr;
+    bool headless = true;
+    bool touchControls = false;
+};
+
+}  // namespace vg

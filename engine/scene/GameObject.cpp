@@ -1,0 +1,37 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/scene/Scene.h"
+
+namespace vg {
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : _scene(&scene), _name(std::move(name)), _transform(*this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const Transform* t = &_transform; t; t = t->Parent())
+        if (!t->gameObject()._activeSelf) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    bool parentActive = !_transform.Parent() || _transform.Parent()->gameObject().ActiveInHierarchy();
+    _activeSelf = active;
+    if (parentActive && !IsDestroyed()) _scene->OnActiveChanged(*this, active);
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+    _layer = layer;
+    for (Transform* c : _transform.Children()) c->gameObject().SetLayerRecursively(layer);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, BehaviourPhases phases) {
+    component->_gameObject = this;
+    Component& c = *component;
+    _components.push_back(std::move(component));
+    _scene->OnComponentAttached(*this, c, phases);
+}
+
+}  // namespace vg

@@ -1,0 +1,67 @@
+#include "engine/scene/SceneManager.h"
+
+#include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+
+namespace vg {
+
+void SceneManager::Register(const std::string& name, Builder builder) {
+    if (name.empty()) throw ArgumentException("A scene needs a name");
+    if (!builder) throw NullReferenceException("Scene '" + name + "' has no builder");
+    if (!_builders.emplace(name, std::move(builder)).second) throw DuplicateKeyException(name);
+}
+
+std::vector<std::string> SceneManager::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : _builders) names.push_back(name);
+    return names;
+}
+
+AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name) {
+    if (!Has(name))
+        throw ArgumentException("Scene '" + name +
+                                "' couldn't be loaded because it has not been registered with the game");
+    auto op = std::make_shared<AsyncOperation>(name);
+    if (_queue.empty()) _framesSpent = 0;
+    _queue.push_back(op);
+    return op;
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+    if (!Has(name))
+        throw ArgumentException("Scene '" + name +
+                                "' couldn't be loaded because it has not been registered with the game");
+    Replace(name);
+}
+
+void SceneManager::Replace(const std::string& name) {
+    _scene.ClearForLoad();
+    _activeScene = name;
+    _scene.BeginBatch();
+    try {
+        _builders.at(name)(_scene);
+    } catch (const std::exception& e) {
+        Log::Error("Scene '{0}' failed to build: {1}", name, e.what());
+    }
+    _scene.EndBatch();
+}
+
+void SceneManager::AdvanceLoads() {
+    if (_queue.empty()) return;
+    AsyncOperationPtr op = _queue.front();
+    ++_framesSpent;
+    if (_framesSpent < _loadFrames) {
+        // Reading the scene: progress climbs towards 0.9, the swap takes the rest.
+        op->_progress = 0.9f * static_cast<float>(_framesSpent) / static_cast<float>(_loadFrames);
+        return;
+    }
+    _queue.pop_front();
+    _framesSpent = 0;
+    Replace(op->_sceneName);
+    op->_progress = 1.0f;
+    op->_done = true;
+    op->Completed.Invoke(*op);
+}
+
+}  // namespace vg

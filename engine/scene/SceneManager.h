@@ -1,0 +1,69 @@
+// Scenes registered by name with a builder; asynchronous loads that replace the current scene
+// at a frame boundary and report progress and completion.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Signal.h"
+
+namespace vg {
+
+class Scene;
+
+class AsyncOperation {
+public:
+    explicit AsyncOperation(std::string sceneName) : _sceneName(std::move(sceneName)) {}
+    const std::string& SceneName() const { return _sceneName; }
+    // 0..1; reaches 1 when the new scene is in place.
+    float Progress() const { return _progress; }
+    bool IsDone() const { return _done; }
+    // Raised once, on the main thread, after the new scene has been built.
+    Signal<AsyncOperation&> Completed;
+
+private:
+    friend class SceneManager;
+    std::string _sceneName;
+    float _progress = 0;
+    bool _done = false;
+};
+
+using AsyncOperationPtr = std::shared_ptr<AsyncOperation>;
+
+class SceneManager {
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    explicit SceneManager(Scene& scene) : _scene(scene) {}
+
+    void Register(const std::string& name, Builder builder);
+    bool Has(const std::string& name) const { return _builders.count(name) != 0; }
+    std::vector<std::string> Names() const;
+
+    // Fails with an ArgumentException for a scene nobody registered.
+    AsyncOperationPtr LoadSceneAsync(const std::string& name);
+    // Replaces the current scene now (start-up, tests).
+    void LoadScene(const std::string& name);
+    const std::string& ActiveSceneName() const { return _activeScene; }
+    bool Loading() const { return !_queue.empty(); }
+    // Frames a load spends before the swap, so that progress is seen moving.
+    void SetLoadFrames(int frames) { _loadFrames = frames < 1 ? 1 : frames; }
+
+    // Called by the frame loop at the end of each frame.
+    void AdvanceLoads();
+
+private:
+    void Replace(const std::string& name);
+
+    Scene& _scene;
+    std::map<std::string, Builder> _builders;
+    std::deque<AsyncOperationPtr> _queue;
+    int _framesSpent = 0;
+    int _loadFrames = 4;
+    std::string _activeScene;
+};
+
+}  // namespace vg

@@ -1,0 +1,149 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/Errors.h"
+#include "engine/scene/GameObject.h"
+
+namespace vg {
+
+void Transform::SetLocalPosition(Vector3 p) {
+    _localPosition = p;
+    Changed();
+}
+void Transform::SetLocalRotation(Quaternion q) {
+    _localRotation = q.Normalized();
+    Changed();
+}
+void Transform::SetLocalScale(Vector3 s) {
+    _localScale = s;
+    Changed();
+}
+
+Vector3 Transform::Position() const {
+    return _parent ? _parent->LocalToWorldMatrix().MultiplyPoint3x4(_localPosition) : _localPosition;
+}
+
+Quaternion Transform::Rotation() const {
+    return _parent ? (_parent->Rotation() * _localRotation).Normalized() : _localRotation;
+}
+
+Vector3 Transform::LossyScale() const {
+    return _parent ? Vector3::Scale(_parent->LossyScale(), _localScale) : _localScale;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(world) : world);
+}
+
+void Transform::SetRotation(Quaternion world) {
+    SetLocalRotation(_parent ? Quaternion::Inverse(_parent->Rotation()) * world : world);
+}
+
+void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
+    if (_parent) {
+        _localPosition = _parent->InverseTransformPoint(p);
+        _localRotation = (Quaternion::Inverse(_parent->Rotation()) * q).Normalized();
+    } else {
+        _localPosition = p;
+        _localRotation = q.Normalized();
+    }
+    Changed();
+}
+
+Matrix4x4 Transform::LocalToWorldMatrix() const {
+    return _parent ? _parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+}
+
+void Transform::Translate(Vector3 delta, Space space) {
+    SetPosition(Position() + (space == Space::Self ? TransformDirection(delta) : delta));
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, Space space) {
+    Quaternion q = Quaternion::Euler(eulerDegrees);
+    if (space == Space::Self) {
+        SetLocalRotation(_localRotation * q);
+    } else {
+        SetRotation(q * Rotation());
+    }
+}
+
+void Transform::Rotate(Vector3 axis, float degrees, Space space) {
+    Quaternion q = Quaternion::AngleAxis(degrees, axis);
+    if (space == Space::Self) {
+        SetLocalRotation(_localRotation * q);
+    } else {
+        SetRotation(q * Rotation());
+    }
+}
+
+void Transform::LookAt(Vector3 worldPoint, Vector3 up) {
+    Vector3 d = worldPoint - Position();
+    if (d.SqrMagnitude() > 1e-12f) SetRotation(Quaternion::LookRotation(d, up));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == _parent) return;
+    for (Transform* p = parent; p; p = p->_parent)
+        if (p == this) throw InvalidOperationException("A transform can't be parented to its own descendant");
+    Vector3 pos = Position();
+    Quaternion rot = Rotation();
+    Vector3 scale = LossyScale();
+    DetachFromParent();
+    _parent = parent;
+    if (parent) parent->_children.push_back(this);
+    if (worldPositionStays) {
+        if (parent) {
+            _localPosition = parent->InverseTransformPoint(pos);
+            _localRotation = (Quaternion::Inverse(parent->Rotation()) * rot).Normalized();
+            Vector3 ps = parent->LossyScale();
+            _localScale = {ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
+                           ps.z != 0 ? scale.z / ps.z : scale.z};
+        } else {
+            _localPosition = pos;
+            _localRotation = rot;
+            _localScale = scale;
+        }
+    }
+    Changed();
+}
+
+void Transform::DetachFromParent() {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    _parent = nullptr;
+}
+
+Transform* Transform::Find(const std::string& name) const {
+    for (Transform* c : _children) {
+        if (c->gameObject().Name() == name) return c;
+        if (Transform* found = c->Find(name)) return found;
+    }
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* p = this; p; p = p->_parent)
+        if (p == ancestor) return true;
+    return false;
+}
+
+Transform& Transform::Root() {
+    Transform* t = this;
+    while (t->_parent) t = t->_parent;
+    return *t;
+}
+
+void Transform::AddWatcher(ITransformWatcher* w) { _watchers.push_back(w); }
+void Transform::RemoveWatcher(ITransformWatcher* w) {
+    _watchers.erase(std::remove(_watchers.begin(), _watchers.end(), w), _watchers.end());
+}
+
+void Transform::Changed() {
+    ++_version;
+    for (size_t i = 0; i < _watchers.size(); ++i) _watchers[i]->OnTransformChanged();
+    for (Transform* c : _children) c->Changed();
+}
+
+}  // namespace vg

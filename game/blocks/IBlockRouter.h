@@ -1,0 +1,8 @@
+// Role of the router that turns input into placing and digging; driven as a frame loop.
+#pragma once
+
+#include "game/frame/IGameLoop.h"
+
+namespace vg {
+class IBlockRouter : public IGameLoop {};
+}  // namespace vg

@@ -1,0 +1,8 @@
+// Role of the router that spawns and tends bots; driven as a frame loop.
+#pragma once
+
+#include "game/frame/IGameLoop.h"
+
+namespace vg {
+class IBotRouter : public IGameLoop {};
+}  // namespace vg

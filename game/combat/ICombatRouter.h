@@ -1,0 +1,8 @@
+// Role of the router that turns input into attacks; driven as a frame loop.
+#pragma once
+
+#include "game/frame/IGameLoop.h"
+
+namespace vg {
+class ICombatRouter : public IGameLoop {};
+}  // namespace vg

@@ -1,0 +1,8 @@
+// Role of the router that applies input and pick-ups to the inventory; driven as a frame loop.
+#pragma once
+
+#include "game/frame/IGameLoop.h"
+
+namespace vg {
+class IInventoryRouter : public IGameLoop {};
+}  // namespace vg

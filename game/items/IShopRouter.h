@@ -1,0 +1,8 @@
+// Role of the router that turns shop requests into purchases; driven as a frame loop.
+#pragma once
+
+#include "game/frame/IGameLoop.h"
+
+namespace vg {
+class IShopRouter : public IGameLoop {};
+}  // namespace vg

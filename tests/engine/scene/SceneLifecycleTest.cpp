@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/core/Errors.h"
+#include "engine/scene/Template.h"
+
+namespace vg {
+namespace {
+
+std::vector<std::string>* g_journal = nullptr;
+
+class Journaled : public Behaviour {
+public:
+    explicit Journaled(std::string tag) : _tag(std::move(tag)) {}
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* what) {
+        if (g_journal) g_journal->push_back(_tag + "." + what);
+    }
+    std::string _tag;
+};
+
+class SceneLifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_journal = &journal; }
+    void TearDown() override { g_journal = nullptr; }
+    std::vector<std::string> journal;
+    Engine engine;
+    Scene& scene = engine.GetScene();
+};
+
+TEST_F(SceneLifecycleTest, CallsArriveInFrameOrder) {
+    scene.CreateGameObject("a")->AddComponent<Journaled>("a");
+    engine.RunFrame(0.02f);
+    engine.RunFrame(0.02f);
+    std::vector<std::string> expected{"a.Awake",  "a.OnEnable",    "a.Start",      "a.FixedUpdate",
+                                      "a.Update", "a.LateUpdate",  "a.FixedUpdate", "a.Update",
+                                      "a.LateUpdate"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(SceneLifecycleTest, InactiveObjectWakesOnActivationAndDisablesOnDeactivation) {
+    GameObject* parent = scene.CreateGameObject("parent");
+    GameObject* child = scene.CreateGameObject("child", &parent->transform());
+    parent->SetActive(false);
+    child->AddComponent<Journaled>("c");
+    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    parent->SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    parent->SetActive(false);
+    EXPECT_EQ(journal.back(), "c.OnDisable");
+}
+
+TEST_F(SceneLifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsReadMissing) {
+    GameObject* go = scene.CreateGameObject("doomed");
+    auto* b = go->AddComponent<Journaled>("d");
+    Ref<GameObject> ref(go);
+    Ref<Journaled> bref(b);
+    engine.RunFrame(0.01f);
+    journal.clear();
+    scene.Destroy(go);
+    EXPECT_TRUE(go->IsDestroyed());
+    EXPECT_TRUE(ref.Get() != nullptr);  // still in memory until the frame ends
+    engine.RunFrame(0.01f);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(bref);
+    EXPECT_TRUE(bref.Expired());
+    EXPECT_EQ(journal, (std::vector<std::string>{"d.OnDisable", "d.OnDestroy"}));
+}
+
+TEST_F(SceneLifecycleTest, DelayedDestroyCountsScaledTime) {
+    Ref<GameObject> ref(scene.CreateGameObject("later"));
+    scene.Destroy(ref.Get(), 0.5f);
+    engine.RunFrames(20, 0.02f);  // 0.4 s
+    EXPECT_TRUE(ref);
+    engine.GetTime().SetTimeScale(0);
+    engine.RunFrames(50, 0.02f);
+    EXPECT_TRUE(ref);
+    engine.GetTime().SetTimeScale(1);
+    engine.RunFrames(6, 0.02f);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(SceneLifecycleTest, DestroyingAParentTakesItsChildren) {
+    GameObject* parent = scene.CreateGameObject("parent");
+    Ref<GameObject> child(scene.CreateGameObject("child", &parent->transform()));
+    scene.Destroy(parent);
+    engine.RunFrame();
+    EXPECT_FALSE(child);
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+}
+
+struct Counter : Behaviour {
+    int frames = 0;
+    bool finished = false;
+    float seconds = 0;
+    Routine Count(float wait) {
+        co_await NextFrame{};
+        ++frames;
+        co_await WaitForSeconds{wait};
+        finished = true;
+    }
+};
+
+TEST_F(SceneLifecycleTest, RoutinesWaitScaledTimeAndFreezeAtTimeScaleZero) {
+    auto* c = scene.CreateGameObject("c")->AddComponent<Counter>();
+    c->StartCoroutine(c->Count(1.0f));
+    engine.RunFrame(0.1f);
+    EXPECT_EQ(c->frames, 1);
+    engine.GetTime().SetTimeScale(0);
+    engine.RunFrames(100, 0.1f);
+    EXPECT_FALSE(c->finished);
+    engine.GetTime().SetTimeScale(1);
+    engine.RunFrames(9, 0.1f);
+    EXPECT_FALSE(c->finished);
+    engine.RunFrames(2, 0.1f);
+    EXPECT_TRUE(c->finished);
+}
+
+TEST_F(SceneLifecycleTest, RoutinesEndWithTheirComponent) {
+    auto* c = scene.CreateGameObject("c")->AddComponent<Counter>();
+    Ref<Counter> ref(c);
+    c->StartCoroutine(c->Count(1.0f));
+    EXPECT_EQ(c->RunningRoutines(), 1);
+    scene.Destroy(c);
+    engine.RunFrames(100, 0.1f);  // the frame of the routine is freed with the component (ASan checks)
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(SceneLifecycleTest, WaitUntilResumesWhenTheConditionHolds) {
+    struct Waiter : Behaviour {
+        bool flag = false, resumed = false;
+        Routine Run() {
+            co_await WaitUntil{[this] { return flag; }};
+            resumed = true;
+        }
+    };
+    auto* w = scene.CreateGameObject("w")->AddComponent<Waiter>();
+    w->StartCoroutine(w->Run());
+    engine.RunFrames(5);
+    EXPECT_FALSE(w->resumed);
+    w->flag = true;
+    engine.RunFrame();
+    EXPECT_TRUE(w->resumed);
+}
+
+TEST_F(SceneLifecycleTest, InvokeRunsAfterItsDelayUnlessDestroyed) {
+    int calls = 0;
+    auto* a = scene.CreateGameObject("a")->AddComponent<Counter>();
+    auto* b = scene.CreateGameObject("b")->AddComponent<Counter>();
+    a->Invoke([&] { ++calls; }, 0.1f);
+    b->Invoke([&] { calls += 100; }, 0.1f);
+    scene.Destroy(b);
+    engine.RunFrames(10, 0.02f);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(SceneLifecycleTest, TemplatesBuildFreshCopiesAndCanBeInspectedWithoutPlacing) {
+    struct Marker : Behaviour {
+        int value = 0;
+        int seenAtAwake = -1;
+        void Awake() override { seenAtAwake = value; }
+    };
+    int builds = 0;
+    Template tpl("crate", [&](Scene& s) {
+        ++builds;
+        GameObject* root = s.CreateGameObject("crate");
+        root->AddComponent<Marker>()->value = 7;
+        s.CreateGameObject("lid", &root->transform());
+        return root;
+    });
+    EXPECT_EQ(tpl.Inspect<Marker>()->value, 7);
+    EXPECT_EQ(scene.ObjectCount(), 0u);
+    GameObject* a = tpl.Instantiate(scene, {1, 2, 3});
+    GameObject* b = tpl.Instantiate(scene, {4, 5, 6});
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->transform().Position(), Vector3(1, 2, 3));
+    EXPECT_EQ(a->GetComponent<Marker>()->seenAtAwake, 7);  // woke after the builder set its fields
+    EXPECT_NE(a->transform().Find("lid"), nullptr);
+    EXPECT_EQ(builds, 3);
+}
+
+TEST_F(SceneLifecycleTest, FindObjectOfTypeSkipsInactiveObjects) {
+    GameObject* off = scene.CreateGameObject("off");
+    off->AddComponent<Counter>();
+    off->SetActive(false);
+    EXPECT_EQ(scene.FindObjectOfType<Counter>(), nullptr);
+    EXPECT_NE(scene.FindObjectOfType<Counter>(true), nullptr);
+    auto* on = scene.CreateGameObject("on")->AddComponent<Counter>();
+    EXPECT_EQ(scene.FindObjectOfType<Counter>(), on);
+}
+
+TEST_F(SceneLifecycleTest, SetParentKeepsTheWorldPlacement) {
+    GameObject* parent = scene.CreateGameObject("parent");
+    parent->transform().SetPosition({10, 0, 0});
+    parent->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    GameObject* child = scene.CreateGameObject("child");
+    child->transform().SetPosition({10, 0, 5});
+    child->transform().SetParent(&parent->transform());
+    EXPECT_NEAR(child->transform().Position().z, 5.0f, 1e-5f);
+    EXPECT_NEAR(child->transform().LocalPosition().x, -5.0f, 1e-5f);
+    parent->transform().SetPosition({0, 0, 0});
+    EXPECT_NEAR(child->transform().Position().x, 0.0f, 1e-5f);
+}
+
+TEST_F(SceneLifecycleTest, SceneLoadsReportProgressReplaceAtAFrameBoundaryAndKeepPersistentObjects) {
+    engine.Scenes().Register("A", [](Scene& s) { s.CreateGameObject("in A"); });
+    engine.Scenes().Register("B", [](Scene& s) { s.CreateGameObject("in B"); });
+    engine.Scenes().LoadScene("A");
+    GameObject* keeper = scene.CreateGameObject("keeper");
+    scene.DontDestroyOnLoad(keeper);
+    Ref<GameObject> keep(keeper);
+    auto op = engine.Scenes().LoadSceneAsync("B");
+    int completions = 0;
+    op->Completed.Subscribe([&](AsyncOperation& o) {
+        ++completions;
+        EXPECT_EQ(o.Progress(), 1.0f);
+        EXPECT_NE(scene.Find("in B"), nullptr);
+    });
+    float last = -1;
+    while (!op->IsDone()) {
+        EXPECT_NE(scene.Find("in A"), nullptr);
+        EXPECT_GE(op->Progress(), last);
+        last = op->Progress();
+        engine.RunFrame();
+    }
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(scene.Find("in A"), nullptr);
+    EXPECT_TRUE(keep);
+    EXPECT_EQ(engine.Scenes().ActiveSceneName(), "B");
+    EXPECT_THROW(engine.Scenes().LoadSceneAsync("NoSuchScene"), ArgumentException);
+}
+
+}  // namespace
+}  // namespace vg
