@@ -11,6 +11,7 @@
 #include "engine/scene/EngineContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/MainThreadQueue.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
@@ -36,6 +37,7 @@ public:
     Random& GetRandom() { return _random; }
     FrameLoop& Loop() { return *_loop; }
     TweenRunner& Tweens() { return *_tweens; }
+    MainThreadQueue& MainThread() { return *_mainThread; }
 
     // Systems the engine does not own (renderer, window input) are added by whoever built them.
     void AddSystem(IFrameSystem* system) { _loop->AddSystem(system); }
@@ -53,6 +55,7 @@ private:
     std::unique_ptr<SceneManager> _sceneManager;
     std::unique_ptr<FrameLoop> _loop;
     std::unique_ptr<TweenRunner> _tweens;
+    std::unique_ptr<MainThreadQueue> _mainThread;
     bool _quit = false;
 };
 

@@ -15,6 +15,7 @@ class Localization;
 class ISettingsStore;
 struct UiDrawList;
 class TweenRunner;
+class MainThreadQueue;
 
 struct EngineContext {
     Time* time = nullptr;
@@ -30,6 +31,7 @@ struct EngineContext {
     // Filled by the interface layer at the end of each frame, drawn by the renderer.
     UiDrawList* uiDrawList = nullptr;
     TweenRunner* tweens = nullptr;
+    MainThreadQueue* mainThread = nullptr;
     bool headless = true;
     bool touchControls = false;
 };
