@@ -94,7 +94,8 @@ template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& c : _components)
         if (!c->IsDestroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
     return nullptr;
 }
 
@@ -103,33 +104,41 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : _components)
         if (!c->IsDestroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
     return out;
 }
 
 template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
-    if (T* t = GetComponent<T>()) return t;
+    if (!includeInactive && !ActiveInHierarchy())
+        return nullptr;
+    if (T* t = GetComponent<T>())
+        return t;
     for (Transform* child : _transform.Children())
-        if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive))
+            return t;
     return nullptr;
 }
 
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!includeInactive && !ActiveInHierarchy()) return out;
-    for (T* t : GetComponents<T>()) out.push_back(t);
+    if (!includeInactive && !ActiveInHierarchy())
+        return out;
+    for (T* t : GetComponents<T>())
+        out.push_back(t);
     for (Transform* child : _transform.Children())
-        for (T* t : child->gameObject().GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        for (T* t : child->gameObject().GetComponentsInChildren<T>(includeInactive))
+            out.push_back(t);
     return out;
 }
 
 template <typename T>
 T* GameObject::GetComponentInParent() const {
     for (const Transform* t = &_transform; t; t = t->Parent())
-        if (T* c = t->gameObject().GetComponent<T>()) return c;
+        if (T* c = t->gameObject().GetComponent<T>())
+            return c;
     return nullptr;
 }
 
@@ -138,7 +147,8 @@ void GameObject::ForEachBehaviour(Fn&& fn) {
     // Index loop: a callback may add components.
     for (size_t i = 0; i < _components.size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(_components[i].get());
-        if (b && !b->IsDestroyed() && b->IsActiveAndEnabled()) fn(*b);
+        if (b && !b->IsDestroyed() && b->IsActiveAndEnabled())
+            fn(*b);
     }
 }
 
@@ -146,5 +156,24 @@ template <typename T>
 T* Component::GetComponent() const {
     return _gameObject->GetComponent<T>();
 }
+
+// A weak handle to a transform: reads as missing once its object is destroyed.
+class TransformRef {
+public:
+    TransformRef() = default;
+    TransformRef(Transform* transform) : _object(transform ? &transform->gameObject() : nullptr) {}
+    TransformRef(Transform& transform) : _object(&transform.gameObject()) {}
+
+    Transform* Get() const {
+        GameObject* object = _object.Get();
+        return object ? &object->transform() : nullptr;
+    }
+    Transform* operator->() const { return Get(); }
+    Transform& operator*() const { return *Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+
+private:
+    Ref<GameObject> _object;
+};
 
 }  // namespace vg
