@@ -118,7 +118,8 @@ TEST(InputTest, TouchesReportTheirPhasesFrameByFrame) {
 }
 
 TEST(InputTest, UnderTouchControlsTheMouseActsAsFingerZero) {
-    const char* script = "0 mouse move 200 300\n0 mouse down left\n0.02 mouse move 260 300\n0.04 mouse up left\n";
+    const char* script =
+        "0 mouse move 200 300\n0 mouse down left\n0.02 mouse move 260 300\n0.04 mouse up left\n";
     for (bool touch : {false, true}) {
         ScriptRun run(script, touch);
         run.engine.RunFrames(5, Frame);

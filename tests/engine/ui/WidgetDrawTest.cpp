@@ -52,7 +52,8 @@ TEST_F(WidgetDrawTest, FilledImagesCutAlongTheirDirection) {
         ASSERT_EQ(quads.size(), 1u);
         EXPECT_EQ((Rect{quads[0].min, quads[0].max}), c.expected);
         // The texture is cut in proportion.
-        EXPECT_FLOAT_EQ(quads[0].uvMax.x - quads[0].uvMin.x, c.method == FillMethod::Horizontal ? 0.25f : 1.0f);
+        EXPECT_FLOAT_EQ(quads[0].uvMax.x - quads[0].uvMin.x,
+                        c.method == FillMethod::Horizontal ? 0.25f : 1.0f);
     }
     bar->SetFillAmount(7);
     EXPECT_FLOAT_EQ(bar->FillAmount(), 1.0f);
@@ -118,7 +119,9 @@ TEST_F(WidgetDrawTest, TextLaysOutGlyphsFromTheAtlasAlignedAndWrapped) {
 TEST(FontTest, Utf8DecodesCyrillicAndReplacesBrokenBytes) {
     EXPECT_EQ(DecodeUtf8("A\xD0\x96"), (std::vector<uint32_t>{'A', 0x416}));
     EXPECT_EQ(DecodeUtf8("\xD0"), (std::vector<uint32_t>{0xFFFD}));
-    EXPECT_EQ(DecodeUtf8("\xFF" "b"), (std::vector<uint32_t>{0xFFFD, 'b'}));
+    EXPECT_EQ(DecodeUtf8("\xFF"
+                         "b"),
+              (std::vector<uint32_t>{0xFFFD, 'b'}));
     EXPECT_EQ(DecodeUtf8("\xE2\x82\xAC"), (std::vector<uint32_t>{0x20AC}));
 }
 
