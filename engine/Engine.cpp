@@ -17,6 +17,15 @@ Engine::Engine(EngineOptions options) : _options(options), _random(options.seed)
     _tweens = std::make_unique<TweenRunner>(_time);
     _context.tweens = _tweens.get();
     _loop->AddSystem(_tweens.get());
+    // Input first: the event system reads this frame's pointer, and builds the draw list at the end.
+    _input = std::make_unique<Input>();
+    _input->SetMouseActsAsTouch(options.touchControls);
+    _context.input = _input.get();
+    _loop->AddSystem(_input.get());
+    _eventSystem = std::make_unique<EventSystem>(_input.get());
+    _context.eventSystem = _eventSystem.get();
+    _context.uiDrawList = &_eventSystem->DrawList();
+    _loop->AddSystem(_eventSystem.get());
 }
 
 Engine::~Engine() {

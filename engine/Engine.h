@@ -8,12 +8,14 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/scene/EngineContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 
 namespace vg {
 
@@ -38,6 +40,8 @@ public:
     FrameLoop& Loop() { return *_loop; }
     TweenRunner& Tweens() { return *_tweens; }
     MainThreadQueue& MainThread() { return *_mainThread; }
+    Input& GetInput() { return *_input; }
+    EventSystem& Events() { return *_eventSystem; }
 
     // Systems the engine does not own (renderer, window input) are added by whoever built them.
     void AddSystem(IFrameSystem* system) { _loop->AddSystem(system); }
@@ -56,6 +60,8 @@ private:
     std::unique_ptr<FrameLoop> _loop;
     std::unique_ptr<TweenRunner> _tweens;
     std::unique_ptr<MainThreadQueue> _mainThread;
+    std::unique_ptr<Input> _input;
+    std::unique_ptr<EventSystem> _eventSystem;
     bool _quit = false;
 };
 
