@@ -1,0 +1,341 @@
+#include "game/blocks/GridView.h"
+
+#include <array>
+
+#include "engine/core/Matrix4x4.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/blocks/Block.h"
+#include "game/blocks/GridExtensions.h"
+#include "game/frame/GameLayers.h"
+#include "game/items/ItemAssets.h"
+#include "game/items/ItemExtensions.h"
+
+namespace vg {
+
+namespace {
+
+constexpr uint8_t AllFaces = 0x3F;
+
+uint64_t NextViewSerial() {
+    static uint64_t serial = 0;
+    return ++serial;
+}
+
+// Chunks are 16 cells a side: a shift gives the chunk (flooring), a mask the place inside it.
+constexpr int ChunkBits = 4;
+constexpr int ChunkSide = 1 << ChunkBits;
+constexpr int ChunkCells = ChunkSide * ChunkSide * ChunkSide;
+constexpr int GroupsPerSide = ChunkSide / GridView::ColliderGroupSize;
+static_assert(ChunkSide % GridView::ColliderGroupSize == 0);
+
+Vector3Int ChunkKey(Vector3Int cell) {
+    return {cell.x >> ChunkBits, cell.y >> ChunkBits, cell.z >> ChunkBits};
+}
+int Local(int v) {
+    return v & (ChunkSide - 1);
+}
+size_t CellInChunk(Vector3Int c) {
+    return static_cast<size_t>((Local(c.x) * ChunkSide + Local(c.y)) * ChunkSide + Local(c.z));
+}
+size_t GroupInChunk(Vector3Int c) {
+    const int g = GridView::ColliderGroupSize;
+    return static_cast<size_t>(((Local(c.x) / g) * GroupsPerSide + Local(c.y) / g) * GroupsPerSide +
+                               Local(c.z) / g);
+}
+
+Matrix4x4 CellMatrix(Vector3Int cell) {
+    return Matrix4x4::Translate(GridExtensions::CellCenter(cell));
+}
+
+}  // namespace
+
+struct GridView::Kind {
+    std::string id;
+    // matrices[i] and faceMasks[i] belong to cells[i].
+    InstanceBatch batch;
+    std::vector<Vector3Int> cells;
+    // Hides the faces of neighbours that touch it.
+    bool opaque = false;
+};
+
+// The scene objects of a drawn cell; touched only when the cell comes or goes.
+struct GridView::Drawn {
+    Vector3Int cell;
+    Ref<GameObject> object;
+    Ref<BoxCollider> collider;
+};
+
+// What face culling needs of a cell, kept beside its neighbours'.
+struct GridView::DrawnCell {
+    uint32_t drawn = 0;  // index into _drawn plus one; 0 = not drawn
+    uint32_t slot = 0;   // index in its kind's batch
+    uint16_t kind = 0;
+    uint8_t mask = 0;  // a copy of the batch's face mask
+    bool opaque = false;
+};
+
+struct GridView::Chunk {
+    std::array<DrawnCell, ChunkCells> cells{};
+    std::array<Ref<GameObject>, GroupsPerSide * GroupsPerSide * GroupsPerSide> groups;
+};
+
+GridView::GridView(Scene& scene, const ItemsList& itemsList, const IBlockDrawRule& blockDrawRule)
+    : _scene(scene), _itemsList(itemsList), _blockDrawRule(blockDrawRule), _serial(NextViewSerial()) {}
+
+GridView::~GridView() = default;
+
+void GridView::Update(float) {
+    IRenderer* renderer = _scene.Context().renderer;
+    if (!renderer)
+        return;
+    for (const auto& kind : _kinds) {
+        if (kind->id == _nullableItem.Id())
+            continue;
+        const IItem* item = nullptr;
+        if (!_itemsList.TryGetItemById(kind->id, item) || kind->batch.matrices.empty())
+            continue;
+        InstanceBatch& batch = kind->batch;
+        if (batch.mesh != item->Mesh())
+            batch.mesh = item->Mesh();
+        if (batch.material != item->Material())
+            batch.material = item->Material();
+        renderer->DrawMeshInstanced(batch);
+    }
+}
+
+void GridView::Render(const GridMap& grid) {
+    _lastGridSerial = 0;
+    EnsureCollidersObject();
+    _touched.clear();
+    std::vector<Vector3Int> gone;
+    for (const Drawn& drawn : _drawn)
+        if (!grid.count(drawn.cell))
+            gone.push_back(drawn.cell);
+    for (const Vector3Int& cell : gone)
+        RemoveCell(cell);
+    for (const auto& [cell, record] : grid)
+        if (Drawable(*record) && !FindDrawn(cell))
+            AddCell(cell, *record);
+    RefreshFaces(_touched);
+}
+
+void GridView::Render(const GridMap& grid, std::span<const Vector3Int> changedCells) {
+    _lastGridSerial = 0;
+    EnsureCollidersObject();
+    _touched.clear();
+    for (const Vector3Int& cell : changedCells)
+        if (FindDrawn(cell) && !grid.count(cell))
+            RemoveCell(cell);
+    for (const Vector3Int& cell : changedCells) {
+        if (FindDrawn(cell))
+            continue;
+        auto it = grid.find(cell);
+        if (it != grid.end() && Drawable(*it->second))
+            AddCell(cell, *it->second);
+    }
+    RefreshFaces(_touched);
+}
+
+size_t GridView::DrawnCellCount() const {
+    return _drawn.size();
+}
+
+bool GridView::IsDrawn(Vector3Int cell) const {
+    return FindDrawn(cell) != nullptr;
+}
+
+GameObject* GridView::CollidersObject() const {
+    return _collidersObject.Get();
+}
+
+BoxCollider* GridView::ColliderAt(Vector3Int cell) const {
+    DrawnCell* drawn = FindDrawn(cell);
+    return drawn ? _drawn[drawn->drawn - 1].collider.Get() : nullptr;
+}
+
+const InstanceBatch* GridView::BatchOf(const std::string& itemId) const {
+    auto it = _kindIndex.find(itemId);
+    return it == _kindIndex.end() ? nullptr : &_kinds[it->second]->batch;
+}
+
+std::vector<std::string> GridView::Kinds() const {
+    std::vector<std::string> ids;
+    for (const auto& kind : _kinds)
+        ids.push_back(kind->id);
+    return ids;
+}
+
+uint8_t GridView::FaceMaskAt(Vector3Int cell) const {
+    DrawnCell* drawn = FindDrawn(cell);
+    return drawn ? drawn->mask : 0;
+}
+
+void GridView::EnsureCollidersObject() {
+    if (_collidersObject)
+        return;
+    // Groups made under an earlier parent went with it; their refs read as missing.
+    _collidersObject = _scene.CreateGameObject("Colliders");
+}
+
+bool GridView::Drawable(const GridBlock& record) const {
+    const std::string& id = record.ItemId();
+    return id != _nullableItem.Id() && _blockDrawRule.Need(id);
+}
+
+uint32_t GridView::KindFor(const std::string& itemId) {
+    auto it = _kindIndex.find(itemId);
+    if (it != _kindIndex.end())
+        return it->second;
+    auto kind = std::make_unique<Kind>();
+    kind->id = itemId;
+    const IItem* item = nullptr;
+    if (_itemsList.TryGetItemById(itemId, item)) {
+        const BlockItem* block = nullptr;
+        if (ItemExtensions::TryConvertTo<BlockItem>(item, block)) {
+            kind->opaque = !block->Transparent();
+        } else {
+            kind->opaque = ItemExtensions::Is<IBlock>(item);
+        }
+        kind->batch.mesh = item->Mesh();
+        kind->batch.material = item->Material();
+    }
+    auto index = static_cast<uint32_t>(_kinds.size());
+    _kindIndex.emplace(itemId, index);
+    _kinds.push_back(std::move(kind));
+    return index;
+}
+
+GridView::Chunk* GridView::FindChunk(Vector3Int cell) const {
+    Vector3Int key = ChunkKey(cell);
+    if (_lastChunk && key == _lastChunkKey)
+        return _lastChunk;
+    auto it = _chunks.find(key);
+    if (it == _chunks.end())
+        return nullptr;
+    _lastChunkKey = key;
+    _lastChunk = it->second.get();
+    return _lastChunk;
+}
+
+GridView::Chunk& GridView::ChunkFor(Vector3Int cell) {
+    if (Chunk* chunk = FindChunk(cell))
+        return *chunk;
+    auto& chunk = _chunks[ChunkKey(cell)];
+    chunk = std::make_unique<Chunk>();
+    return *chunk;
+}
+
+GridView::DrawnCell* GridView::FindDrawn(Vector3Int cell) const {
+    Chunk* chunk = FindChunk(cell);
+    if (!chunk)
+        return nullptr;
+    DrawnCell& entry = chunk->cells[CellInChunk(cell)];
+    return entry.drawn ? &entry : nullptr;
+}
+
+GameObject& GridView::GroupFor(Vector3Int cell) {
+    Ref<GameObject>& group = ChunkFor(cell).groups[GroupInChunk(cell)];
+    if (!group)
+        group = _scene.CreateGameObject("Colliders", &_collidersObject->transform());
+    return *group;
+}
+
+void GridView::AddCell(Vector3Int cell, const GridBlock& record) {
+    Vector3 center = GridExtensions::CellCenter(cell);
+    // Components wake once their fields are set, so physics first sees the finished box.
+    _scene.BeginBatch();
+    GameObject* object = _scene.CreateGameObject("Colliders", &GroupFor(cell).transform());
+    BoxCollider* collider = nullptr;
+    try {
+        object->SetLayer(GameLayers::Blocks);
+        collider = object->AddComponent<BoxCollider>();
+        collider->SetCenter(center);
+        collider->SetSize(Vector3::One());
+        collider->SetIsTrigger(record.TriggerCollider());
+        object->AddComponent<Block>();
+        if (record.InteractableObject())
+            record.InteractableObject()->Instantiate(_scene, center, Quaternion::Identity(),
+                                                     &object->transform());
+    } catch (...) {
+        _scene.EndBatch();
+        _scene.Destroy(object);
+        throw;
+    }
+    _scene.EndBatch();
+
+    uint32_t kindIndex = KindFor(record.ItemId());
+    Kind& kind = *_kinds[kindIndex];
+    auto slot = static_cast<uint32_t>(kind.cells.size());
+    kind.cells.push_back(cell);
+    kind.batch.matrices.push_back(CellMatrix(cell));
+    kind.batch.faceMasks.push_back(AllFaces);
+    ++kind.batch.version;
+    _drawn.push_back(Drawn{cell, object, collider});
+    ChunkFor(cell).cells[CellInChunk(cell)] = {static_cast<uint32_t>(_drawn.size()), slot,
+                                               static_cast<uint16_t>(kindIndex), AllFaces, kind.opaque};
+    _touched.push_back(cell);
+}
+
+void GridView::RemoveCell(Vector3Int cell) {
+    DrawnCell* entry = FindDrawn(cell);
+    if (!entry)
+        return;
+    DrawnCell removed = *entry;
+    *entry = {};
+    Drawn drawn = std::move(_drawn[removed.drawn - 1]);
+    if (removed.drawn != _drawn.size()) {
+        _drawn[removed.drawn - 1] = std::move(_drawn.back());
+        FindDrawn(_drawn[removed.drawn - 1].cell)->drawn = removed.drawn;
+    }
+    _drawn.pop_back();
+    if (GameObject* object = drawn.object.Get())
+        _scene.Destroy(object);
+
+    // Matrices are a set per kind: the last one fills the gap.
+    Kind& kind = *_kinds[removed.kind];
+    size_t last = kind.cells.size() - 1;
+    if (removed.slot != last) {
+        kind.cells[removed.slot] = kind.cells[last];
+        kind.batch.matrices[removed.slot] = kind.batch.matrices[last];
+        kind.batch.faceMasks[removed.slot] = kind.batch.faceMasks[last];
+        FindDrawn(kind.cells[removed.slot])->slot = removed.slot;
+    }
+    kind.cells.pop_back();
+    kind.batch.matrices.pop_back();
+    kind.batch.faceMasks.pop_back();
+    ++kind.batch.version;
+    _touched.push_back(cell);
+}
+
+void GridView::SetFace(DrawnCell& drawn, int face, bool visible) {
+    auto bit = static_cast<uint8_t>(1u << face);
+    auto updated = static_cast<uint8_t>(visible ? (drawn.mask | bit) : (drawn.mask & ~bit));
+    if (updated == drawn.mask)
+        return;
+    drawn.mask = updated;
+    Kind& kind = *_kinds[drawn.kind];
+    kind.batch.faceMasks[drawn.slot] = updated;
+    ++kind.batch.version;
+}
+
+void GridView::RefreshFaces(std::span<const Vector3Int> touched) {
+    // Each touched cell settles its own faces and its neighbours' faces towards it: one look per face.
+    for (const Vector3Int& cell : touched) {
+        DrawnCell* self = FindDrawn(cell);
+        bool selfCovers = self && self->opaque;
+        for (int face = 0; face < GridExtensions::FaceCount; ++face) {
+            Vector3Int neighbourCell;
+            DrawnCell* neighbour =
+                GridExtensions::TryNeighbour(cell, face, neighbourCell) ? FindDrawn(neighbourCell) : nullptr;
+            bool covered = neighbour && neighbour->opaque;
+            if (self)
+                SetFace(*self, face, !covered);
+            if (neighbour)
+                SetFace(*neighbour, GridExtensions::OppositeFace(face), !selfCovers);
+        }
+    }
+}
+
+}  // namespace vg
