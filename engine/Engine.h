@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/EngineContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -33,6 +35,8 @@ public:
     SceneManager& Scenes() { return *_sceneManager; }
     Time& GetTime() { return _time; }
     Random& GetRandom() { return _random; }
+    Screen& GetScreen() { return _screen; }
+    RenderRegistry& Renderables() { return _renderRegistry; }
     FrameLoop& Loop() { return *_loop; }
 
     // Systems the engine does not own (renderer, window input) are added by whoever built them.
@@ -47,6 +51,9 @@ private:
     EngineContext _context;
     Time _time;
     Random _random;
+    // Declared before the scene: its components unregister from these as it is torn down.
+    Screen _screen;
+    RenderRegistry _renderRegistry;
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<SceneManager> _sceneManager;
     std::unique_ptr<FrameLoop> _loop;

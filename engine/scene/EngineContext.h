@@ -14,6 +14,8 @@ class EventSystem;
 class Localization;
 class ISettingsStore;
 struct UiDrawList;
+class Screen;
+class RenderRegistry;
 
 struct EngineContext {
     Time* time = nullptr;
@@ -28,6 +30,9 @@ struct EngineContext {
     ISettingsStore* settings = nullptr;
     // Filled by the interface layer at the end of each frame, drawn by the renderer.
     UiDrawList* uiDrawList = nullptr;
+    // Size of the drawing surface, and the cameras and mesh renderers enabled in the scene.
+    Screen* screen = nullptr;
+    RenderRegistry* renderRegistry = nullptr;
     bool headless = true;
     bool touchControls = false;
 };
