@@ -1,0 +1,99 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace vg::app {
+
+namespace {
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseWindowSize(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 &&
+           w <= 16384 && h <= 16384;
+}
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: voxelgard [options]\n"
+           "  --headless            run without a window or sound\n"
+           "  --scene NAME          start in a scene (MainMenu, BedWars, Sandbox, Obby, OnlyUp)\n"
+           "  --frames N            stop after N frames\n"
+           "  --seconds N           stop after N seconds of game time\n"
+           "  --seed N              seed every random choice\n"
+           "  --data-dir DIR        keep settings and saves in DIR\n"
+           "  --controls MODE       touch or keyboard (default: follows the device)\n"
+           "  --input-script FILE   play scripted input\n"
+           "  --screenshot FILE     write a PNG of the last frame\n"
+           "  --window WxH          window size (default 1280x720)\n"
+           "  --help                show this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult r;
+    Options& o = r.options;
+    auto fail = [&](std::string message) {
+        r.error = std::move(message);
+        return r;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
+                return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--scene") {
+            if (!value(o.scene))
+                return fail("--scene needs a scene name");
+        } else if (a == "--frames") {
+            long n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0)
+                return fail("--frames needs a whole number of frames, got '" + v + "'");
+            o.frames = n;
+        } else if (a == "--seconds") {
+            double s = 0;
+            if (!value(v) || !ParseNumber(v, s) || !(s >= 0))
+                return fail("--seconds needs a number of seconds, got '" + v + "'");
+            o.seconds = s;
+        } else if (a == "--seed") {
+            uint64_t s = 0;
+            if (!value(v) || !ParseNumber(v, s))
+                return fail("--seed needs a whole non-negative number, got '" + v + "'");
+            o.seed = s;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir))
+                return fail("--data-dir needs a folder");
+        } else if (a == "--controls") {
+            if (!value(o.controls) || (o.controls != "touch" && o.controls != "keyboard"))
+                return fail("--controls must be touch or keyboard");
+        } else if (a == "--input-script") {
+            if (!value(o.inputScript))
+                return fail("--input-script needs a file");
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot))
+                return fail("--screenshot needs a file");
+        } else if (a == "--window") {
+            if (!value(v) || !ParseWindowSize(v, o.windowWidth, o.windowHeight))
+                return fail("--window needs a size like 1280x720, got '" + v + "'");
+        } else {
+            return fail("unknown argument '" + a + "'");
+        }
+    }
+    return r;
+}
+
+}  // namespace vg::app

@@ -13,6 +13,12 @@ Engine::Engine(EngineOptions options) : _options(options), _random(options.seed)
     _sceneManager = std::make_unique<SceneManager>(*_scene);
     _context.sceneManager = _sceneManager.get();
     _loop = std::make_unique<FrameLoop>(*_scene, _time, *_sceneManager);
+    _mainThread = std::make_unique<MainThreadQueue>();
+    _context.mainThread = _mainThread.get();
+    _loop->AddSystem(_mainThread.get());
+    _tweens = std::make_unique<TweenRunner>(_time);
+    _context.tweens = _tweens.get();
+    _loop->AddSystem(_tweens.get());
 }
 
 Engine::~Engine() {
@@ -21,11 +27,13 @@ Engine::~Engine() {
 }
 
 void Engine::RunFrames(int frames, float unscaledDelta) {
-    for (int i = 0; i < frames; ++i) RunFrame(unscaledDelta);
+    for (int i = 0; i < frames; ++i)
+        RunFrame(unscaledDelta);
 }
 
 void Engine::Quit() {
-    if (_quit) return;
+    if (_quit)
+        return;
     _quit = true;
     _scene->SendApplicationQuit();
 }

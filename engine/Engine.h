@@ -6,12 +6,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/Tween.h"
 #include "engine/core/Random.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/EngineContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/MainThreadQueue.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
@@ -38,6 +40,8 @@ public:
     Screen& GetScreen() { return _screen; }
     RenderRegistry& Renderables() { return _renderRegistry; }
     FrameLoop& Loop() { return *_loop; }
+    TweenRunner& Tweens() { return *_tweens; }
+    MainThreadQueue& MainThread() { return *_mainThread; }
 
     // Systems the engine does not own (renderer, window input) are added by whoever built them.
     void AddSystem(IFrameSystem* system) { _loop->AddSystem(system); }
@@ -57,6 +61,8 @@ private:
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<SceneManager> _sceneManager;
     std::unique_ptr<FrameLoop> _loop;
+    std::unique_ptr<TweenRunner> _tweens;
+    std::unique_ptr<MainThreadQueue> _mainThread;
     bool _quit = false;
 };
 

@@ -1,10 +1,13 @@
 // Registers every scene of the game with the scene manager, by name.
 #pragma once
 
-namespace vg {
-class Engine;
-}
+#include "scenes/GameServices.h"
 
 namespace vg::scenes {
-void RegisterAll(Engine& engine);
-}
+
+inline constexpr const char* BootScene = "Boot";
+
+// The services must outlive every scene load.
+void RegisterAll(GameServices& services);
+
+}  // namespace vg::scenes

@@ -14,6 +14,8 @@ class EventSystem;
 class Localization;
 class ISettingsStore;
 struct UiDrawList;
+class TweenRunner;
+class MainThreadQueue;
 class Screen;
 class RenderRegistry;
 
@@ -30,6 +32,8 @@ struct EngineContext {
     ISettingsStore* settings = nullptr;
     // Filled by the interface layer at the end of each frame, drawn by the renderer.
     UiDrawList* uiDrawList = nullptr;
+    TweenRunner* tweens = nullptr;
+    MainThreadQueue* mainThread = nullptr;
     // Size of the drawing surface, and the cameras and mesh renderers enabled in the scene.
     Screen* screen = nullptr;
     RenderRegistry* renderRegistry = nullptr;

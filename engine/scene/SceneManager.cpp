@@ -7,14 +7,18 @@
 namespace vg {
 
 void SceneManager::Register(const std::string& name, Builder builder) {
-    if (name.empty()) throw ArgumentException("A scene needs a name");
-    if (!builder) throw NullReferenceException("Scene '" + name + "' has no builder");
-    if (!_builders.emplace(name, std::move(builder)).second) throw DuplicateKeyException(name);
+    if (name.empty())
+        throw ArgumentException("A scene needs a name");
+    if (!builder)
+        throw NullReferenceException("Scene '" + name + "' has no builder");
+    if (!_builders.emplace(name, std::move(builder)).second)
+        throw DuplicateKeyException(name);
 }
 
 std::vector<std::string> SceneManager::Names() const {
     std::vector<std::string> names;
-    for (const auto& [name, builder] : _builders) names.push_back(name);
+    for (const auto& [name, builder] : _builders)
+        names.push_back(name);
     return names;
 }
 
@@ -22,8 +26,10 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name) {
     if (!Has(name))
         throw ArgumentException("Scene '" + name +
                                 "' couldn't be loaded because it has not been registered with the game");
+    Log::Info("Loading scene '{0}'", name);
     auto op = std::make_shared<AsyncOperation>(name);
-    if (_queue.empty()) _framesSpent = 0;
+    if (_queue.empty())
+        _framesSpent = 0;
     _queue.push_back(op);
     return op;
 }
@@ -45,10 +51,12 @@ void SceneManager::Replace(const std::string& name) {
         Log::Error("Scene '{0}' failed to build: {1}", name, e.what());
     }
     _scene.EndBatch();
+    Log::Info("Scene '{0}' loaded", name);
 }
 
 void SceneManager::AdvanceLoads() {
-    if (_queue.empty()) return;
+    if (_queue.empty())
+        return;
     AsyncOperationPtr op = _queue.front();
     ++_framesSpent;
     if (_framesSpent < _loadFrames) {

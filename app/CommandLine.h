@@ -1,0 +1,33 @@
+// The voxelgard command line: parsed into options, or refused with a message naming the bad argument.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vg::app {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::string scene;  // empty: the start-up scene
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    uint64_t seed = 0;
+    std::string dataDir;   // empty: the user's data folder
+    std::string controls;  // "", "touch" or "keyboard"
+    std::string inputScript;
+    std::string screenshot;
+    int windowWidth = 1280, windowHeight = 720;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the command line is good
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace vg::app

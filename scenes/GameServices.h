@@ -1,0 +1,23 @@
+// The process-wide objects the scene builders wire into their scenes: data assets and services
+// that outlive any one scene. Built and owned by the app (or a test).
+#pragma once
+
+namespace vg {
+
+class Engine;
+class LevelList;
+class Localization;
+class AnalyticsRecord;
+class SecondAnalyticsService;
+class MobileAnalyticsService;
+
+struct GameServices {
+    Engine* engine = nullptr;
+    LevelList* levelList = nullptr;
+    Localization* localization = nullptr;
+    AnalyticsRecord* analyticsRecord = nullptr;
+    SecondAnalyticsService* secondAnalytics = nullptr;
+    MobileAnalyticsService* mobileAnalytics = nullptr;
+};
+
+}  // namespace vg

@@ -1,0 +1,13 @@
+#include "scenes/MainMenuScene.h"
+
+#include "engine/scene/Scene.h"
+#include "game/frame/CompositionOrder.h"
+
+namespace vg::scenes {
+
+void BuildMainMenuScene(Scene& scene, GameServices&) {
+    // The hub's roots arrive with the hub itself; until then it holds only its composition order.
+    scene.CreateGameObject("CompositionOrder")->AddComponent<CompositionOrder>();
+}
+
+}  // namespace vg::scenes

@@ -1,0 +1,36 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace vg::app {
+namespace {
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    auto r =
+        ParseCommandLine({"--headless", "--scene", "Obby", "--frames", "300", "--seconds", "2.5", "--seed",
+                          "42", "--data-dir", "/tmp/x", "--controls", "touch", "--window", "800x600"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.scene, "Obby");
+    EXPECT_EQ(*r.options.frames, 300);
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.dataDir, "/tmp/x");
+    EXPECT_EQ(r.options.controls, "touch");
+    EXPECT_EQ(r.options.windowWidth, 800);
+    EXPECT_EQ(r.options.windowHeight, 600);
+}
+
+TEST(CommandLineTest, RefusesBadArgumentsWithAMessageNamingThem) {
+    const std::vector<std::vector<std::string>> bad{
+        {"--frames", "abc"}, {"--frames"}, {"--frames", "-3"}, {"--seed", "x"},     {"--controls", "gamepad"},
+        {"--window", "12"},  {"--scene"},  {"--bogus"},        {"--seconds", "nan"}};
+    for (const auto& args : bad) {
+        auto r = ParseCommandLine(args);
+        EXPECT_NE(r.error, "") << args[0];
+    }
+    EXPECT_NE(ParseCommandLine({"--frames", "abc"}).error.find("abc"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vg::app

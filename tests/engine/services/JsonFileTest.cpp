@@ -1,0 +1,52 @@
+#include "engine/services/JsonFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/core/Errors.h"
+#include "engine/services/Assets.h"
+#include "tests/engine/services/TempDir.h"
+
+namespace vg {
+
+namespace {
+
+std::string ErrorOf(const std::string& path) {
+    try {
+        LoadJsonFile(path);
+    } catch (const DataError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(JsonFileTest, ReadsAFileAndNamesTheFileAndPlaceOfAFault) {
+    testing::TempDir dir;
+    std::string good = dir / "good.json";
+    testing::WriteFile(good, R"({"items": [1, 2]})");
+    EXPECT_EQ(LoadJsonFile(good)["items"][1], 2);
+
+    std::string bad = dir / "bad.json";
+    testing::WriteFile(bad, "{\n  \"a\": 1,\n  \"b\": }\n");
+    std::string message = ErrorOf(bad);
+    EXPECT_NE(message.find(bad), std::string::npos) << message;
+    EXPECT_NE(message.find("line 3"), std::string::npos) << message;
+
+    std::string missing = dir / "missing.json";
+    message = ErrorOf(missing);
+    EXPECT_NE(message.find(missing), std::string::npos) << message;
+}
+
+TEST(AssetsTest, PathsJoinTheAssetsFolderWhichTheEnvironmentCanMove) {
+    EXPECT_EQ(AssetPath("localization/English.json"),
+              std::string(VG_ASSETS_DIR) + "/localization/English.json");
+    setenv("VOXELGARD_ASSETS", "/elsewhere/assets", 1);
+    EXPECT_EQ(AssetPath("items.json"), "/elsewhere/assets/items.json");
+    unsetenv("VOXELGARD_ASSETS");
+    EXPECT_EQ(AssetsDir(), VG_ASSETS_DIR);
+}
+
+}  // namespace
+
+}  // namespace vg
