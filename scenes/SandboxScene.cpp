@@ -86,7 +86,7 @@ void BuildTree(StandInBlockView& blocks, Vector3Int at, int height) {
 }
 
 void BuildBlocks(StandInBlockView& blocks) {
-    const int half = 40;
+    const int half = 72;
     blocks.Fill({-half, -2, -half}, {half - 1, -2, half - 1}, "stone");
     blocks.Fill({-half, -1, -half}, {half - 1, -1, half - 1}, "dirt");
     blocks.Fill({-half, 0, -half}, {half - 1, 0, half - 1}, "grass");
@@ -129,10 +129,10 @@ void BuildSandboxScene(Scene& scene, GameServices&) {
     GameObject* cameraObject = scene.CreateGameObject("Main Camera");
     cameraObject->SetTag(Camera::MainCameraTag);
     Camera* camera = cameraObject->AddComponent<Camera>();
-    camera->SetClipPlanes(0.1f, 110.0f);
-    const Vector3 eye{-13.5f, 12.5f, -19.0f};
+    camera->SetClipPlanes(0.1f, 95.0f);
+    const Vector3 eye{-11.0f, 10.0f, -17.5f};
     cameraObject->transform().SetPosition(eye);
-    cameraObject->transform().SetRotation(Quaternion::LookRotation(Vector3{3.0f, 2.0f, 7.0f} - eye));
+    cameraObject->transform().SetRotation(Quaternion::LookRotation(Vector3{1.5f, 2.0f, 5.0f} - eye));
 
     auto* blocks = scene.CreateGameObject("Blocks")->AddComponent<StandInBlockView>();
     BuildBlocks(*blocks);

@@ -30,7 +30,7 @@ static_assert(sizeof(MeshVertex) == 36, "the mesh vertex layout below assumes 36
 
 // Where the sun stands (towards it), and how dark a face that turns away from it gets.
 const Vector3 SunDirection = Vector3{0.42f, 0.84f, -0.34f}.Normalized();
-const float FogStartOfFar = 0.42f, FogEndOfFar = 0.96f;
+const float FogStartOfFar = 0.3f, FogEndOfFar = 0.92f;
 // Without a camera in the scene the frame shows the origin from above and behind.
 const Vector3 FixedCameraPosition{0, 14, -18};
 
@@ -41,8 +41,8 @@ uniform vec3 uFogColor;
 uniform vec2 uFog;
 // Fixed brightness per axis keeps neighbouring faces apart even where the sun lights both alike.
 float Shade(vec3 n) {
-    float axis = n.x * n.x * 0.80 + n.z * n.z * 0.66 + n.y * n.y * (n.y > 0.0 ? 1.0 : 0.50);
-    return axis * (0.66 + 0.34 * max(dot(n, uSunDir), 0.0));
+    float axis = n.x * n.x * 0.84 + n.z * n.z * 0.74 + n.y * n.y * (n.y > 0.0 ? 1.0 : 0.52);
+    return axis * (0.7 + 0.3 * max(dot(n, uSunDir), 0.0));
 }
 vec3 Fog(vec3 color, vec3 world) {
     float f = smoothstep(uFog.x, uFog.y, distance(world, uCameraPos));
@@ -99,7 +99,7 @@ void main() {
     // A dark rim one texel wide outlines every block; it fades where texels get smaller than pixels.
     vec2 e = min(vFaceUv, 1.0 - vFaceUv);
     float texel = fwidth(vFaceUv.x) + fwidth(vFaceUv.y);
-    float rim = 1.0 - 0.16 * (1.0 - smoothstep(0.04, 0.14, texel));
+    float rim = 1.0 - 0.11 * (1.0 - smoothstep(0.04, 0.14, texel));
     float edge = min(e.x, e.y) < (1.0 / 16.0) ? rim : 1.0;
     oColor = vec4(Fog(t.rgb * vShade * edge, vWorld), t.a);
 }
