@@ -99,6 +99,7 @@ int RunRenderBench(const Options& options) {
     engineOptions.headless = false;
     Engine engine(engineOptions);
     WindowSdl window(WindowFor(options, false));
+    window.SetStatsVisible(options.stats);
     RendererGl renderer(window, engine.GetScene());
     engine.Context().renderer = &renderer;
     engine.AddSystem(&renderer);
@@ -146,8 +147,10 @@ int Run(const Options& options) {
     if (!options.headless || !options.screenshot.empty())
         window = std::make_unique<WindowSdl>(WindowFor(options, options.headless));
     std::unique_ptr<RendererGl> glRenderer;
-    if (window)
+    if (window) {
+        window->SetStatsVisible(options.stats);
         glRenderer = std::make_unique<RendererGl>(*window, engine.GetScene());
+    }
     // The interface layer brings its own list; until it has, the scene's world-space bars use this one.
     UiDrawList fallbackUi;
     if (!engine.Context().uiDrawList)

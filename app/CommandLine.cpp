@@ -33,6 +33,7 @@ std::string UsageText() {
            "  --input-script FILE   play scripted input\n"
            "  --screenshot FILE     write a PNG of the last frame\n"
            "  --window WxH          window size (default 1280x720)\n"
+           "  --stats               show frame time and draw count (F3 toggles them)\n"
            "  --no-vsync            draw as fast as possible instead of once per display refresh\n"
            "  --bench-render N      print frames per second with about N blocks in view\n"
            "  --help                show this text\n";
@@ -88,6 +89,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--screenshot") {
             if (!value(o.screenshot))
                 return fail("--screenshot needs a file");
+        } else if (a == "--stats") {
+            o.stats = true;
         } else if (a == "--no-vsync") {
             o.vsync = false;
         } else if (a == "--bench-render") {

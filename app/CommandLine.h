@@ -21,6 +21,7 @@ struct Options {
     std::string screenshot;
     int windowWidth = 1280, windowHeight = 720;
     bool vsync = true;
+    bool stats = false;    // frame statistics shown from the start (F3 toggles them)
     long benchRender = 0;  // blocks in view; 0: no rendering benchmark
 };
 

@@ -81,7 +81,7 @@ void Border(Tile& t, float factor) {
     }
 }
 
-const Color GrassGreen = Color::FromRgb(96, 160, 52);
+const Color GrassGreen = Color::FromRgb(90, 150, 50);
 const Color DirtBrown = Color::FromRgb(134, 96, 66);
 const Color StoneGrey = Color::FromRgb(128, 128, 128);
 const Color PlankTan = Color::FromRgb(168, 130, 80);

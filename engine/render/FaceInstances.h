@@ -13,8 +13,11 @@ namespace vg {
 enum class CubeFace : uint8_t { PosX = 0, NegX = 1, PosY = 2, NegY = 3, PosZ = 4, NegZ = 5 };
 
 struct FaceInstance {
-    // The first three columns of the cube's affine matrix and its translation (column-major).
-    float model[12];
+    // The face in world space: its first corner and the edges to the second and the fourth, so a
+    // corner (u, v) in 0..1 lies at origin + u * right + v * up; counter-clockwise seen from outside.
+    float origin[3];
+    float right[3];
+    float up[3];
     // Bits 0-2 face, bits 3-4 quarter turns of the texture, bits 5-7 texture variant.
     uint32_t packed;
 
@@ -32,8 +35,9 @@ class FaceInstances {
 public:
     static constexpr uint8_t AllFaces = 0x3F;
 
-    // Appends the visible faces of every matrix. A batch without one mask per matrix shows all six.
-    // The variant and turn of a face depend on the cube's cell only, so a block keeps its look.
+    // Appends the visible faces of every matrix (the unit cube around the origin, transformed). A batch
+    // without one mask per matrix shows all six. The variant and turn of a face depend on the cube's cell
+    // only, so a block keeps its look.
     static void Build(const InstanceBatch& batch, FaceLook look, std::vector<FaceInstance>& out);
     // Which variant and turn a cube whose centre lies in `cell` gets.
     static uint32_t CellHash(int x, int y, int z);

@@ -25,7 +25,7 @@ namespace vg {
 
 namespace {
 
-static_assert(sizeof(FaceInstance) == 52, "the face vertex layout below assumes 13 packed words");
+static_assert(sizeof(FaceInstance) == 40, "the face vertex layout below assumes 10 packed words");
 static_assert(sizeof(MeshVertex) == 36, "the mesh vertex layout below assumes 36 bytes");
 
 // Where the sun stands (towards it), and how dark a face that turns away from it gets.
@@ -44,52 +44,44 @@ float Shade(vec3 n) {
     float axis = n.x * n.x * 0.84 + n.z * n.z * 0.74 + n.y * n.y * (n.y > 0.0 ? 1.0 : 0.52);
     return axis * (0.7 + 0.3 * max(dot(n, uSunDir), 0.0));
 }
-vec3 Fog(vec3 color, vec3 world) {
-    float f = smoothstep(uFog.x, uFog.y, distance(world, uCameraPos));
-    return mix(color, uFogColor, f);
-}
+float FogAmount(vec3 world) { return smoothstep(uFog.x, uFog.y, distance(world, uCameraPos)); }
+vec3 Fog(vec3 color, vec3 world) { return mix(color, uFogColor, FogAmount(world)); }
 )";
 
 const char* FaceVertex = R"(
-layout(location = 0) in vec3 aCol0;
-layout(location = 1) in vec3 aCol1;
-layout(location = 2) in vec3 aCol2;
-layout(location = 3) in vec3 aCol3;
-layout(location = 4) in uint aPacked;
+layout(location = 0) in vec3 aOrigin;
+layout(location = 1) in vec3 aRight;
+layout(location = 2) in vec3 aUp;
+layout(location = 3) in uint aPacked;
 uniform mat4 uViewProj;
-out vec3 vWorld;
 out vec3 vUv;
 out vec2 vFaceUv;
 out float vShade;
-// Per face (+x, -x, +y, -y, +z, -z): outward normal, and right and up as seen from outside.
-const vec3 N[6] = vec3[6](vec3(1, 0, 0), vec3(-1, 0, 0), vec3(0, 1, 0), vec3(0, -1, 0), vec3(0, 0, 1), vec3(0, 0, -1));
-const vec3 R[6] = vec3[6](vec3(0, 0, 1), vec3(0, 0, -1), vec3(1, 0, 0), vec3(-1, 0, 0), vec3(-1, 0, 0), vec3(1, 0, 0));
-const vec3 U[6] = vec3[6](vec3(0, 1, 0), vec3(0, 1, 0), vec3(0, 0, 1), vec3(0, 0, 1), vec3(0, 1, 0), vec3(0, 1, 0));
-const vec2 C[6] = vec2[6](vec2(-1, -1), vec2(1, -1), vec2(1, 1), vec2(-1, -1), vec2(1, 1), vec2(-1, 1));
+out float vFog;
+// Corners counter-clockwise from outside, two triangles.
+const vec2 C[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(1, 1), vec2(0, 0), vec2(1, 1), vec2(0, 1));
 void main() {
-    int face = int(aPacked & 7u);
-    int turns = int((aPacked >> 3u) & 3u);
-    int variant = int((aPacked >> 5u) & 7u);
+    uint turns = (aPacked >> 3u) & 3u;
+    uint face = aPacked & 7u;
     vec2 c = C[gl_VertexID];
-    vec3 local = N[face] * 0.5 + R[face] * (0.5 * c.x) + U[face] * (0.5 * c.y);
-    mat3 m = mat3(aCol0, aCol1, aCol2);
-    vec3 world = m * local + aCol3;
-    vec2 uv = c * 0.5 + 0.5;
-    vFaceUv = uv;
-    for (int i = 0; i < turns; ++i) uv = vec2(uv.y, 1.0 - uv.x);
-    int layer = variant * 3 + (face == 2 ? 0 : (face == 3 ? 2 : 1));
+    vec3 world = aOrigin + aRight * c.x + aUp * c.y;
+    vFaceUv = c;
+    // Quarter turns of the texture: (u, v) -> (v, 1 - u) each.
+    vec2 uv = turns == 0u ? c : (turns == 1u ? vec2(c.y, 1.0 - c.x) : (turns == 2u ? 1.0 - c : vec2(1.0 - c.y, c.x)));
+    uint layer = (aPacked >> 5u) * 3u + (face == 2u ? 0u : (face == 3u ? 2u : 1u));
     vUv = vec3(uv, float(layer));
-    vShade = Shade(normalize(m * N[face]));
-    vWorld = world;
+    // Left-handed: up x right points out of the face.
+    vShade = Shade(normalize(cross(aUp, aRight)));
+    vFog = FogAmount(world);
     gl_Position = uViewProj * vec4(world, 1.0);
 }
 )";
 
 const char* FaceFragment = R"(
-in vec3 vWorld;
 in vec3 vUv;
 in vec2 vFaceUv;
 in float vShade;
+in float vFog;
 uniform sampler2DArray uTex;
 uniform float uAlphaCut;
 out vec4 oColor;
@@ -101,7 +93,7 @@ void main() {
     float texel = fwidth(vFaceUv.x) + fwidth(vFaceUv.y);
     float rim = 1.0 - 0.11 * (1.0 - smoothstep(0.04, 0.14, texel));
     float edge = min(e.x, e.y) < (1.0 / 16.0) ? rim : 1.0;
-    oColor = vec4(Fog(t.rgb * vShade * edge, vWorld), t.a);
+    oColor = vec4(mix(t.rgb * vShade * edge, uFogColor, vFog), t.a);
 }
 )";
 
@@ -440,15 +432,15 @@ RendererGl::Uploaded& RendererGl::Upload(const InstanceBatch& batch) {
     }
     if (fresh) {
         if (faces) {
-            for (GLuint i = 0; i < 4; ++i) {
+            for (GLuint i = 0; i < 3; ++i) {
                 glEnableVertexAttribArray(i);
                 glVertexAttribPointer(i, 3, GL_FLOAT, GL_FALSE, sizeof(FaceInstance),
                                       reinterpret_cast<void*>(static_cast<uintptr_t>(i * 12)));
                 glVertexAttribDivisor(i, 1);
             }
-            glEnableVertexAttribArray(4);
-            glVertexAttribIPointer(4, 1, GL_UNSIGNED_INT, sizeof(FaceInstance), reinterpret_cast<void*>(48));
-            glVertexAttribDivisor(4, 1);
+            glEnableVertexAttribArray(3);
+            glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, sizeof(FaceInstance), reinterpret_cast<void*>(36));
+            glVertexAttribDivisor(3, 1);
         } else {
             for (GLuint i = 0; i < 4; ++i) {
                 glEnableVertexAttribArray(4 + i);

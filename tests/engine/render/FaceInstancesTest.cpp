@@ -34,16 +34,36 @@ TEST(FaceInstancesTest, OneRecordPerVisibleFace) {
     }
 }
 
-TEST(FaceInstancesTest, RecordsCarryTheFaceAndTheMatrix) {
+TEST(FaceInstancesTest, FacesLieOnTheTransformedCubeAndFaceOutwards) {
+    // A cube turned a quarter about y and stretched: faces follow the matrix, not the axes.
+    InstanceBatch b;
+    b.matrices.push_back(Matrix4x4::TRS({3.5f, 1.5f, -2.5f}, Quaternion::Euler(0, 90, 0), {2, 1, 1}));
     std::vector<FaceInstance> out;
-    FaceInstances::Build(Cubes({{3.5f, 1.5f, -2.5f}}, {0b100001}), {}, out);
-    ASSERT_EQ(out.size(), 2u);
-    EXPECT_EQ(out[0].Face(), static_cast<int>(CubeFace::PosX));
-    EXPECT_EQ(out[1].Face(), static_cast<int>(CubeFace::NegZ));
-    EXPECT_FLOAT_EQ(out[0].model[0], 1.0f);
-    EXPECT_FLOAT_EQ(out[0].model[9], 3.5f);
-    EXPECT_FLOAT_EQ(out[0].model[10], 1.5f);
-    EXPECT_FLOAT_EQ(out[0].model[11], -2.5f);
+    FaceInstances::Build(b, {}, out);
+    ASSERT_EQ(out.size(), 6u);
+    const Vector3 centre{3.5f, 1.5f, -2.5f};
+    for (const FaceInstance& f : out) {
+        Vector3 origin{f.origin[0], f.origin[1], f.origin[2]};
+        Vector3 right{f.right[0], f.right[1], f.right[2]};
+        Vector3 up{f.up[0], f.up[1], f.up[2]};
+        Vector3 faceCentre = origin + right * 0.5f + up * 0.5f;
+        // Left-handed: up x right points out of the face, away from the cube's centre.
+        Vector3 outward = Vector3::Cross(up, right);
+        EXPECT_GT(Vector3::Dot(outward, faceCentre - centre), 0) << "face " << f.Face();
+        Vector3 expected =
+            b.matrices[0].MultiplyPoint3x4(Vector3{f.Face() == 0 ? 0.5f : (f.Face() == 1 ? -0.5f : 0),
+                                                   f.Face() == 2 ? 0.5f : (f.Face() == 3 ? -0.5f : 0),
+                                                   f.Face() == 4 ? 0.5f : (f.Face() == 5 ? -0.5f : 0)});
+        EXPECT_NEAR(Vector3::Distance(faceCentre, expected), 0, 1e-5f) << "face " << f.Face();
+    }
+    // Stretched along its own x, then turned: its +x face sits one unit towards world -z and faces it.
+    ASSERT_EQ(out[0].Face(), static_cast<int>(CubeFace::PosX));
+    Vector3 o{out[0].origin[0], out[0].origin[1], out[0].origin[2]};
+    Vector3 r{out[0].right[0], out[0].right[1], out[0].right[2]};
+    Vector3 u{out[0].up[0], out[0].up[1], out[0].up[2]};
+    Vector3 n = Vector3::Cross(u, r).Normalized();
+    EXPECT_NEAR(n.z, -1.0f, 1e-5f);
+    EXPECT_NEAR((o + r * 0.5f + u * 0.5f).z, -3.5f, 1e-5f);
 }
 
 TEST(FaceInstancesTest, ABlockKeepsItsLookWhateverItsPlaceInTheList) {
