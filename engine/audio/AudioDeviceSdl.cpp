@@ -30,6 +30,8 @@ AudioDeviceSdl::~AudioDeviceSdl() {
         Mix_FreeChunk(chunk.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
 }
 
 Mix_Chunk* AudioDeviceSdl::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {

@@ -47,6 +47,9 @@ WindowSdl::~WindowSdl() {
     SDL_GL_DeleteContext(_context);
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last one out shuts SDL down, which also lets go of its desktop bus connection.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();
 }
 
 int WindowSdl::Watch(void* self, SDL_Event* event) {
