@@ -20,6 +20,9 @@ struct Options {
     std::string inputScript;
     std::string screenshot;
     int windowWidth = 1280, windowHeight = 720;
+    bool vsync = true;
+    bool stats = false;    // frame statistics shown from the start (F3 toggles them)
+    long benchRender = 0;  // blocks in view; 0: no rendering benchmark
 };
 
 struct ParseResult {

@@ -6,9 +6,9 @@ namespace vg::app {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    auto r =
-        ParseCommandLine({"--headless", "--scene", "Obby", "--frames", "300", "--seconds", "2.5", "--seed",
-                          "42", "--data-dir", "/tmp/x", "--controls", "touch", "--window", "800x600"});
+    auto r = ParseCommandLine({"--headless", "--scene", "Obby", "--frames", "300", "--seconds", "2.5",
+                               "--seed", "42", "--data-dir", "/tmp/x", "--controls", "touch", "--window",
+                               "800x600", "--stats", "--no-vsync", "--bench-render", "50000"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.scene, "Obby");
@@ -19,12 +19,23 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(r.options.controls, "touch");
     EXPECT_EQ(r.options.windowWidth, 800);
     EXPECT_EQ(r.options.windowHeight, 600);
+    EXPECT_TRUE(r.options.stats);
+    EXPECT_FALSE(r.options.vsync);
+    EXPECT_EQ(r.options.benchRender, 50000);
 }
 
 TEST(CommandLineTest, RefusesBadArgumentsWithAMessageNamingThem) {
-    const std::vector<std::vector<std::string>> bad{
-        {"--frames", "abc"}, {"--frames"}, {"--frames", "-3"}, {"--seed", "x"},     {"--controls", "gamepad"},
-        {"--window", "12"},  {"--scene"},  {"--bogus"},        {"--seconds", "nan"}};
+    const std::vector<std::vector<std::string>> bad{{"--frames", "abc"},
+                                                    {"--frames"},
+                                                    {"--frames", "-3"},
+                                                    {"--seed", "x"},
+                                                    {"--controls", "gamepad"},
+                                                    {"--window", "12"},
+                                                    {"--scene"},
+                                                    {"--bogus"},
+                                                    {"--seconds", "nan"},
+                                                    {"--bench-render", "0"},
+                                                    {"--bench-render"}};
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);
         EXPECT_NE(r.error, "") << args[0];
