@@ -8,6 +8,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Random.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/EngineContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -38,6 +39,7 @@ public:
     FrameLoop& Loop() { return *_loop; }
     TweenRunner& Tweens() { return *_tweens; }
     MainThreadQueue& MainThread() { return *_mainThread; }
+    PhysicsWorld& Physics() { return *_physics; }
 
     // Systems the engine does not own (renderer, window input) are added by whoever built them.
     void AddSystem(IFrameSystem* system) { _loop->AddSystem(system); }
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<FrameLoop> _loop;
     std::unique_ptr<TweenRunner> _tweens;
     std::unique_ptr<MainThreadQueue> _mainThread;
+    std::unique_ptr<PhysicsWorld> _physics;
     bool _quit = false;
 };
 
