@@ -376,7 +376,7 @@ bool PhysicsWorld::Sweep(Vector3 center, Vector3 half, Vector3 dir, float maxDis
     if (!ClipToBox(center, dir, ext.min.ToVector3() - half, (ext.max + Vector3Int::One()).ToVector3() + half,
                    from, to))
         return found;
-    for (float t = from; t <= to;) {
+    for (float t = from;;) {
         float t1 = std::fmin(t + 1.0f, to);
         Bounds a{center + dir * t, half}, b{center + dir * t1, half};
         CellRange cells = SpatialHash::CellsOf(Grown(Bounds::Union(a, b), skin + 1e-4f));
@@ -387,7 +387,8 @@ bool PhysicsWorld::Sweep(Vector3 center, Vector3 half, Vector3 dir, float maxDis
             r.stamp = stamp;
             test(slot);
         });
-        if ((found && best <= t1) || t1 >= to)
+        // The last test also ends sweeps so far out that a step of one cell no longer changes t.
+        if ((found && best <= t1) || t1 >= to || !(t1 > t))
             break;
         t = t1;
     }
@@ -494,7 +495,9 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt, std::vector<Contact>& con
         const Bounds& b = _records[static_cast<size_t>(c->_slot)].bounds;
         box = solid ? Bounds::Union(box, b) : b;
         solid = true;
-        meets |= _layers.CollisionMaskOf(c->gameObject().Layer()).value;
+        int layer = c->gameObject().Layer();
+        if (layer >= 0 && layer < PhysicsLayers::Count)
+            meets |= _layers.CollisionMaskOf(layer).value;
     }
     if (!solid) {
         t.SetPosition(t.Position() + delta);
@@ -502,7 +505,7 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt, std::vector<Contact>& con
     }
     auto blocks = [&](const Collider& other) {
         return !other.IsTrigger() && other._attachedBody != &body &&
-               ((meets >> other.gameObject().Layer()) & 1u);
+               LayerMask(meets).Contains(other.gameObject().Layer());
     };
     struct Hit {
         uint32_t slot;
@@ -634,11 +637,12 @@ void PhysicsWorld::DeliverTriggers(std::vector<TriggerPair> current) {
         }
     }
     for (TriggerPair& p : old)
-        p.a->_pairCount = p.b->_pairCount = 0;
-    for (TriggerPair& p : current) {
-        ++p.a->_pairCount;
-        ++p.b->_pairCount;
-    }
+        for (Collider* c : {p.a.Get(), p.b.Get()})
+            if (c)
+                c->_pairCount = 0;
+    for (TriggerPair& p : current)
+        for (Collider* c : {p.a.Get(), p.b.Get()})
+            ++c->_pairCount;
     _pairs = std::move(current);
 
     auto live = [&](uint64_t key) -> TriggerPair* {
@@ -683,19 +687,23 @@ void PhysicsWorld::DeliverContacts(std::vector<Contact> contacts) {
         keys.push_back(c.key);
     std::vector<uint64_t> previous = std::move(_contactKeys);
     _contactKeys = std::move(keys);
-    for (Contact& c : contacts) {
-        if (std::binary_search(previous.begin(), previous.end(), c.key))
+    struct Fresh {
+        Ref<Collider> self, other;
+        Vector3 normal, point;
+    };
+    std::vector<Fresh> fresh;
+    for (const Contact& c : contacts)
+        if (!std::binary_search(previous.begin(), previous.end(), c.key))
+            fresh.push_back({c.self, c.other, c.normal, c.point});
+    for (Fresh& f : fresh) {
+        if (!f.self || !f.other || !f.self->Registered() || !f.other->Registered())
             continue;
-        if (!c.self || !c.other || !c.self->Registered() || !c.other->Registered())
-            continue;
-        Vector3 normal = c.normal, point = c.point;
-        Ref<Collider> self = c.self, other = c.other;
-        Notify(*self, other, [&](Behaviour& b, Collider& o) {
-            b.OnCollisionEnter(Collision{&o, normal, point});
+        Notify(*f.self, f.other, [&](Behaviour& b, Collider& o) {
+            b.OnCollisionEnter(Collision{&o, f.normal, f.point});
         });
-        if (self && other)
-            Notify(*other, self, [&](Behaviour& b, Collider& o) {
-                b.OnCollisionEnter(Collision{&o, -normal, point});
+        if (f.self && f.other)
+            Notify(*f.other, f.self, [&](Behaviour& b, Collider& o) {
+                b.OnCollisionEnter(Collision{&o, -f.normal, f.point});
             });
     }
 }

@@ -98,9 +98,11 @@ private:
         Ref<Collider> a, b;
         bool entered;
     };
+    // Raw pointers: no behaviour runs between the moves that find contacts and their delivery.
     struct Contact {
         uint64_t key;
-        Ref<Collider> self, other;
+        Collider* self;
+        Collider* other;
         Vector3 normal, point;
     };
 
