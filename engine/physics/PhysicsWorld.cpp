@@ -127,6 +127,7 @@ void PhysicsWorld::Unregister(Collider& c) {
     r.collider = nullptr;
     _freeSlots.push_back(slot);
     c.transform().RemoveWatcher(static_cast<ITransformWatcher*>(&c));
+    Ref<Rigidbody> formerBody = c._attachedBody;
     Attach(c, nullptr);
     c._world = nullptr;
     c._slot = -1;
@@ -146,12 +147,15 @@ void PhysicsWorld::Unregister(Collider& c) {
         return true;
     });
     c._pairCount = 0;
+    Ref<Collider> self = &c;
+    auto exit = [](Behaviour& b, Collider& o) { b.OnTriggerExit(o); };
     for (TriggerPair& p : ended) {
         if (!p.entered || !p.a || !p.b)
             continue;
-        Notify(*p.a, p.b, [](Behaviour& b, Collider& o) { b.OnTriggerExit(o); });
-        if (p.a && p.b)
-            Notify(*p.b, p.a, [](Behaviour& b, Collider& o) { b.OnTriggerExit(o); });
+        Ref<Collider> other = p.a == self ? p.b : p.a;
+        Notify(*other, self, exit);
+        if (self && other)
+            Notify(*self, other, exit, formerBody.Get());
     }
 }
 
@@ -709,7 +713,7 @@ void PhysicsWorld::DeliverContacts(std::vector<Contact> contacts) {
 }
 
 template <typename Fn>
-void PhysicsWorld::Notify(Collider& self, Ref<Collider> other, Fn&& fn) {
+void PhysicsWorld::Notify(Collider& self, Ref<Collider> other, Fn&& fn, Rigidbody* body) {
     GameObject& go = self.gameObject();
     std::vector<Ref<Behaviour>> targets;
     auto collect = [&](GameObject& g) {
@@ -719,7 +723,9 @@ void PhysicsWorld::Notify(Collider& self, Ref<Collider> other, Fn&& fn) {
                 targets.emplace_back(b);
     };
     collect(go);
-    if (Rigidbody* body = self.AttachedRigidbody(); body && &body->gameObject() != &go)
+    if (!body)
+        body = self.AttachedRigidbody();
+    if (body && &body->gameObject() != &go)
         collect(body->gameObject());
     Scene& scene = go.scene();
     for (Ref<Behaviour>& ref : targets) {

@@ -135,9 +135,10 @@ private:
     void DeliverContacts(std::vector<Contact> contacts);
     Collider* TouchingCollider(Rigidbody& body, Vector3 offset, int axis, float move, bool positive,
                                const Bounds& other);
-    // Calls fn(behaviour, other) on the behaviours of self's object (and body), while other lives.
+    // Calls fn(behaviour, other) on the behaviours of self's object and of its body's object (the
+    // attached body unless told), while other lives.
     template <typename Fn>
-    static void Notify(Collider& self, Ref<Collider> other, Fn&& fn);
+    static void Notify(Collider& self, Ref<Collider> other, Fn&& fn, Rigidbody* body = nullptr);
 
     PhysicsLayers _layers;
     std::vector<Record> _records;

@@ -81,10 +81,11 @@ public:
 
     void Steps(int n) { engine.RunFrames(n, Step); }
 
+    // Before the engine: shutting the engine down still ends trigger pairs, and journals hear it.
+    std::vector<std::string> journal;
     Engine engine;
     Scene& scene = engine.GetScene();
     PhysicsWorld& physics = engine.Physics();
-    std::vector<std::string> journal;
 };
 
 }  // namespace vg::test

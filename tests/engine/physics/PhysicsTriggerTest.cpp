@@ -129,12 +129,17 @@ TEST_F(PhysicsTriggerTest, ChildTriggerOfABodyTellsTheBodysObjectToo) {
     runner->GetComponent<BoxCollider>()->SetEnabled(false);
     GameObject* sensor = scene.CreateGameObject("sensor", &runner->transform());
     sensor->SetLayer(GameLayers::Characters);
-    sensor->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    auto* sensorBox = sensor->AddComponent<BoxCollider>();
+    sensorBox->SetIsTrigger(true);
     sensor->AddComponent<Journal>(journal, "sensor");
-    Steps(150);
+    RunInside();
     EXPECT_EQ(Of("runner.").front(), "runner.TriggerEnter(area)");
     EXPECT_EQ(Of("sensor.").front(), "sensor.TriggerEnter(area)");
     EXPECT_EQ(Of("area.").front(), "area.TriggerEnter(sensor)");
+    sensorBox->SetEnabled(false);
+    EXPECT_EQ(Of("runner.").back(), "runner.TriggerExit(area)");
+    EXPECT_EQ(Of("sensor.").back(), "sensor.TriggerExit(area)");
+    EXPECT_EQ(Of("area.").back(), "area.TriggerExit(sensor)");
 }
 
 // Throws or destroys from inside the physics callbacks.
