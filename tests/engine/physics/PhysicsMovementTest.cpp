@@ -45,12 +45,19 @@ TEST_F(PhysicsMovementTest, WalkingAcrossUnitBlocksNeverStopsAtASeam) {
         const char* what;
         Vector3 velocity;
         Vector3 origin;  // world offset of the whole floor
+        float height;    // of the walker; odd heights leave its feet a rounding off the floor top
     };
     const Case cases[] = {
-        {"+x", {4, 0, 0}, {}},           {"-x", {-4, 0, 0}, {}},
-        {"+z", {0, 0, 4}, {}},           {"-z", {0, 0, -4}, {}},
-        {"diagonal", {3, 0, 3}, {}},     {"sprint far from the origin", {5, 0, -2}, {1000, 20, -1000}},
-        {"slow", {0.05f, 0, 0.05f}, {}},
+        {"+x", {4, 0, 0}, {}, 1.8f},
+        {"-x", {-4, 0, 0}, {}, 1.8f},
+        {"+z", {0, 0, 4}, {}, 1.8f},
+        {"-z", {0, 0, -4}, {}, 1.8f},
+        {"diagonal", {3, 0, 3}, {}, 1.8f},
+        {"slow", {0.05f, 0, 0.05f}, {}, 1.8f},
+        {"sprint far from the origin", {5, 0, -2}, {1000, 20, -1000}, 1.8f},
+        {"odd height, high floor", {4, 0, 1}, {-300, 137, 45}, 1.7f},
+        {"small item, deep floor", {-2, 0, 3}, {12, -77, -530}, 0.37f},
+        {"odd height", {-3, 0, -3}, {7, 3, 9}, 1.234f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -59,10 +66,10 @@ TEST_F(PhysicsMovementTest, WalkingAcrossUnitBlocksNeverStopsAtASeam) {
         for (int x = -12; x <= 12; ++x)
             for (int z = -12; z <= 12; ++z)
                 Block(base + Vector3Int{x, 0, z});
-        Rigidbody* body = Body("walker", c.origin + Vector3{0.5f, 3, 0.5f});
+        Rigidbody* body = Body("walker", c.origin + Vector3{0.5f, 3, 0.5f}, {0.6f, c.height, 0.6f});
         Steps(100);
         float groundY = body->Position().y;
-        ASSERT_NEAR(groundY, c.origin.y + 1.9f, 1e-3f);
+        ASSERT_NEAR(groundY, c.origin.y + 1 + c.height / 2, 1e-3f);
         for (int i = 0; i < 100; ++i) {
             Vector3 before = body->Position();
             body->SetVelocity({c.velocity.x, body->Velocity().y, c.velocity.z});
