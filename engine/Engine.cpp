@@ -28,6 +28,9 @@ Engine::Engine(EngineOptions options) : _options(options), _random(options.seed)
     _context.eventSystem = _eventSystem.get();
     _context.uiDrawList = &_eventSystem->DrawList();
     _loop->AddSystem(_eventSystem.get());
+    _physics = std::make_unique<PhysicsWorld>();
+    _context.physics = _physics.get();
+    _loop->AddSystem(_physics.get());
 }
 
 Engine::~Engine() {

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Screen.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/EngineContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -46,6 +47,7 @@ public:
     MainThreadQueue& MainThread() { return *_mainThread; }
     Input& GetInput() { return *_input; }
     EventSystem& Events() { return *_eventSystem; }
+    PhysicsWorld& Physics() { return *_physics; }
 
     // Systems the engine does not own (renderer, window input) are added by whoever built them.
     void AddSystem(IFrameSystem* system) { _loop->AddSystem(system); }
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<MainThreadQueue> _mainThread;
     std::unique_ptr<Input> _input;
     std::unique_ptr<EventSystem> _eventSystem;
+    std::unique_ptr<PhysicsWorld> _physics;
     bool _quit = false;
 };
 
