@@ -5,6 +5,8 @@ namespace vg {
 Engine::Engine(EngineOptions options) : _options(options), _random(options.seed) {
     _context.time = &_time;
     _context.random = &_random;
+    _context.screen = &_screen;
+    _context.renderRegistry = &_renderRegistry;
     _context.headless = options.headless;
     _context.touchControls = options.touchControls;
     _scene = std::make_unique<Scene>(&_context);

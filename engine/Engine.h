@@ -8,6 +8,8 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/core/Random.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/EngineContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -35,6 +37,8 @@ public:
     SceneManager& Scenes() { return *_sceneManager; }
     Time& GetTime() { return _time; }
     Random& GetRandom() { return _random; }
+    Screen& GetScreen() { return _screen; }
+    RenderRegistry& Renderables() { return _renderRegistry; }
     FrameLoop& Loop() { return *_loop; }
     TweenRunner& Tweens() { return *_tweens; }
     MainThreadQueue& MainThread() { return *_mainThread; }
@@ -51,6 +55,9 @@ private:
     EngineContext _context;
     Time _time;
     Random _random;
+    // Declared before the scene: its components unregister from these as it is torn down.
+    Screen _screen;
+    RenderRegistry _renderRegistry;
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<SceneManager> _sceneManager;
     std::unique_ptr<FrameLoop> _loop;

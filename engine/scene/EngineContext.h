@@ -16,6 +16,8 @@ class ISettingsStore;
 struct UiDrawList;
 class TweenRunner;
 class MainThreadQueue;
+class Screen;
+class RenderRegistry;
 
 struct EngineContext {
     Time* time = nullptr;
@@ -32,6 +34,9 @@ struct EngineContext {
     UiDrawList* uiDrawList = nullptr;
     TweenRunner* tweens = nullptr;
     MainThreadQueue* mainThread = nullptr;
+    // Size of the drawing surface, and the cameras and mesh renderers enabled in the scene.
+    Screen* screen = nullptr;
+    RenderRegistry* renderRegistry = nullptr;
     bool headless = true;
     bool touchControls = false;
 };

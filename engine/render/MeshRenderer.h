@@ -1,0 +1,45 @@
+// Draws one named mesh with a named material and a tint at its object's world placement,
+// while the component is enabled and its object active.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/scene/Component.h"
+
+namespace vg {
+
+class RenderRegistry;
+
+class MeshRenderer : public Behaviour {
+public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(std::string mesh, std::string material = "", Color color = Color::White())
+        : _mesh(std::move(mesh)), _material(std::move(material)), _color(color) {}
+    ~MeshRenderer() override;
+
+    // Built-in meshes: "cube" (unit, centred), "quad", "bed", "pick", "sword", "crossbow", "bolt",
+    // "gun", "ingot", "gem". Unknown names draw as a cube.
+    const std::string& Mesh() const { return _mesh; }
+    void SetMesh(std::string name) { _mesh = std::move(name); }
+    // "block/<id>" uses the generated block texture; any other name is plain white.
+    const std::string& Material() const { return _material; }
+    void SetMaterial(std::string name) { _material = std::move(name); }
+    // Multiplies the material; alpha below 1 draws see-through.
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class RenderRegistry;
+    std::string _mesh = "cube";
+    std::string _material;
+    Color _color = Color::White();
+    RenderRegistry* _registry = nullptr;
+    size_t _registryIndex = 0;
+};
+
+}  // namespace vg
