@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/control/CameraCollisions.h"
 #include "game/control/CameraMovement.h"
 #include "game/control/CharacterPose.h"
 #include "game/control/Jump.h"
@@ -52,17 +53,22 @@ GameObject* BuildRig(Scene& scene) {
     GameObject* model = Child(scene, player->transform(), "Model", Vector3(0, -PlayerHeight * 0.5f, 0));
     const Color skin = Color::FromRgb(236, 188, 150), shirt = Color::FromRgb(52, 120, 210),
                 trousers = Color::FromRgb(44, 52, 92), hair = Color::FromRgb(92, 60, 36);
-    Transform* torso = Limb(scene, model->transform(), "Torso", Vector3(0, 1.45f, 0), Vector3(0.5f, 0.62f, 0.28f), shirt);
+    Transform* torso =
+        Limb(scene, model->transform(), "Torso", Vector3(0, 1.45f, 0), Vector3(0.5f, 0.62f, 0.28f), shirt);
     GameObject* head = Child(scene, *torso, "Head", Vector3(0, 0.2f, 0));
     head->transform().SetLocalScale(Vector3(0.42f, 0.42f, 0.42f));
     head->AddComponent<MeshRenderer>("cube", "", skin);
     GameObject* fringe = Child(scene, *torso, "Hair", Vector3(0, 0.43f, -0.02f));
     fringe->transform().SetLocalScale(Vector3(0.44f, 0.1f, 0.44f));
     fringe->AddComponent<MeshRenderer>("cube", "", hair);
-    Transform* leftArm = Limb(scene, *torso, "LeftArm", Vector3(-0.34f, -0.02f, 0), Vector3(0.18f, 0.62f, 0.18f), shirt);
-    Transform* rightArm = Limb(scene, *torso, "RightArm", Vector3(0.34f, -0.02f, 0), Vector3(0.18f, 0.62f, 0.18f), shirt);
-    Transform* leftLeg = Limb(scene, model->transform(), "LeftLeg", Vector3(-0.13f, 0.83f, 0), Vector3(0.22f, 0.83f, 0.24f), trousers);
-    Transform* rightLeg = Limb(scene, model->transform(), "RightLeg", Vector3(0.13f, 0.83f, 0), Vector3(0.22f, 0.83f, 0.24f), trousers);
+    Transform* leftArm =
+        Limb(scene, *torso, "LeftArm", Vector3(-0.34f, -0.02f, 0), Vector3(0.18f, 0.62f, 0.18f), shirt);
+    Transform* rightArm =
+        Limb(scene, *torso, "RightArm", Vector3(0.34f, -0.02f, 0), Vector3(0.18f, 0.62f, 0.18f), shirt);
+    Transform* leftLeg = Limb(scene, model->transform(), "LeftLeg", Vector3(-0.13f, 0.83f, 0),
+                              Vector3(0.22f, 0.83f, 0.24f), trousers);
+    Transform* rightLeg = Limb(scene, model->transform(), "RightLeg", Vector3(0.13f, 0.83f, 0),
+                               Vector3(0.22f, 0.83f, 0.24f), trousers);
     Child(scene, *rightArm, "ThirdPersonHand", Vector3(0, -0.6f, 0.08f));
 
     auto* move = player->AddComponent<PlayerMove>();
@@ -95,7 +101,9 @@ GameObject* BuildRig(Scene& scene) {
 
 }  // namespace
 
-TemplatePtr MakePlayerTemplate() { return std::make_shared<const Template>("Player", BuildRig); }
+TemplatePtr MakePlayerTemplate() {
+    return std::make_shared<const Template>("Player", BuildRig);
+}
 
 PlayerParts FindPlayerParts(GameObject& rig) {
     PlayerParts parts;

@@ -3,7 +3,6 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -154,22 +153,6 @@ void CameraMovement::ResetOffset() {
         _firstPerson->ResetOffset();
     if (_thirdPerson)
         _thirdPerson->ResetOffset();
-}
-
-void CameraCollisions::Setup(CameraMovement& cameraMovement, LayerMask collisions) {
-    _cameraMovement = Ref<CameraMovement>(&cameraMovement);
-    _collisions = collisions;
-}
-
-void CameraCollisions::LateUpdate() {
-    CameraMovement* movement = _cameraMovement.Get();
-    Camera* camera = movement ? movement->CameraMain() : nullptr;
-    if (!camera)
-        return;
-    RaycastHit hit;
-    if (scene().Context().physics->Linecast(transform().Position(), camera->transform().Position(), hit,
-                                            _collisions))
-        camera->transform().SetPosition(hit.point + hit.normal * OffsetFault);
 }
 
 }  // namespace vg

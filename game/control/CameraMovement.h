@@ -77,17 +77,4 @@ private:
     bool _active = true;
 };
 
-// Pulls the camera in front of whatever stands between the rig and the camera.
-class CameraCollisions final : public Behaviour {
-public:
-    static constexpr float OffsetFault = 0.05f;
-
-    void Setup(CameraMovement& cameraMovement, LayerMask collisions);
-    void LateUpdate() override;
-
-private:
-    Ref<CameraMovement> _cameraMovement;
-    LayerMask _collisions;
-};
-
 }  // namespace vg

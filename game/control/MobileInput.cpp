@@ -46,7 +46,9 @@ bool MobileInput::PlaceBlock() {
     return true;
 }
 
-bool MobileInput::DropItem() { return Consume(_drop); }
+bool MobileInput::DropItem() {
+    return Consume(_drop);
+}
 
 bool MobileInput::Sprint() {
     if (!_hasSprintButton)
@@ -56,7 +58,9 @@ bool MobileInput::Sprint() {
     return _sprinting;
 }
 
-bool MobileInput::Attack() { return Consume(_attack); }
+bool MobileInput::Attack() {
+    return Consume(_attack);
+}
 
 bool MobileInput::Jump() {
     ButtonTrackingArea* jump = _jump.Get();

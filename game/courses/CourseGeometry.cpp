@@ -31,9 +31,9 @@ void CourseGeometry::Build(const CourseLayout& layout) {
         platform->transform().SetParent(&transform(), false);
         Vector3 size(static_cast<float>(hi.x - lo.x + 1), static_cast<float>(hi.y - lo.y + 1),
                      static_cast<float>(hi.z - lo.z + 1));
-        platform->transform().SetPosition(Vector3(static_cast<float>(lo.x), static_cast<float>(lo.y),
-                                                  static_cast<float>(lo.z)) +
-                                          size * 0.5f);
+        platform->transform().SetPosition(
+            Vector3(static_cast<float>(lo.x), static_cast<float>(lo.y), static_cast<float>(lo.z)) +
+            size * 0.5f);
         platform->AddComponent<BoxCollider>()->SetSize(size);
 
         InstanceBatch& batch = _batches["block/" + box.block];
@@ -51,8 +51,9 @@ void CourseGeometry::Build(const CourseLayout& layout) {
                             mask |= static_cast<uint8_t>(1u << f);
                     if (mask == 0)
                         continue;
-                    batch.matrices.push_back(Matrix4x4::Translate(
-                        Vector3(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, static_cast<float>(z) + 0.5f)));
+                    batch.matrices.push_back(Matrix4x4::Translate(Vector3(static_cast<float>(x) + 0.5f,
+                                                                          static_cast<float>(y) + 0.5f,
+                                                                          static_cast<float>(z) + 0.5f)));
                     batch.faceMasks.push_back(mask);
                 }
         ++batch.version;

@@ -46,7 +46,8 @@ CourseLayout LoadCourseLayout(const std::string& path) {
     for (const auto& v : root["spawn"])
         if (!v.is_number())
             throw DataError(path + ": \"spawn\" must be three numbers");
-    layout.spawn = Vector3(root["spawn"][0].get<float>(), root["spawn"][1].get<float>(), root["spawn"][2].get<float>());
+    layout.spawn =
+        Vector3(root["spawn"][0].get<float>(), root["spawn"][1].get<float>(), root["spawn"][2].get<float>());
     if (root.contains("spawnYaw")) {
         if (!root["spawnYaw"].is_number())
             throw DataError(path + ": \"spawnYaw\" must be a number");
@@ -59,7 +60,8 @@ CourseLayout LoadCourseLayout(const std::string& path) {
         std::string where = path + ": boxes[" + std::to_string(index++) + "]";
         if (!entry.is_object())
             throw DataError(where + ": expected an object");
-        if (!entry.contains("block") || !entry["block"].is_string() || entry["block"].get<std::string>().empty())
+        if (!entry.contains("block") || !entry["block"].is_string() ||
+            entry["block"].get<std::string>().empty())
             throw DataError(where + ": \"block\" must name a block");
         if (!entry.contains("from") || !entry.contains("to"))
             throw DataError(where + ": needs \"from\" and \"to\"");

@@ -26,8 +26,8 @@ std::unique_ptr<IInput> CourseRoot::CreateTargetInput() {
         ui->SetActive(true);
     // No attack, zoom or drop controls on the courses.
     return std::make_unique<MobileInput>(_movementJoystick.Get(), _mobileInteractiveArea.Get(),
-                                         StepChangeDistanceCamera, _jump.Get(), _sprint.Get(), nullptr, nullptr,
-                                         nullptr);
+                                         StepChangeDistanceCamera, _jump.Get(), _sprint.Get(), nullptr,
+                                         nullptr, nullptr);
 }
 
 void CourseRoot::Compose() {
