@@ -2,10 +2,14 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/EventHandlers.h"
 
 namespace vg {
 
-class ButtonTrackingArea : public Behaviour {
+class ButtonTrackingArea final : public Behaviour,
+                                 public IPointerDownHandler,
+                                 public IPointerUpHandler,
+                                 public IPointerClickHandler {
 public:
     bool Pressed() const { return _pressed; }
     bool Clicked() const { return _clicked; }
@@ -19,10 +23,9 @@ public:
     }
     void DisablePastClick() { _pastClickDisable = false; }
 
-    // Pointer events, from the interface layer.
-    void PointerDown() { _pressed = true; }
-    void PointerUp() { _pressed = false; }
-    void PointerClick() { _clicked = true; }
+    void OnPointerDown(PointerEventData&) override { _pressed = true; }
+    void OnPointerUp(PointerEventData&) override { _pressed = false; }
+    void OnPointerClick(PointerEventData&) override { _clicked = true; }
 
 private:
     bool _pressed = false;
