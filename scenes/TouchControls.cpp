@@ -52,7 +52,9 @@ TouchControls BuildTouchControls(Scene& scene, const TouchControlOptions& option
     controls.lookArea->Setup(*lookTarget, LongPressSeconds, options.tapLayers);
 
     // The left 40% of the lower two thirds places the stick's base where the thumb lands.
+    // Its pivot is its corner, so a local point is also the base's anchored position.
     RectTransform* area = ui::CreateRect("JoystickArea", root);
+    area->SetPivot(Vector2(0, 0));
     area->SetAnchors(Vector2(0, 0), Vector2(0.4f, 0.66f));
     area->SetSizeDelta(Vector2(0, 0));
     area->SetAnchoredPosition(Vector2(0, 0));

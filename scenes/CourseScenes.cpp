@@ -1,0 +1,50 @@
+#include "scenes/CourseScenes.h"
+
+#include <memory>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Assets.h"
+#include "game/control/MovementRoot.h"
+#include "game/courses/CourseGeometry.h"
+#include "game/courses/CourseLayout.h"
+#include "game/courses/CourseRoots.h"
+#include "game/frame/CompositionOrder.h"
+#include "game/frame/GameLayers.h"
+#include "scenes/GameServices.h"
+#include "scenes/PlayerTemplate.h"
+#include "scenes/TouchControls.h"
+
+namespace vg::scenes {
+
+namespace {
+
+template <typename Root>
+void BuildCourse(Scene& scene, GameServices& services, const char* levelFile) {
+    CourseLayout layout = LoadCourseLayout(AssetPath(std::string("levels/") + levelFile));
+    scene.CreateGameObject("Course")->AddComponent<CourseGeometry>()->Build(layout);
+
+    PlayerParts player = SpawnPlayer(scene, *services.playerTemplate, layout.spawn, layout.spawnYaw);
+    TouchControls touch = BuildTouchControls(scene, TouchControlOptions{});
+
+    GameObject* roots = scene.CreateGameObject("Roots");
+    auto* modeRoot = roots->AddComponent<Root>();
+    auto* movementRoot = roots->AddComponent<MovementRoot>();
+    movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
+    modeRoot->Setup(CourseRoot::Controls{movementRoot, touch.canvas, touch.joystick, touch.lookArea, touch.sprint,
+                                         touch.jump});
+    // The mode root hands the movement root its factory, so it comes first.
+    scene.CreateGameObject("CompositionOrder")
+        ->AddComponent<CompositionOrder>(
+            std::vector<Ref<CompositeRoot>>{Ref<CompositeRoot>(modeRoot), Ref<CompositeRoot>(movementRoot)});
+}
+
+}  // namespace
+
+void BuildObbyScene(Scene& scene, GameServices& services) { BuildCourse<ObbyRoot>(scene, services, "obby.json"); }
+
+void BuildOnlyUpScene(Scene& scene, GameServices& services) {
+    BuildCourse<OnlyUpRoot>(scene, services, "onlyup.json");
+}
+
+}  // namespace vg::scenes
