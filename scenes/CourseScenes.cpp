@@ -20,8 +20,7 @@ namespace vg::scenes {
 namespace {
 
 template <typename Root>
-void BuildCourse(Scene& scene, GameServices& services, const char* levelFile) {
-    CourseLayout layout = LoadCourseLayout(AssetPath(std::string("levels/") + levelFile));
+void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layout) {
     scene.CreateGameObject("Course")->AddComponent<CourseGeometry>()->Build(layout);
 
     PlayerParts player = SpawnPlayer(scene, *services.playerTemplate, layout.spawn, layout.spawnYaw);
@@ -44,10 +43,19 @@ void BuildCourse(Scene& scene, GameServices& services, const char* levelFile) {
 
 }  // namespace
 
-void BuildObbyScene(Scene& scene, GameServices& services) { BuildCourse<ObbyRoot>(scene, services, "obby.json"); }
+void BuildCourseScene(Scene& scene, GameServices& services, const CourseLayout& layout, bool onlyUp) {
+    if (onlyUp)
+        BuildCourse<OnlyUpRoot>(scene, services, layout);
+    else
+        BuildCourse<ObbyRoot>(scene, services, layout);
+}
+
+void BuildObbyScene(Scene& scene, GameServices& services) {
+    BuildCourseScene(scene, services, LoadCourseLayout(AssetPath("levels/obby.json")), false);
+}
 
 void BuildOnlyUpScene(Scene& scene, GameServices& services) {
-    BuildCourse<OnlyUpRoot>(scene, services, "onlyup.json");
+    BuildCourseScene(scene, services, LoadCourseLayout(AssetPath("levels/onlyup.json")), true);
 }
 
 }  // namespace vg::scenes
