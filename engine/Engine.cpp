@@ -19,6 +19,9 @@ Engine::Engine(EngineOptions options) : _options(options), _random(options.seed)
     _tweens = std::make_unique<TweenRunner>(_time);
     _context.tweens = _tweens.get();
     _loop->AddSystem(_tweens.get());
+    _physics = std::make_unique<PhysicsWorld>();
+    _context.physics = _physics.get();
+    _loop->AddSystem(_physics.get());
 }
 
 Engine::~Engine() {

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Screen.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/EngineContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -42,6 +43,7 @@ public:
     FrameLoop& Loop() { return *_loop; }
     TweenRunner& Tweens() { return *_tweens; }
     MainThreadQueue& MainThread() { return *_mainThread; }
+    PhysicsWorld& Physics() { return *_physics; }
 
     // Systems the engine does not own (renderer, window input) are added by whoever built them.
     void AddSystem(IFrameSystem* system) { _loop->AddSystem(system); }
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<FrameLoop> _loop;
     std::unique_ptr<TweenRunner> _tweens;
     std::unique_ptr<MainThreadQueue> _mainThread;
+    std::unique_ptr<PhysicsWorld> _physics;
     bool _quit = false;
 };
 

@@ -2,9 +2,40 @@
 
 #include <cmath>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace vg {
+
+void Collider::OnEnable() {
+    if (PhysicsWorld* world = scene().Context().physics)
+        world->Register(*this);
+}
+
+void Collider::OnDisable() {
+    if (_world)
+        _world->Unregister(*this);
+}
+
+void Collider::ShapeChanged() {
+    if (_world)
+        _world->MarkDirty(*this);
+}
+
+void Collider::OnTransformChanged() {
+    ShapeChanged();
+}
+
+void BoxCollider::SetCenter(Vector3 c) {
+    _center = c;
+    ShapeChanged();
+}
+
+void BoxCollider::SetSize(Vector3 s) {
+    _size = s;
+    ShapeChanged();
+}
 
 Bounds BoxCollider::WorldBounds() const {
     const Transform& t = transform();

@@ -319,6 +319,8 @@ GameObject* Scene::Find(const std::string& name) const {
     return nullptr;
 }
 
+void Scene::Guarded(const std::function<void()>& fn) { Guard(fn); }
+
 void Scene::SendApplicationFocus(bool focused) {
     for (size_t i = 0; i < _objects.size(); ++i)
         _objects[i]->ForEachBehaviour([&](Behaviour& b) { Guard([&] { b.OnApplicationFocus(focused); }); });

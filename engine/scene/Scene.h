@@ -2,6 +2,7 @@
 // the per-frame phases, routines, and destruction deferred to the end of the frame.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ public:
     void TickDelayedDestroys(float deltaTime);
     void FlushDestroyed();
     void SendApplicationFocus(bool focused);
+    // Runs a callback as the frame phases do: an exception is logged and the frame goes on.
+    void Guarded(const std::function<void()>& fn);
     void SendApplicationQuit();
     // Destroys every object not kept across loads, at once.
     void ClearForLoad();

@@ -1,0 +1,154 @@
+// The physics of the game: box colliders in a cell index, bodies moved by swept axis-separated steps,
+// trigger and contact notifications, and ray, line, box and overlap queries. One per engine.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Vector.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SpatialHash.h"
+#include "engine/scene/Object.h"
+#include "engine/time/FrameLoop.h"
+
+namespace vg {
+
+enum class QueryTriggers { Ignore, Collide };
+
+struct RaycastHit {
+    Vector3 point;
+    Vector3 normal;
+    float distance = 0;
+    Collider* collider = nullptr;
+};
+
+// Rules the callers rely on:
+// - Triggers: a trigger collider and another collider (solid or trigger) make a pair while they
+//   overlap, their layers collide and at least one of them has a body. So a static trigger box
+//   sees a character with a body, and a static trigger never reacts to the static blocks around it.
+//   Enter comes at the first step of overlap, stay at every later step, exit at the first step
+//   apart; a collider disabled, deactivated or destroyed sends exit at once, while it can still be
+//   read.
+// - Contacts: a dynamic body that meets a solid collider in its move (touching counts, so resting
+//   on a floor keeps the contact) sends collision enter once, at the first step of contact.
+// - Notifications go to every active, enabled behaviour of both colliders' objects, and of the
+//   body's object when the collider sits on a child; a failing callback is logged.
+// - Queries: a ray that starts inside a box does not hit that box. Overlap queries need shared
+//   volume: boxes that only touch do not overlap.
+class PhysicsWorld : public IFrameSystem {
+public:
+    // Touching closer than this is contact, not overlap; it absorbs rounding at the faces.
+    static constexpr float Skin = 1e-3f;
+
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    Vector3 Gravity() const { return {0, -9.81f, 0}; }
+    PhysicsLayers& Layers() { return _layers; }
+    const PhysicsLayers& Layers() const { return _layers; }
+    void SetLayerCollision(int layerA, int layerB, bool collide) {
+        _layers.SetLayerCollision(layerA, layerB, collide);
+    }
+    bool LayersCollide(int a, int b) const { return _layers.LayersCollide(a, b); }
+
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
+                 LayerMask mask = LayerMask::Everything(), QueryTriggers triggers = QueryTriggers::Ignore);
+    bool Linecast(Vector3 from, Vector3 to, RaycastHit& hit, LayerMask mask = LayerMask::Everything(),
+                  QueryTriggers triggers = QueryTriggers::Ignore);
+    // A box of the given half extents moved from center along direction; boxes it starts in are ignored.
+    bool BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, float maxDistance, RaycastHit& hit,
+                 LayerMask mask = LayerMask::Everything(), QueryTriggers triggers = QueryTriggers::Ignore);
+    // Fill results with at most results.size() colliders and answer how many.
+    int OverlapSphere(Vector3 center, float radius, std::span<Collider*> results,
+                      LayerMask mask = LayerMask::Everything(),
+                      QueryTriggers triggers = QueryTriggers::Ignore);
+    int OverlapBox(Vector3 center, Vector3 halfExtents, std::span<Collider*> results,
+                   LayerMask mask = LayerMask::Everything(), QueryTriggers triggers = QueryTriggers::Ignore);
+
+    // One fixed step: move the bodies, then tell behaviours about contacts and triggers.
+    void PhysicsStep(float fixedDelta) override;
+
+    size_t ColliderCount() const { return _records.size() - _freeSlots.size(); }
+    size_t BodyCount() const { return _bodies.size(); }
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+
+    struct Record {
+        Collider* collider = nullptr;
+        Bounds bounds;
+        CellRange cells;
+        uint32_t stamp = 0;
+        uint32_t largeIndex = 0;
+        bool indexed = false;
+        bool large = false;
+        bool dirty = false;
+    };
+    struct TriggerPair {
+        uint64_t key;
+        Ref<Collider> a, b;
+        bool entered;
+    };
+    struct Contact {
+        uint64_t key;
+        Ref<Collider> self, other;
+        Vector3 normal, point;
+    };
+
+    void Register(Collider& c);
+    void Unregister(Collider& c);
+    void MarkDirty(Collider& c);
+    void RegisterBody(Rigidbody& b);
+    void UnregisterBody(Rigidbody& b);
+    void Relink(Rigidbody& body, Rigidbody* leaving);
+    static Rigidbody* NearestBody(const Collider& c, const Rigidbody* except);
+    void Attach(Collider& c, Rigidbody* body);
+
+    void FlushDirty();
+    void Unindex(Record& r, uint32_t slot);
+    bool Accepts(const Collider& c, LayerMask mask, QueryTriggers triggers) const;
+    // Calls fn(slot) once per stamp for each collider whose cells meet the range, large ones included.
+    template <typename Fn>
+    void Visit(const CellRange& range, uint32_t stamp, Fn&& fn);
+    uint32_t NextStamp();
+    // Nearest sweep hit of a box (half = 0 for a ray) among colliders that pass the filter.
+    template <typename Filter>
+    bool Sweep(Vector3 center, Vector3 half, Vector3 direction, float maxDistance, float skin,
+               Filter&& accept, RaycastHit& hit);
+    template <typename Filter>
+    bool Ray(Vector3 origin, Vector3 direction, float maxDistance, Filter&& accept, RaycastHit& hit);
+
+    void MoveBody(Rigidbody& body, float dt, std::vector<Contact>& contacts);
+    void FindTriggerPairs(std::vector<TriggerPair>& out);
+    void DeliverTriggers(std::vector<TriggerPair> current);
+    void DeliverContacts(std::vector<Contact> contacts);
+    Collider* TouchingCollider(Rigidbody& body, Vector3 offset, int axis, float move, bool positive,
+                               const Bounds& other);
+    // Calls fn(behaviour, other) on the behaviours of self's object (and body), while other lives.
+    template <typename Fn>
+    static void Notify(Collider& self, Ref<Collider> other, Fn&& fn);
+
+    PhysicsLayers _layers;
+    std::vector<Record> _records;
+    std::vector<uint32_t> _freeSlots;
+    std::vector<uint32_t> _dirty;
+    std::vector<uint32_t> _large;
+    SpatialHash _index;
+    uint32_t _stamp = 0;
+    uint32_t _nextSerial = 1;
+    std::vector<Rigidbody*> _bodies;
+    std::vector<TriggerPair> _pairs;     // sorted by key
+    std::vector<uint64_t> _contactKeys;  // contacts of the last step, sorted
+    std::vector<uint32_t> _scratch;
+};
+
+}  // namespace vg

@@ -1,0 +1,155 @@
+#include "engine/physics/SpatialHash.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Errors.h"
+
+namespace vg {
+
+namespace {
+int CellFloor(float v) {
+    // Keeps far-off or infinite boxes inside int range; such boxes are not indexed by cell anyway.
+    constexpr float Limit = 1.0e9f;
+    return static_cast<int>(std::floor(std::clamp(v, -Limit, Limit)));
+}
+}  // namespace
+
+CellRange SpatialHash::CellsOf(const Bounds& box) {
+    Vector3 lo = box.Min(), hi = box.Max();
+    CellRange r;
+    for (int i = 0; i < 3; ++i) {
+        r.min[i] = CellFloor(lo[i]);
+        // A box ending exactly on a cell boundary does not reach into the next cell.
+        int top = CellFloor(hi[i]);
+        if (static_cast<float>(top) == hi[i] && top > r.min[i])
+            --top;
+        r.max[i] = std::max(top, r.min[i]);
+    }
+    return r;
+}
+
+uint64_t SpatialHash::ChunkKey(int cx, int cy, int cz) {
+    constexpr uint64_t Mask = (1u << 21) - 1;
+    return ((static_cast<uint64_t>(cx) & Mask) << 42) | ((static_cast<uint64_t>(cy) & Mask) << 21) |
+           (static_cast<uint64_t>(cz) & Mask);
+}
+
+static size_t Spread(uint64_t key) {
+    key ^= key >> 31;
+    key *= 0x9E3779B97F4A7C15ull;
+    key ^= key >> 29;
+    return static_cast<size_t>(key);
+}
+
+uint32_t SpatialHash::FindChunk(int cx, int cy, int cz) const {
+    uint64_t key = ChunkKey(cx, cy, cz);
+    if (key == _lastKey)
+        return _lastChunk;
+    uint32_t found = NoChunk;
+    if (!_keys.empty()) {
+        size_t mask = _keys.size() - 1;
+        for (size_t i = Spread(key) & mask;; i = (i + 1) & mask) {
+            if (_keys[i] == key) {
+                found = _slots[i];
+                break;
+            }
+            if (_keys[i] == EmptyKey)
+                break;
+        }
+    }
+    _lastKey = key;
+    _lastChunk = found;
+    return found;
+}
+
+void SpatialHash::GrowTable() {
+    std::vector<uint64_t> keys = std::move(_keys);
+    std::vector<uint32_t> slots = std::move(_slots);
+    size_t size = keys.empty() ? 64 : keys.size() * 2;
+    _keys.assign(size, EmptyKey);
+    _slots.assign(size, NoChunk);
+    for (size_t j = 0; j < keys.size(); ++j) {
+        if (keys[j] == EmptyKey)
+            continue;
+        for (size_t i = Spread(keys[j]) & (size - 1);; i = (i + 1) & (size - 1)) {
+            if (_keys[i] == EmptyKey) {
+                _keys[i] = keys[j];
+                _slots[i] = slots[j];
+                break;
+            }
+        }
+    }
+}
+
+uint32_t SpatialHash::FindOrAddChunk(int cx, int cy, int cz) {
+    uint32_t found = FindChunk(cx, cy, cz);
+    if (found != NoChunk)
+        return found;
+    // Chunks are never taken away: a sandbox that empties a region will fill it again.
+    if ((_used + 1) * 2 > _keys.size())
+        GrowTable();
+    uint64_t key = ChunkKey(cx, cy, cz);
+    size_t mask = _keys.size() - 1;
+    size_t i = Spread(key) & mask;
+    while (_keys[i] != EmptyKey)
+        i = (i + 1) & mask;
+    uint32_t index = static_cast<uint32_t>(_chunks.size());
+    _chunks.emplace_back();
+    _keys[i] = key;
+    _slots[i] = index;
+    ++_used;
+    _lastKey = EmptyKey;
+    return index;
+}
+
+void SpatialHash::Insert(uint32_t id, const CellRange& cells) {
+    if (!_hasCells) {
+        _extent = cells;
+        _hasCells = true;
+    } else {
+        for (int i = 0; i < 3; ++i) {
+            _extent.min[i] = std::min(_extent.min[i], cells.min[i]);
+            _extent.max[i] = std::max(_extent.max[i], cells.max[i]);
+        }
+    }
+    for (int z = cells.min.z; z <= cells.max.z; ++z)
+        for (int y = cells.min.y; y <= cells.max.y; ++y)
+            for (int x = cells.min.x; x <= cells.max.x; ++x) {
+                uint32_t entry;
+                if (!_freeEntries.empty()) {
+                    entry = _freeEntries.back();
+                    _freeEntries.pop_back();
+                } else {
+                    entry = static_cast<uint32_t>(_entries.size());
+                    _entries.push_back({});
+                }
+                Chunk& chunk = _chunks[FindOrAddChunk(x >> ChunkShift, y >> ChunkShift, z >> ChunkShift)];
+                uint32_t& head = chunk.head[Local({x, y, z})];
+                _entries[entry] = {id, head};
+                head = entry + 1;
+                ++chunk.count;
+            }
+}
+
+void SpatialHash::Remove(uint32_t id, const CellRange& cells) {
+    for (int z = cells.min.z; z <= cells.max.z; ++z)
+        for (int y = cells.min.y; y <= cells.max.y; ++y)
+            for (int x = cells.min.x; x <= cells.max.x; ++x) {
+                uint32_t c = FindChunk(x >> ChunkShift, y >> ChunkShift, z >> ChunkShift);
+                if (c == NoChunk)
+                    throw InvalidOperationException("Removing an id from a cell it was never in");
+                Chunk& chunk = _chunks[c];
+                uint32_t* link = &chunk.head[Local({x, y, z})];
+                while (*link != 0 && _entries[*link - 1].id != id)
+                    link = &_entries[*link - 1].next;
+                if (*link == 0)
+                    throw InvalidOperationException("Removing an id from a cell it was never in");
+                uint32_t entry = *link - 1;
+                *link = _entries[entry].next;
+                _freeEntries.push_back(entry);
+                --chunk.count;
+            }
+}
+
+}  // namespace vg

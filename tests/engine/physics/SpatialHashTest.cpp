@@ -1,0 +1,79 @@
+#include "engine/physics/SpatialHash.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Random.h"
+
+namespace vg {
+namespace {
+
+TEST(SpatialHashTest, CellsOfABoxEndAtItsFaces) {
+    struct Case {
+        Bounds box;
+        CellRange cells;
+    };
+    const Case cases[] = {
+        {{{0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}}, {{0, 0, 0}, {0, 0, 0}}},
+        {{{-0.5f, 2.5f, -7.5f}, {0.5f, 0.5f, 0.5f}}, {{-1, 2, -8}, {-1, 2, -8}}},
+        {{{0.5f, 1.0f, 0.5f}, {0.3f, 0.9f, 0.3f}}, {{0, 0, 0}, {0, 1, 0}}},
+        {{{3, 3, 3}, {0, 0, 0}}, {{3, 3, 3}, {3, 3, 3}}},  // a point on a cell corner
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SpatialHash::CellsOf(c.box), c.cells) << c.box.center;
+}
+
+// Random inserts and removals across chunk borders and negative cells, checked against a plain map.
+TEST(SpatialHashTest, AgreesWithAPlainMapThroughInsertsAndRemovals) {
+    SpatialHash hash;
+    std::map<uint32_t, CellRange> live;
+    Random random(7);
+    auto cellsAt = [&](const Vector3Int& cell) {
+        std::multiset<uint32_t> ids;
+        hash.ForEachInCell(cell, [&](uint32_t id) { ids.insert(id); });
+        return ids;
+    };
+    for (uint32_t id = 0; id < 3000; ++id) {
+        if (!live.empty() && random.Range(0, 3) == 0) {
+            auto it = live.begin();
+            std::advance(it, random.Range(0, static_cast<int>(live.size())));
+            hash.Remove(it->first, it->second);
+            live.erase(it);
+        }
+        Vector3Int lo{random.Range(-20, 20), random.Range(-20, 20), random.Range(-20, 20)};
+        Vector3Int hi = lo + Vector3Int{random.Range(0, 3), random.Range(0, 3), random.Range(0, 3)};
+        live[id] = {lo, hi};
+        hash.Insert(id, {lo, hi});
+    }
+    size_t entries = 0;
+    for (auto& [id, r] : live)
+        entries += static_cast<size_t>(r.CellCount());
+    EXPECT_EQ(hash.EntryCount(), entries);
+    for (int x = -21; x <= 23; x += 2)
+        for (int y = -21; y <= 23; y += 3)
+            for (int z = -21; z <= 23; ++z) {
+                std::multiset<uint32_t> expected;
+                for (auto& [id, r] : live)
+                    if (x >= r.min.x && x <= r.max.x && y >= r.min.y && y <= r.max.y && z >= r.min.z &&
+                        z <= r.max.z)
+                        expected.insert(id);
+                ASSERT_EQ(cellsAt({x, y, z}), expected) << Vector3Int(x, y, z);
+            }
+    std::multiset<uint32_t> inRange;
+    CellRange range{{-9, -3, 5}, {4, 12, 6}};
+    hash.ForEachInRange(range, [&](uint32_t id) { inRange.insert(id); });
+    std::multiset<uint32_t> expected;
+    for (auto& [id, r] : live)
+        for (int x = std::max(r.min.x, range.min.x); x <= std::min(r.max.x, range.max.x); ++x)
+            for (int y = std::max(r.min.y, range.min.y); y <= std::min(r.max.y, range.max.y); ++y)
+                for (int z = std::max(r.min.z, range.min.z); z <= std::min(r.max.z, range.max.z); ++z)
+                    expected.insert(id);
+    EXPECT_EQ(inRange, expected);
+    EXPECT_THROW(hash.Remove(999999, {{0, 0, 0}, {0, 0, 0}}), InvalidOperationException);
+}
+
+}  // namespace
+}  // namespace vg
