@@ -13,6 +13,7 @@
 #include "engine/audio/AudioDeviceNull.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/null/RendererNull.h"
 #include "engine/services/AnalyticsStandIns.h"
 #include "engine/services/Assets.h"
@@ -50,6 +51,14 @@ int Run(const Options& options) {
     engineOptions.headless = options.headless;
     engineOptions.touchControls = options.controls == "touch";
     Engine engine(engineOptions);
+    engine.Events().SetScreenSize(
+        {static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)});
+    // Read before anything starts, so that a bad script fails the run at once.
+    std::unique_ptr<InputScript> inputScript;
+    if (!options.inputScript.empty()) {
+        inputScript = std::make_unique<InputScript>(InputScript::Load(options.inputScript));
+        engine.GetInput().AddFeed(inputScript.get());
+    }
 
     // Process-wide stores outlive the engine's scenes.
     auto settings = SettingsStoreSqlite::Open(SettingsPathIn(DataDir(options)));
@@ -100,6 +109,7 @@ int Run(const Options& options) {
         engine.RunFrame(HeadlessFrameDelta);
 
     engine.Quit();
+    engine.GetInput().RemoveFeed(inputScript.get());
     secondAnalytics.Join();
     engine.GetScene().Clear();
     EnableAudio::UseAudio(nullptr);

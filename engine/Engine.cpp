@@ -22,6 +22,15 @@ Engine::Engine(EngineOptions options) : _options(options), _random(options.seed)
     _physics = std::make_unique<PhysicsWorld>();
     _context.physics = _physics.get();
     _loop->AddSystem(_physics.get());
+    // Input first: the event system reads this frame's pointer, and builds the draw list at the end.
+    _input = std::make_unique<Input>();
+    _input->SetMouseActsAsTouch(options.touchControls);
+    _context.input = _input.get();
+    _loop->AddSystem(_input.get());
+    _eventSystem = std::make_unique<EventSystem>(_input.get());
+    _context.eventSystem = _eventSystem.get();
+    _context.uiDrawList = &_eventSystem->DrawList();
+    _loop->AddSystem(_eventSystem.get());
 }
 
 Engine::~Engine() {

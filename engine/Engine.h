@@ -11,12 +11,14 @@
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/input/Input.h"
 #include "engine/scene/EngineContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 
 namespace vg {
 
@@ -44,6 +46,8 @@ public:
     TweenRunner& Tweens() { return *_tweens; }
     MainThreadQueue& MainThread() { return *_mainThread; }
     PhysicsWorld& Physics() { return *_physics; }
+    Input& GetInput() { return *_input; }
+    EventSystem& Events() { return *_eventSystem; }
 
     // Systems the engine does not own (renderer, window input) are added by whoever built them.
     void AddSystem(IFrameSystem* system) { _loop->AddSystem(system); }
@@ -66,6 +70,8 @@ private:
     std::unique_ptr<TweenRunner> _tweens;
     std::unique_ptr<MainThreadQueue> _mainThread;
     std::unique_ptr<PhysicsWorld> _physics;
+    std::unique_ptr<Input> _input;
+    std::unique_ptr<EventSystem> _eventSystem;
     bool _quit = false;
 };
 

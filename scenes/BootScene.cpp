@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/frame/Boot.h"
+#include "scenes/LoadingScreenCanvas.h"
 
 namespace vg::scenes {
 
@@ -11,6 +12,7 @@ void BuildBootScene(Scene& scene, GameServices& services) {
     metrica->SetActive(false);
     scene.CreateGameObject("Boot")->AddComponent<Boot>(*services.levelList, Ref<GameObject>(metrica),
                                                        *services.secondAnalytics, *services.localization);
+    BuildLoadingScreen(scene, *services.levelList);
 }
 
 }  // namespace vg::scenes

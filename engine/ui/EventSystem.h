@@ -1,0 +1,105 @@
+// The interface layer's frame system: reads the pointer (mouse or touches) from Input each frame
+// and routes enter, exit, down, up, click, move and drag to the top-most raycast target; answers
+// "is the pointer over the interface"; builds the frame's UiDrawList from the enabled canvases.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Vector.h"
+#include "engine/scene/Object.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace vg {
+
+class Canvas;
+class Font;
+class Graphic;
+class Input;
+
+class EventSystem final : public IFrameSystem {
+public:
+    static constexpr int MousePointerId = -1;
+    static constexpr Vector2 DefaultScreenSize{1280, 720};
+    // Pixels a pressed pointer must travel before a drag begins.
+    static constexpr float DragThreshold = 10;
+    // Window point to a world ray (origin, direction), for world-space canvases; false when
+    // there is no camera.
+    using ScreenRay = std::function<bool(Vector2 screenPoint, Vector3& origin, Vector3& direction)>;
+
+    explicit EventSystem(Input* input = nullptr);
+    ~EventSystem() override;
+    EventSystem(const EventSystem&) = delete;
+    EventSystem& operator=(const EventSystem&) = delete;
+
+    Input* GetInput() const { return _input; }
+    // The window's size in pixels; screen-space canvases fill it.
+    Vector2 ScreenSize() const { return _screenSize; }
+    void SetScreenSize(Vector2 size);
+    void SetScreenRay(ScreenRay ray) { _screenRay = std::move(ray); }
+
+    // Every raycast target under the point, top-most first: screen-space canvases by descending
+    // sorting order, then world-space ones nearest first; within a canvas, later-drawn first.
+    std::vector<RaycastResult> RaycastAll(Vector2 screenPosition) const;
+    // Whether the pointer (the mouse by default, else a finger id) is over a raycast target.
+    bool IsPointerOverGameObject(int pointerId = MousePointerId) const;
+    // The pointer's state as of this frame, or null when that pointer is not known.
+    const PointerEventData* GetPointer(int pointerId) const;
+
+    // The font of texts that name none: DejaVu Sans, loaded on first use; null (and one error
+    // logged) when the file is missing.
+    Font* DefaultFont();
+    void SetDefaultFont(std::shared_ptr<Font> font);
+
+    const UiDrawList& DrawList() const { return _drawList; }
+    UiDrawList& DrawList() { return _drawList; }
+    // Rebuilds the draw list from the canvases as they are now (the frame's end does this).
+    void BuildDrawList();
+    // Reads the pointers and sends their events (the frame's start does this, after Input).
+    void ProcessPointers();
+
+    void RegisterCanvas(Canvas* canvas);
+    void UnregisterCanvas(Canvas* canvas);
+
+    void BeginFrame(float unscaledDelta) override;
+    void EndFrame() override;
+
+private:
+    struct Node {
+        Graphic* graphic;
+        Canvas* canvas;
+        float alpha;
+        bool blocksRaycasts;
+    };
+    struct Pointer {
+        PointerEventData data;
+        bool held = false;
+        bool known = false;
+    };
+    std::vector<Canvas*> RootCanvases() const;
+    void BuildOnce();
+    void Collect(Canvas* canvas, std::vector<Node>& out) const;
+    bool Hits(const Node& node, Vector2 screenPosition, float& distance) const;
+    GameObject* Raycast(Pointer& p);
+    void Hover(PointerEventData& d, GameObject* current);
+    void Press(Pointer& p, GameObject* current);
+    void Release(Pointer& p, GameObject* current, bool allowClick);
+    void MoveAndDrag(Pointer& p);
+    void ProcessMouse();
+    void ProcessTouches();
+
+    Input* _input;
+    Vector2 _screenSize = DefaultScreenSize;
+    ScreenRay _screenRay;
+    std::vector<Ref<Canvas>> _canvases;
+    std::map<int, Pointer> _pointers;
+    std::shared_ptr<Font> _defaultFont;
+    bool _fontFailed = false;
+    UiDrawList _drawList;
+};
+
+}  // namespace vg

@@ -1,0 +1,40 @@
+// A text label: UTF-8 text in a TrueType font with size, colour, alignment and word wrap.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/Font.h"
+#include "engine/ui/Graphic.h"
+
+namespace vg {
+
+class Text final : public Graphic {
+public:
+    Text() { SetColor(Color::Black()); }
+    explicit Text(std::string text) : Text() { _text = std::move(text); }
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+    float FontSize() const { return _settings.fontSize; }
+    void SetFontSize(float size) { _settings.fontSize = size > 0 ? size : 1; }
+    TextAnchor Alignment() const { return _settings.alignment; }
+    void SetAlignment(TextAnchor anchor) { _settings.alignment = anchor; }
+    // Off: every line runs past the rectangle's sides as long as it is.
+    bool Wrap() const { return _settings.wrap; }
+    void SetWrap(bool wrap) { _settings.wrap = wrap; }
+    float LineSpacing() const { return _settings.lineSpacing; }
+    void SetLineSpacing(float spacing) { _settings.lineSpacing = spacing; }
+    // Null: the event system's default font.
+    const std::shared_ptr<Font>& GetFont() const { return _font; }
+    void SetFont(std::shared_ptr<Font> font) { _font = std::move(font); }
+
+    void Populate(UiQuadSink& sink, const Rect& rect) const override;
+
+private:
+    std::string _text;
+    TextSettings _settings;
+    std::shared_ptr<Font> _font;
+};
+
+}  // namespace vg
