@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -11,19 +12,25 @@
 #include "app/CommandLine.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioDeviceNull.h"
+#include "engine/audio/AudioDeviceSdl.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/gl/RendererGl.h"
+#include "engine/render/gl/WindowSdl.h"
 #include "engine/render/null/RendererNull.h"
 #include "engine/services/AnalyticsStandIns.h"
 #include "engine/services/Assets.h"
 #include "engine/services/Localization.h"
 #include "engine/services/SettingsStoreSqlite.h"
+#include "engine/ui/UiDrawList.h"
 #include "game/frame/EnableAudio.h"
 #include "game/frame/LevelList.h"
 #include "game/frame/PauseAudio.h"
 #include "game/frame/SaveFacade.h"
+#include "scenes/RenderBenchScene.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/StandInBlockView.h"
 
 namespace vg::app {
 
@@ -43,9 +50,87 @@ long FramesToRun(const Options& o) {
     return -1;
 }
 
+WindowOptions WindowFor(const Options& o, bool hidden) {
+    WindowOptions w;
+    w.width = o.windowWidth;
+    w.height = o.windowHeight;
+    w.hidden = hidden;
+    w.vsync = o.vsync && o.benchRender == 0;
+    return w;
+}
+
+// Seconds since the previous call; the first call reports one 60th.
+class FrameClock {
+public:
+    float Tick() {
+        auto now = std::chrono::steady_clock::now();
+        float dt = _started ? std::chrono::duration<float>(now - _last).count() : HeadlessFrameDelta;
+        _started = true;
+        _last = now;
+        return dt;
+    }
+
+private:
+    std::chrono::steady_clock::time_point _last;
+    bool _started = false;
+};
+
+// Frames per second over a stretch of frames at least `seconds` long, after a warm-up.
+double MeasureFps(Engine& engine, WindowSdl& window, double seconds) {
+    FrameClock clock;
+    for (int i = 0; i < 20 && !window.CloseRequested(); ++i) {
+        window.ProcessEvents();
+        engine.RunFrame(clock.Tick());
+    }
+    auto start = std::chrono::steady_clock::now();
+    long frames = 0;
+    double elapsed = 0;
+    while ((elapsed < seconds || frames < 30) && !window.CloseRequested()) {
+        window.ProcessEvents();
+        engine.RunFrame(clock.Tick());
+        ++frames;
+        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return elapsed > 0 ? static_cast<double>(frames) / elapsed : 0.0;
+}
+
+int RunRenderBench(const Options& options) {
+    EngineOptions engineOptions;
+    engineOptions.seed = options.seed;
+    engineOptions.headless = false;
+    Engine engine(engineOptions);
+    WindowSdl window(WindowFor(options, false));
+    RendererGl renderer(window, engine.GetScene());
+    engine.Context().renderer = &renderer;
+    engine.AddSystem(&renderer);
+    engine.Scenes().Register(
+        "RenderBench", [&](Scene& scene) { scenes::BuildRenderBenchScene(scene, options.benchRender); });
+    engine.Scenes().LoadScene("RenderBench");
+    auto* blocks = engine.GetScene().FindObjectOfType<scenes::StandInBlockView>();
+    if (!options.screenshot.empty())
+        renderer.SetCapture(true);
+
+    std::printf("blocks %zu, %dx%d, vsync off\n", blocks->BlockCount(), window.DrawableWidth(),
+                window.DrawableHeight());
+    for (bool masks : {true, false}) {
+        blocks->SetMasksEnabled(masks);
+        double fps = MeasureFps(engine, window, 4.0);
+        std::printf("face masks %-3s: %8.1f fps  %7.2f ms/frame  %d draws  %ld faces\n", masks ? "on" : "off",
+                    fps, fps > 0 ? 1000.0 / fps : 0.0, renderer.DrawCallsLastFrame(),
+                    renderer.FacesLastFrame());
+        std::fflush(stdout);
+        if (masks && !options.screenshot.empty() && !renderer.WriteScreenshot(options.screenshot))
+            return 1;
+    }
+    engine.GetScene().Clear();
+    return 0;
+}
+
 }  // namespace
 
 int Run(const Options& options) {
+    if (options.benchRender > 0)
+        return RunRenderBench(options);
     EngineOptions engineOptions;
     engineOptions.seed = options.seed;
     engineOptions.headless = options.headless;
@@ -65,15 +150,33 @@ int Run(const Options& options) {
     SaveFacade::UseStore(settings.get());
     engine.Context().settings = settings.get();
 
+    // A window for play, or a hidden one that only draws the screenshot of a headless run.
+    std::unique_ptr<WindowSdl> window;
+    if (!options.headless || !options.screenshot.empty())
+        window = std::make_unique<WindowSdl>(WindowFor(options, options.headless));
+    std::unique_ptr<RendererGl> glRenderer;
+    if (window)
+        glRenderer = std::make_unique<RendererGl>(*window, engine.GetScene());
+    // The interface layer brings its own list; until it has, the scene's world-space bars use this one.
+    UiDrawList fallbackUi;
+    if (!engine.Context().uiDrawList)
+        engine.Context().uiDrawList = &fallbackUi;
+
     AudioDeviceNull nullAudio;
-    AudioSystem audio(&nullAudio);
+    std::unique_ptr<AudioDeviceSdl> sdlAudio;
+    if (!options.headless)
+        sdlAudio = AudioDeviceSdl::Open();
+    AudioSystem audio(sdlAudio ? static_cast<IAudioDevice*>(sdlAudio.get()) : &nullAudio);
     engine.Context().audio = &audio;
     EnableAudio::UseAudio(&audio);
     PauseAudio::UseAudio(&audio);
 
     RendererNull nullRenderer;
-    engine.Context().renderer = &nullRenderer;
-    engine.AddSystem(&nullRenderer);
+    IRenderer* renderer = glRenderer ? static_cast<IRenderer*>(glRenderer.get()) : &nullRenderer;
+    engine.Context().renderer = renderer;
+    engine.AddSystem(renderer);
+    if (glRenderer && !options.screenshot.empty())
+        glRenderer->SetCapture(true);
 
     Localization localization(AssetPath("localization"));
     engine.Context().localization = &localization;
@@ -102,11 +205,39 @@ int Run(const Options& options) {
     }
     engine.Scenes().LoadScene(start);
 
-    long frames = FramesToRun(options);
-    if (frames < 0)
-        frames = 600;  // a headless run without a limit plays ten seconds
-    for (long i = 0; i < frames; ++i)
-        engine.RunFrame(HeadlessFrameDelta);
+    auto beginFrame = [&] {
+        if (engine.Context().uiDrawList == &fallbackUi)
+            fallbackUi.Clear();
+    };
+    if (options.headless) {
+        long frames = FramesToRun(options);
+        if (frames < 0)
+            frames = 600;  // a headless run without a limit plays ten seconds
+        for (long i = 0; i < frames; ++i) {
+            beginFrame();
+            if (glRenderer)
+                glRenderer->SetDrawing(i == frames - 1);
+            engine.RunFrame(HeadlessFrameDelta);
+        }
+    } else {
+        // Real time until the window closes or the asked frames or seconds have passed.
+        FrameClock clock;
+        double elapsed = 0;
+        for (long frame = 0; !window->CloseRequested(); ++frame) {
+            if (options.frames && frame >= *options.frames)
+                break;
+            if (options.seconds && elapsed >= *options.seconds)
+                break;
+            window->ProcessEvents();
+            beginFrame();
+            float dt = clock.Tick();
+            engine.RunFrame(dt);
+            elapsed += dt;
+        }
+    }
+    int result = 0;
+    if (glRenderer && !options.screenshot.empty() && !glRenderer->WriteScreenshot(options.screenshot))
+        result = 1;
 
     engine.Quit();
     engine.GetInput().RemoveFeed(inputScript.get());
@@ -115,7 +246,7 @@ int Run(const Options& options) {
     EnableAudio::UseAudio(nullptr);
     PauseAudio::UseAudio(nullptr);
     SaveFacade::UseStore(nullptr);
-    return 0;
+    return result;
 }
 
 int Main(int argc, char** argv) {

@@ -33,6 +33,8 @@ std::string UsageText() {
            "  --input-script FILE   play scripted input\n"
            "  --screenshot FILE     write a PNG of the last frame\n"
            "  --window WxH          window size (default 1280x720)\n"
+           "  --no-vsync            draw as fast as possible instead of once per display refresh\n"
+           "  --bench-render N      print frames per second with about N blocks in view\n"
            "  --help                show this text\n";
 }
 
@@ -86,6 +88,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--screenshot") {
             if (!value(o.screenshot))
                 return fail("--screenshot needs a file");
+        } else if (a == "--no-vsync") {
+            o.vsync = false;
+        } else if (a == "--bench-render") {
+            long n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 1 || n > 10000000)
+                return fail("--bench-render needs a number of blocks, got '" + v + "'");
+            o.benchRender = n;
         } else if (a == "--window") {
             if (!value(v) || !ParseWindowSize(v, o.windowWidth, o.windowHeight))
                 return fail("--window needs a size like 1280x720, got '" + v + "'");

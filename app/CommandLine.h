@@ -20,6 +20,8 @@ struct Options {
     std::string inputScript;
     std::string screenshot;
     int windowWidth = 1280, windowHeight = 720;
+    bool vsync = true;
+    long benchRender = 0;  // blocks in view; 0: no rendering benchmark
 };
 
 struct ParseResult {

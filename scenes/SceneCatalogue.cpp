@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "scenes/BootScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/SandboxScene.h"
 
 namespace vg::scenes {
 
@@ -10,6 +11,7 @@ void RegisterAll(GameServices& services) {
     SceneManager& scenes = services.engine->Scenes();
     scenes.Register(BootScene, [&services](Scene& scene) { BuildBootScene(scene, services); });
     scenes.Register("MainMenu", [&services](Scene& scene) { BuildMainMenuScene(scene, services); });
+    scenes.Register("Sandbox", [&services](Scene& scene) { BuildSandboxScene(scene, services); });
 }
 
 }  // namespace vg::scenes

@@ -80,24 +80,31 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return t.Position() + t.Rotation() * local;
 }
 
-Matrix4x4 Camera::WorldToCameraMatrix() const {
+Matrix4x4 Camera::ViewMatrix(Vector3 position, Quaternion rotation) {
     // The world is left-handed (z forward); OpenGL's eye space looks down -z, hence the flip.
-    const Transform& t = transform();
-    Matrix4x4 cameraToWorld = Matrix4x4::TRS(t.Position(), t.Rotation(), Vector3::One());
+    Matrix4x4 cameraToWorld = Matrix4x4::TRS(position, rotation, Vector3::One());
     return Matrix4x4::Scale({1, 1, -1}) * cameraToWorld.Inverse();
 }
 
-Matrix4x4 Camera::ProjectionMatrix() const {
-    float f = 1.0f / std::tan(_fieldOfView * 0.5f * Mathf::Deg2Rad);
-    float n = _nearClipPlane, fa = _farClipPlane;
+Matrix4x4 Camera::PerspectiveMatrix(float fieldOfView, float aspect, float n, float fa) {
+    float f = 1.0f / std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     Matrix4x4 p;
     p.m = {};
-    p(0, 0) = f / Aspect();
+    p(0, 0) = f / aspect;
     p(1, 1) = f;
     p(2, 2) = (fa + n) / (n - fa);
     p(2, 3) = 2.0f * fa * n / (n - fa);
     p(3, 2) = -1.0f;
     return p;
+}
+
+Matrix4x4 Camera::WorldToCameraMatrix() const {
+    const Transform& t = transform();
+    return ViewMatrix(t.Position(), t.Rotation());
+}
+
+Matrix4x4 Camera::ProjectionMatrix() const {
+    return PerspectiveMatrix(_fieldOfView, Aspect(), _nearClipPlane, _farClipPlane);
 }
 
 Camera* Camera::Main(Scene& scene) {

@@ -46,6 +46,9 @@ public:
     // For the renderer: OpenGL-style matrices (eye space looking down -z, clip depth -1..1).
     Matrix4x4 WorldToCameraMatrix() const;
     Matrix4x4 ProjectionMatrix() const;
+    // The same matrices for a camera that is not a scene object (a fixed view, a tool).
+    static Matrix4x4 ViewMatrix(Vector3 position, Quaternion rotation);
+    static Matrix4x4 PerspectiveMatrix(float fieldOfView, float aspect, float nearPlane, float farPlane);
 
     // The first active, enabled camera tagged "MainCamera", else the first active, enabled camera.
     static Camera* Main(Scene& scene);

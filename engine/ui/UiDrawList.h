@@ -30,6 +30,9 @@ struct UiBatch {
     bool worldSpace = false;
     // For world-space batches: maps canvas units (quad coordinates) to the world.
     Matrix4x4 world;
+    // World-space labels and bars: the renderer turns the canvas to face the camera, keeping the
+    // position and scale of `world`.
+    bool faceCamera = false;
     std::vector<UiQuad> quads;
 };
 

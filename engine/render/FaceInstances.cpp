@@ -1,0 +1,48 @@
+#include "engine/render/FaceInstances.h"
+
+#include <cmath>
+
+namespace vg {
+
+uint32_t FaceInstances::CellHash(int x, int y, int z) {
+    uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
+                 static_cast<uint32_t>(z) * 83492791u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return h;
+}
+
+void FaceInstances::Build(const InstanceBatch& batch, FaceLook look, std::vector<FaceInstance>& out) {
+    const size_t count = batch.matrices.size();
+    const bool masked = batch.faceMasks.size() == count;
+    const uint32_t variants =
+        static_cast<uint32_t>(look.variants < 1 ? 1 : (look.variants > 8 ? 8 : look.variants));
+    out.reserve(out.size() + (masked ? count : count * 6));
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t mask = masked ? static_cast<uint8_t>(batch.faceMasks[i] & AllFaces) : AllFaces;
+        if (mask == 0)
+            continue;
+        const Matrix4x4& m = batch.matrices[i];
+        FaceInstance base;
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 3; ++r)
+                base.model[c * 3 + r] = m.m[static_cast<size_t>(c * 4 + r)];
+        const uint32_t h =
+            CellHash(static_cast<int>(std::floor(m.m[12])), static_cast<int>(std::floor(m.m[13])),
+                     static_cast<int>(std::floor(m.m[14])));
+        const uint32_t variant = h % variants;
+        const uint32_t turns = look.turnTop ? (h >> 8) & 3u : 0u;
+        for (uint32_t face = 0; face < 6; ++face) {
+            if (!(mask & (1u << face)))
+                continue;
+            FaceInstance f = base;
+            // Only the top turns: a turned side would put grass at the bottom.
+            uint32_t t = face == static_cast<uint32_t>(CubeFace::PosY) ? turns : 0u;
+            f.packed = face | (t << 3) | (variant << 5);
+            out.push_back(f);
+        }
+    }
+}
+
+}  // namespace vg

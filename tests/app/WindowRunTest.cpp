@@ -1,0 +1,76 @@
+// Runs the program in a window on a virtual display and checks the picture it saves.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/PngFile.h"
+
+namespace vg {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
+            GTEST_SKIP() << "no xvfb-run";
+        dir = fs::temp_directory_path() / ("vg_window_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        if (!dir.empty())
+            fs::remove_all(dir);
+    }
+    int Run(const std::string& args) {
+        std::string cmd = "xvfb-run -a " + std::string(VG_APP_BINARY) + " --data-dir " + dir.string() + " " +
+                          args + " > " + (dir / "out.txt").string() + " 2>&1";
+        return std::system(cmd.c_str());
+    }
+    struct Pixel {
+        int r, g, b;
+    };
+    Pixel At(int x, int y) const {
+        const uint8_t* p = rgba.data() + (static_cast<size_t>(y) * static_cast<size_t>(width) + x) * 4;
+        return {p[0], p[1], p[2]};
+    }
+    bool Load(const fs::path& png) { return PngFile::Read(png.string(), width, height, rgba); }
+
+    fs::path dir;
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
+TEST_F(WindowRunTest, SandboxScreenshotShowsSkyAboveAndBlocksBelow) {
+    fs::path shot = dir / "shot.png";
+    ASSERT_EQ(Run("--scene Sandbox --frames 10 --window 640x360 --screenshot " + shot.string()), 0);
+    ASSERT_TRUE(Load(shot));
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 360);
+    Pixel sky = At(320, 5);
+    EXPECT_GT(sky.b, sky.r + 30) << "blue sky at the top";
+    int green = 0;
+    for (int x = 0; x < width; x += 8) {
+        Pixel p = At(x, height - 10);
+        green += p.g > p.r + 20 && p.g > p.b + 20;
+    }
+    EXPECT_GT(green, width / 8 / 2) << "a grass floor along the bottom";
+}
+
+TEST_F(WindowRunTest, HeadlessScreenshotsDrawInAHiddenWindow) {
+    fs::path shot = dir / "headless.png";
+    ASSERT_EQ(Run("--headless --scene Sandbox --frames 3 --window 320x200 --screenshot " + shot.string()), 0);
+    ASSERT_TRUE(Load(shot));
+    EXPECT_EQ(width, 320);
+    Pixel sky = At(160, 3);
+    EXPECT_GT(sky.b, sky.r + 30);
+}
+
+TEST_F(WindowRunTest, AnUnwritableScreenshotFailsTheRun) {
+    EXPECT_NE(Run("--headless --scene Sandbox --frames 1 --screenshot /nonexistent-dir/x.png"), 0);
+}
+
+}  // namespace
+}  // namespace vg

@@ -1,0 +1,61 @@
+#include "scenes/SandboxScene.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/null/RendererNull.h"
+#include "scenes/StandInBlockView.h"
+
+namespace vg::scenes {
+namespace {
+
+class SandboxSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine.Context().renderer = &renderer;
+        engine.AddSystem(&renderer);
+        engine.Scenes().Register("Sandbox", [this](Scene& s) { BuildSandboxScene(s, services); });
+        engine.Scenes().LoadScene("Sandbox");
+    }
+    Engine engine;
+    RendererNull renderer;
+    GameServices services;
+};
+
+TEST_F(SandboxSceneTest, DrawsOneInstancedBatchPerBlockKindEveryFrame) {
+    engine.RunFrames(3);
+    auto* blocks = engine.GetScene().FindObjectOfType<StandInBlockView>();
+    ASSERT_NE(blocks, nullptr);
+    std::map<std::string, int> draws;
+    size_t instances = 0;
+    for (const auto& d : renderer.LastFrameDraws()) {
+        ++draws[d.material];
+        instances += d.instances;
+        EXPECT_EQ(d.mesh, "cube");
+        EXPECT_LT(d.visibleFaces, d.instances * 6) << d.material << ": hidden faces are masked";
+    }
+    for (const char* kind : {"grass", "dirt", "stone", "planks", "glass", "sand", "log", "leaves"})
+        EXPECT_EQ(draws[std::string("block/") + kind], 1) << kind;
+    for (const auto& [material, count] : draws)
+        EXPECT_EQ(count, 1) << material;
+    EXPECT_EQ(instances, blocks->BlockCount());
+}
+
+TEST_F(SandboxSceneTest, HasAMainCameraAndSceneMeshes) {
+    engine.RunFrame();
+    Camera* camera = Camera::Main(engine.GetScene());
+    ASSERT_NE(camera, nullptr);
+    // The build lies ahead of the camera, in the middle of the picture.
+    Vector3 onScreen = camera->WorldToViewportPoint({2, 2, 5});
+    EXPECT_GT(onScreen.z, 0);
+    EXPECT_NEAR(onScreen.x, 0.5f, 0.2f);
+    EXPECT_NEAR(onScreen.y, 0.5f, 0.2f);
+    EXPECT_GT(engine.Renderables().MeshRenderers().size(), 10u);
+}
+
+}  // namespace
+}  // namespace vg::scenes
