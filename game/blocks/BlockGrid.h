@@ -1,0 +1,63 @@
+// The logical block world: a sparse map from cells to block records, with the rules for fitting,
+// damaging, neighbouring and clearing. Knows nothing of drawing or colliders; the view is told
+// which cells changed since it last looked.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Vector.h"
+#include "game/blocks/GridBlock.h"
+#include "game/blocks/IGridAvailableArea.h"
+
+namespace vg {
+
+class GridView;
+
+using GridMap = std::unordered_map<Vector3Int, std::shared_ptr<GridBlock>>;
+
+class BlockGrid {
+public:
+    // The area is borrowed; without one every placement test throws NullReferenceException.
+    explicit BlockGrid(const IGridAvailableArea* gridAvailableArea);
+
+    // The area is asked about the start cell only; then every covered cell must be free.
+    bool CanAdd(Vector3Int position, Vector3Int size, bool withRotation) const;
+    // Throws InvalidOperationException where CanAdd is false.
+    void Add(const std::string& blockId, int health, Vector3Int position, Vector3Int blockSize,
+             Ref<GameObject> block, bool withRotation, TemplatePtr interactableObject, bool triggerCollider,
+             bool setupBlock);
+    // Throws InvalidOperationException on an empty cell. A block brought to 0 or less leaves all its cells.
+    void ApplyDamageTo(Vector3Int position, int damage);
+    // The cell itself or one of its six face neighbours is occupied.
+    bool HasBlocksNearby(Vector3Int position) const;
+    bool HasBlockIn(Vector3Int position) const;
+    // Breaks every block, keeping setup blocks unless removeStartUpBlocks.
+    void ClearGrid(bool removeStartUpBlocks);
+    // Throws InvalidOperationException on an empty cell.
+    std::shared_ptr<const GridBlock> BlockBy(Vector3Int position) const;
+    // A copy of the map.
+    GridMap Grid() const { return _grid; }
+    size_t CellCount() const { return _grid.size(); }
+    // Hands the live map, read-only, to the view's render step. A view that last rendered this grid
+    // through the previous call is also told which cells changed since, and looks only at those.
+    void Visualize(GridView& view);
+
+private:
+    void Changed(Vector3Int cell);
+
+    GridMap _grid;
+    const IGridAvailableArea* _gridAvailableArea;
+
+    // Cells added or removed since the last Visualize, possibly repeated. When it outgrows the grid
+    // (nobody looked for a long time) it is dropped and the next view walks everything once.
+    std::vector<Vector3Int> _changedCells;
+    bool _changesOverflowed = false;
+    uint64_t _serial;
+    uint64_t _lastViewSerial = 0;
+};
+
+}  // namespace vg

@@ -1,0 +1,74 @@
+#include "game/blocks/BlocksCommunication.h"
+
+#include "engine/core/Errors.h"
+#include "game/blocks/GridExtensions.h"
+
+namespace vg {
+
+BlocksCommunication::BlocksCommunication(BlockGrid& blockGrid, GridView& gridView,
+                                         IBlockHealthView& blockHealthView, bool canRemoveStartUpBlocks)
+    : _blockGrid(blockGrid),
+      _gridView(gridView),
+      _blockHealthView(blockHealthView),
+      _canRemoveStartUpBlocks(canRemoveStartUpBlocks) {}
+
+bool BlocksCommunication::TryPlace(const Block& block, Vector3 position, const std::string& id, int health,
+                                   bool withRotation, GameObject* blockObject, TemplatePtr interactableObject,
+                                   bool triggerCollider, bool setupBlock) {
+    Vector3Int cell = GridExtensions::ConvertToGrid(position, withRotation);
+    Vector3Int size = block.Size();
+    if (!_blockGrid.CanAdd(cell, size, false))
+        return false;
+    _blockGrid.Add(id, health, cell, size, blockObject, withRotation, std::move(interactableObject),
+                   triggerCollider, setupBlock);
+    if (id != _nullableItem.Id())
+        _blockGrid.Visualize(_gridView);
+    return true;
+}
+
+bool BlocksCommunication::TryPlaceNear(const Block& block, Vector3 position, const std::string& id,
+                                       int health) {
+    if (!_blockGrid.HasBlocksNearby(GridExtensions::FloorToCell(position)))
+        return false;
+    return TryPlace(block, position, id, health, false, nullptr, nullptr, false, false);
+}
+
+void BlocksCommunication::ApplyDamage(Vector3 worldPosition, int damage) {
+    Vector3Int cell = GridExtensions::FloorToCell(worldPosition);
+    if (!_blockGrid.HasBlockIn(cell))
+        throw InvalidOperationException();
+    std::shared_ptr<const GridBlock> record = _blockGrid.BlockBy(cell);
+    if (record->ItemId() == _nullableItem.Id())
+        return;
+    if (record->SetupBlock() && !_canRemoveStartUpBlocks)
+        return;
+    _blockGrid.ApplyDamageTo(cell, damage);
+    _blockHealthView.Render(record->MaxHealth(), record->CurrentHealth(), cell, record->Size().ToVector3());
+    if (!_blockGrid.HasBlockIn(cell)) {
+        _blockGrid.Visualize(_gridView);
+        _blockHealthView.Disable();
+    }
+}
+
+bool BlocksCommunication::HasBlockIn(Vector3 worldPosition) const {
+    return _blockGrid.HasBlockIn(GridExtensions::FloorToCell(worldPosition));
+}
+
+std::string BlocksCommunication::BlockIdIn(Vector3 worldPosition) const {
+    return _blockGrid.BlockBy(GridExtensions::FloorToCell(worldPosition))->ItemId();
+}
+
+std::map<Vector3Int, std::string> BlocksCommunication::SaveGrid() const {
+    std::map<Vector3Int, std::string> saved;
+    for (const auto& [cell, record] : _blockGrid.Grid())
+        if (!record->SetupBlock())
+            saved.emplace(cell, record->ItemId());
+    return saved;
+}
+
+void BlocksCommunication::ClearGrid() {
+    _blockGrid.ClearGrid(_canRemoveStartUpBlocks);
+    _blockGrid.Visualize(_gridView);
+}
+
+}  // namespace vg

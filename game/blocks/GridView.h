@@ -1,0 +1,98 @@
+// Draws the block grid and makes it solid: one instanced draw per block kind from per-cell matrices,
+// and one invisible unit box collider per drawn cell. Reconciles with the grid when told of changes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Vector.h"
+#include "engine/render/IRenderer.h"
+#include "game/blocks/BlockGrid.h"
+#include "game/blocks/IBlockDrawRule.h"
+#include "game/frame/IGameLoop.h"
+#include "game/items/ItemsList.h"
+#include "game/items/NullableItem.h"
+
+namespace vg {
+
+class BoxCollider;
+class GameObject;
+class Scene;
+
+class GridView final : public IGameLoop {
+public:
+    // Collider objects are made in `scene`; draws go to the scene's renderer when it has one.
+    // Everything is borrowed and must outlive the view.
+    GridView(Scene& scene, const ItemsList& itemsList, const IBlockDrawRule& blockDrawRule);
+    ~GridView() override;
+    GridView(const GridView&) = delete;
+    GridView& operator=(const GridView&) = delete;
+
+    // One instanced draw per kind that has cells and an item in the catalogue; deltaTime is ignored.
+    void Update(float deltaTime) override;
+
+    // The full walk: drawn cells the map no longer holds lose collider and matrix; occupied cells of
+    // a drawn kind that are not drawn yet get them. A drawn cell is not looked at again while it
+    // stays occupied.
+    void Render(const GridMap& grid);
+    // The same result when every cell that changed since this view last rendered `grid` is listed
+    // (repeats allowed); costs what changed, not what the grid holds.
+    void Render(const GridMap& grid, std::span<const Vector3Int> changedCells);
+
+    // Parent of every collider object; missing before the first render.
+    GameObject* CollidersObject() const;
+    size_t DrawnCellCount() const;
+    bool IsDrawn(Vector3Int cell) const;
+    // Missing for a cell that is not drawn.
+    BoxCollider* ColliderAt(Vector3Int cell) const;
+    // The batch of a kind, or null when the kind never had a cell. Matrices are in no set order.
+    const InstanceBatch* BatchOf(const std::string& itemId) const;
+    // Kinds in the order they first drew.
+    std::vector<std::string> Kinds() const;
+    // The visible faces of a drawn cell (bit i: +x, -x, +y, -y, +z, -z), 0 when not drawn.
+    uint8_t FaceMaskAt(Vector3Int cell) const;
+
+    // Lets the grid tell whether this view is in step with its list of changes.
+    uint64_t Serial() const { return _serial; }
+    uint64_t LastGridSerial() const { return _lastGridSerial; }
+    void SetLastGridSerial(uint64_t serial) { _lastGridSerial = serial; }
+
+    // Colliders are grouped in cubes of this many cells a side under the "Colliders" object, so
+    // that removing one touches a small group rather than every collider of the world.
+    static constexpr int ColliderGroupSize = 8;
+
+private:
+    struct Kind;
+    struct Drawn;
+
+    void EnsureCollidersObject();
+    void RemoveCell(Vector3Int cell);
+    void AddCell(Vector3Int cell, const GridBlock& record);
+    bool Drawable(const GridBlock& record) const;
+    uint32_t KindFor(const std::string& itemId);
+    GameObject& GroupFor(Vector3Int cell);
+    void RefreshFaces(std::span<const Vector3Int> touched);
+    void RefreshFaceMask(Vector3Int cell);
+    bool CoversNeighbour(Vector3Int cell) const;
+
+    Scene& _scene;
+    const ItemsList& _itemsList;
+    const IBlockDrawRule& _blockDrawRule;
+    NullableItem _nullableItem;
+    uint64_t _serial;
+    uint64_t _lastGridSerial = 0;
+
+    std::vector<std::unique_ptr<Kind>> _kinds;
+    std::unordered_map<std::string, uint32_t> _kindIndex;
+    std::unordered_map<Vector3Int, Drawn> _drawn;
+    std::unordered_map<Vector3Int, Ref<GameObject>> _groups;
+    Ref<GameObject> _collidersObject;
+    bool _collidersObjectMade = false;
+    std::vector<Vector3Int> _touched;
+};
+
+}  // namespace vg

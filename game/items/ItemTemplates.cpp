@@ -1,0 +1,70 @@
+#include "game/items/ItemTemplates.h"
+
+#include "engine/core/Errors.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/blocks/Block.h"
+#include "game/frame/GameLayers.h"
+
+namespace vg {
+
+ItemTemplates::ItemTemplates() = default;
+
+ItemTemplates::Entry& ItemTemplates::EntryFor(const std::string& name) {
+    auto it = _entries.find(name);
+    if (it != _entries.end())
+        return it->second;
+    Entry entry;
+    entry.builder = std::make_shared<Template::Builder>();
+    std::weak_ptr<Template::Builder> builder = entry.builder;
+    entry.standIn = std::make_shared<const Template>(name, [builder, name](Scene& scene) -> GameObject* {
+        auto recipe = builder.lock();
+        if (!recipe || !*recipe)
+            throw InvalidOperationException("Template '" + name + "' is not supplied yet");
+        return (*recipe)(scene);
+    });
+    return _entries.emplace(name, std::move(entry)).first->second;
+}
+
+void ItemTemplates::Register(const std::string& name, Template::Builder builder) {
+    *EntryFor(name).builder = std::move(builder);
+}
+
+void ItemTemplates::Declare(const std::string& name) {
+    EntryFor(name);
+}
+
+bool ItemTemplates::Supplied(const std::string& name) const {
+    auto it = _entries.find(name);
+    return it != _entries.end() && *it->second.builder;
+}
+
+TemplatePtr ItemTemplates::Find(const std::string& name) const {
+    auto it = _entries.find(name);
+    return it == _entries.end() ? nullptr : it->second.standIn;
+}
+
+ItemsLoader::TemplateLookup ItemTemplates::Lookup() const {
+    return [this](const std::string& name) { return Find(name); };
+}
+
+std::unique_ptr<ItemTemplates> ItemTemplates::Default() {
+    auto templates = std::make_unique<ItemTemplates>();
+    templates->Register("bed", [](Scene& scene) {
+        GameObject* bed = scene.CreateGameObject("Bed");
+        bed->SetLayer(GameLayers::Blocks);
+        bed->AddComponent<Block>(Vector3Int{2, 1, 1});
+        // The grid view gives a bed no collider: the bed is solid through its own box.
+        auto* box = bed->AddComponent<BoxCollider>();
+        box->SetCenter({1.0f, 0.5f, 0.5f});
+        box->SetSize({2.0f, 1.0f, 1.0f});
+        return bed;
+    });
+    templates->Register("dynamite", [](Scene& scene) { return scene.CreateGameObject("Dynamite"); });
+    for (const char* bot : {"bot/neutral", "bot/friendly", "bot/enemy", "bot/aggressive"})
+        templates->Declare(bot);
+    return templates;
+}
+
+}  // namespace vg

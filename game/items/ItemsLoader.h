@@ -1,0 +1,44 @@
+// Reads the item catalogue from its data file: one entry per item asset, kinds and stats by name.
+// Templates are named in the file and resolved through a lookup the scenes provide; a block without
+// a named template gets a plain one carrying a Block of the entry's size.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "game/items/ItemsList.h"
+
+namespace vg {
+
+// The loaded assets (owned here) and the catalogue over them, in file order.
+struct ItemCatalogue {
+    std::vector<std::unique_ptr<Item>> assets;
+    ItemsList itemsList;
+    // The blocks that draw themselves (a bed): what the grid view's draw rule leaves out.
+    std::vector<const IBlock*> blocksWithoutDrawing;
+    std::string source;
+
+    // The first asset with this id, whether or not the list is initialised.
+    const Item* FindAsset(const std::string& id) const;
+};
+
+class ItemsLoader {
+public:
+    using TemplateLookup = std::function<TemplatePtr(const std::string& name)>;
+
+    // The catalogue shipped with the game.
+    static std::string DefaultPath();
+    // Every failure (unreadable or malformed file, unknown kind, missing or mistyped field, unknown
+    // template) throws DataError naming the file and the entry. Duplicate ids are left to
+    // ItemsList::Initialize.
+    static std::unique_ptr<ItemCatalogue> LoadFile(const std::string& path, const TemplateLookup& templates);
+    static std::unique_ptr<ItemCatalogue> LoadText(const std::string& text, const std::string& sourceName,
+                                                   const TemplateLookup& templates);
+    static std::unique_ptr<ItemCatalogue> LoadJson(const nlohmann::json& root, const std::string& sourceName,
+                                                   const TemplateLookup& templates);
+};
+
+}  // namespace vg

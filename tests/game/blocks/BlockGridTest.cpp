@@ -1,0 +1,171 @@
+#include "game/blocks/BlockGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/core/Errors.h"
+#include "engine/core/Quaternion.h"
+#include "engine/scene/Scene.h"
+#include "game/blocks/Block.h"
+#include "game/blocks/BoxGridAvailableArea.h"
+
+namespace vg {
+namespace {
+
+constexpr int MaxInt = std::numeric_limits<int>::max();
+
+// Accepts start cells with x below a limit.
+struct AreaBelowX final : IGridAvailableArea {
+    int limit;
+    explicit AreaBelowX(int l) : limit(l) {}
+    bool Has(Vector3Int p) const override { return p.x < limit; }
+};
+
+class BlockGridTest : public ::testing::Test {
+protected:
+    void Add(Vector3Int cell, Vector3Int size = {1, 1, 1}, int health = 10, bool setup = false,
+             GameObject* object = nullptr, const std::string& id = "stone") {
+        grid.Add(id, health, cell, size, object, false, nullptr, false, setup);
+    }
+
+    AreaBelowX area{100};
+    BlockGrid grid{&area};
+};
+
+TEST_F(BlockGridTest, TheAreaIsAskedAboutTheStartCellOnly) {
+    EXPECT_TRUE(grid.CanAdd({98, 0, 0}, {3, 1, 1}, false));  // sticks out past x = 99
+    EXPECT_FALSE(grid.CanAdd({100, 0, 0}, {1, 1, 1}, false));
+    EXPECT_FALSE(grid.CanAdd({102, 0, 0}, {-3, 1, 1}, false));  // cells inside, start outside
+    Add({98, 0, 0}, {3, 1, 1});
+    EXPECT_TRUE(grid.HasBlockIn({100, 0, 0}));
+}
+
+TEST_F(BlockGridTest, AMultiCellBlockIsOneRecordUnderEachCell) {
+    Add({5, 0, 5}, {-2, 1, 1});
+    EXPECT_FALSE(grid.HasBlockIn({5, 0, 5}));
+    ASSERT_TRUE(grid.HasBlockIn({3, 0, 5}));
+    EXPECT_EQ(grid.BlockBy({3, 0, 5}), grid.BlockBy({4, 0, 5}));
+    EXPECT_EQ(grid.BlockBy({4, 0, 5})->OccupiedPositions(), (std::vector<Vector3Int>{{3, 0, 5}, {4, 0, 5}}));
+    EXPECT_EQ(grid.BlockBy({4, 0, 5})->Size(), Vector3Int(-2, 1, 1));
+    EXPECT_FALSE(grid.CanAdd({4, 0, 5}, {1, 1, 1}, false));
+    EXPECT_FALSE(grid.CanAdd({2, 0, 5}, {2, 1, 1}, false));
+    EXPECT_THROW(Add({2, 0, 5}, {2, 1, 1}), InvalidOperationException);
+    EXPECT_EQ(grid.CellCount(), 2u);
+}
+
+TEST_F(BlockGridTest, AZeroSizedBlockFitsAnywhereAndStoresNothing) {
+    Add({0, 0, 0});
+    EXPECT_TRUE(grid.CanAdd({0, 0, 0}, {0, 1, 1}, false));
+    Add({0, 0, 0}, {0, 1, 1});
+    EXPECT_EQ(grid.CellCount(), 1u);
+}
+
+TEST_F(BlockGridTest, NeighboursCountAcrossFacesButNotEdgesOrCorners) {
+    Add({0, 0, 0});
+    struct Case {
+        Vector3Int cell;
+        bool nearby;
+    } cases[] = {
+        {{0, 0, 0}, true},   {{0, 1, 0}, true},   {{0, -1, 0}, true},  {{1, 0, 0}, true},
+        {{-1, 0, 0}, true},  {{0, 0, 1}, true},   {{0, 0, -1}, true},  {{1, 1, 0}, false},
+        {{1, 0, 1}, false},  {{0, -1, -1}, false}, {{1, 1, 1}, false}, {{0, 2, 0}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(grid.HasBlocksNearby(c.cell), c.nearby) << c.cell;
+}
+
+TEST_F(BlockGridTest, DamageOfZeroKeepsTheBlockAndExactDamageBreaksEveryCell) {
+    Add({0, 0, 0}, {2, 1, 1}, 10);
+    grid.ApplyDamageTo({1, 0, 0}, 0);
+    EXPECT_EQ(grid.BlockBy({0, 0, 0})->CurrentHealth(), 10);
+    grid.ApplyDamageTo({1, 0, 0}, 4);
+    EXPECT_EQ(grid.BlockBy({0, 0, 0})->CurrentHealth(), 6);
+    EXPECT_FALSE(grid.BlockBy({0, 0, 0})->Broken());
+    grid.ApplyDamageTo({0, 0, 0}, 6);
+    EXPECT_FALSE(grid.HasBlockIn({0, 0, 0}));
+    EXPECT_FALSE(grid.HasBlockIn({1, 0, 0}));
+    EXPECT_THROW(grid.ApplyDamageTo({0, 0, 0}, 1), InvalidOperationException);
+    EXPECT_THROW(grid.BlockBy({0, 0, 0}), InvalidOperationException);
+}
+
+TEST_F(BlockGridTest, NegativeDamageFailsAndChangesNothing) {
+    Add({0, 0, 0}, {1, 1, 1}, 10);
+    try {
+        grid.ApplyDamageTo({0, 0, 0}, -1);
+        FAIL() << "negative damage accepted";
+    } catch (const ArgumentOutOfRangeException& e) {
+        EXPECT_NE(std::string(e.what()).find("value cant be less 0!"), std::string::npos);
+    }
+    EXPECT_EQ(grid.BlockBy({0, 0, 0})->CurrentHealth(), 10);
+}
+
+TEST_F(BlockGridTest, OverkillGoesBelowZeroWithoutWrappingAndDestroysTheBlocksObject) {
+    Scene scene;
+    GameObject* object = scene.CreateGameObject("Bed");
+    GridBlock record("bed", 5, {1, 1, 1}, object, {{0, 0, 0}}, nullptr, false, true);
+    record.ApplyDamage(3);
+    EXPECT_FALSE(object->IsDestroyed());
+    record.ApplyDamage(MaxInt);
+    EXPECT_LT(record.CurrentHealth(), 0);
+    EXPECT_TRUE(record.Broken());
+    EXPECT_TRUE(object->IsDestroyed());
+    record.ApplyDamage(MaxInt);  // stays at the bottom instead of wrapping to a positive health
+    EXPECT_LT(record.CurrentHealth(), 0);
+}
+
+TEST_F(BlockGridTest, ClearingKeepsSceneBlocksUnlessTheyMayGo) {
+    Scene scene;
+    for (bool removeStartUpBlocks : {false, true}) {
+        BlockGrid g(&area);
+        GameObject* sceneBlock = scene.CreateGameObject("Island");
+        g.Add("stone", 10, {0, 0, 0}, {1, 1, 1}, sceneBlock, true, nullptr, false, true);
+        g.Add("", MaxInt, {1, 0, 0}, {1, 1, 1}, nullptr, true, nullptr, false, true);  // placeholder
+        g.Add("stone", 3, {2, 0, 0}, {3, 1, 1}, nullptr, false, nullptr, false, false);
+        g.Add("dirt", 1, {0, 5, 0}, {1, 1, 1}, nullptr, false, nullptr, false, false);
+        g.ApplyDamageTo({2, 0, 0}, 1);
+
+        g.ClearGrid(removeStartUpBlocks);
+        EXPECT_EQ(g.HasBlockIn({0, 0, 0}), !removeStartUpBlocks);
+        EXPECT_EQ(g.HasBlockIn({1, 0, 0}), !removeStartUpBlocks);
+        EXPECT_EQ(sceneBlock->IsDestroyed(), removeStartUpBlocks);
+        EXPECT_EQ(g.CellCount(), removeStartUpBlocks ? 0u : 2u);
+    }
+}
+
+TEST_F(BlockGridTest, WithoutAnAreaEveryPlacementTestFails) {
+    BlockGrid g(nullptr);
+    EXPECT_THROW(g.CanAdd({0, 0, 0}, {1, 1, 1}, false), NullReferenceException);
+}
+
+TEST(BoxGridAvailableAreaTest, TheBoxIsInclusiveAndFixedOnFirstUse) {
+    Scene scene;
+    GameObject* go = scene.CreateGameObject("Area");
+    auto* area = go->AddComponent<BoxGridAvailableArea>(Vector3Int{10, 4, 10});
+    EXPECT_TRUE(area->Has({5, 2, -5}));
+    EXPECT_TRUE(area->Has({-5, -2, 5}));
+    EXPECT_FALSE(area->Has({6, 0, 0}));
+    EXPECT_FALSE(area->Has({0, 3, 0}));
+    go->transform().SetPosition({100, 0, 0});
+    EXPECT_TRUE(area->Has({5, 2, -5}));
+    EXPECT_FALSE(area->Has({100, 0, 0}));
+}
+
+TEST(BlockTest, SizeFollowsTheWorldRotation) {
+    Scene scene;
+    GameObject* parent = scene.CreateGameObject("Parent");
+    GameObject* go = scene.CreateGameObject("Bed", &parent->transform());
+    auto* block = go->AddComponent<Block>(Vector3Int{2, 1, 1});
+    EXPECT_EQ(block->Size(), Vector3Int(2, 1, 1));
+    go->transform().SetEulerAngles({0, 90, 0});
+    EXPECT_EQ(block->Size(), Vector3Int(1, 1, -2));
+    go->transform().SetEulerAngles({0, 180, 0});
+    EXPECT_EQ(block->Size(), Vector3Int(-2, 1, -1));
+    go->transform().SetLocalEulerAngles({0, 0, 0});
+    parent->transform().SetEulerAngles({0, -90, 0});
+    EXPECT_EQ(block->Size(), Vector3Int(-1, 1, 2));
+    EXPECT_EQ(block->ItemId(), "");
+    EXPECT_EQ(block->ToString(), "Bed (Block)");
+}
+
+}  // namespace
+}  // namespace vg
