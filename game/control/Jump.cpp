@@ -24,6 +24,11 @@ bool Jump::TryJump() {
         move->ResetSpeedMultiplier();
     _canJump = false;
     _jumping = true;
+    // The body leaves the ground now: neither a reading from before the take-off nor one taken
+    // while still within reach of the floor may allow a second launch in mid-air, so the next
+    // ground watch comes a full period after the take-off.
+    _grounded = false;
+    _currentTimeStep = 0;
     if (body) {
         Vector3 v = body->Velocity();
         body->SetVelocity(Vector3(v.x, 0, v.z));

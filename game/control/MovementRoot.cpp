@@ -11,6 +11,7 @@
 
 namespace vg {
 
+MovementRoot::MovementRoot() = default;
 MovementRoot::~MovementRoot() = default;
 
 void MovementRoot::Setup(Sprint& sprint, PlayerMove& move, Jump& jump, CameraMovement& cameraMovement) {

@@ -28,6 +28,7 @@ public:
 
     IMovementRouter* MovementRouter() const { return _movementRouter.get(); }
     CameraMovement* Camera() const { return _cameraMovement.Get(); }
+    MovementRoot();
     ~MovementRoot() override;
 
 private:

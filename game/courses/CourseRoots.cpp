@@ -10,6 +10,7 @@
 
 namespace vg {
 
+CourseRoot::CourseRoot() = default;
 CourseRoot::~CourseRoot() = default;
 
 void CourseRoot::Setup(Controls controls) {

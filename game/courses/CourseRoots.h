@@ -34,6 +34,7 @@ public:
     void Compose() override;
     std::unique_ptr<IInput> CreateTargetInput();
     IInput* Input() const { return _input.get(); }
+    CourseRoot();
     ~CourseRoot() override;
 
 protected:

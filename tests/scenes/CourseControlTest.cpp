@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/control/CameraMovement.h"
 #include "game/control/Joystick.h"
+#include "game/control/Jump.h"
 #include "game/control/MobileInteractiveArea.h"
 #include "game/courses/CourseLayout.h"
 #include "game/frame/SaveFacade.h"
@@ -198,19 +199,34 @@ TEST_F(CourseControlTest, PinchZoomSwitchesToFirstPersonAtTheBarrierAndBack) {
 TEST_F(CourseControlTest, DraggingTheLookAreaTurnsTheViewWithinThePitchLimits) {
     Build(Floor());
     CameraMovement& camera = *player.cameraMovement;
+    // Sensitivity 1: a drag of d pixels turns by d / 10 / 2 degrees.
     float yaw = camera.TargetRotation().y;
-    Vector2 at{800, 400};
+    Vector2 at{700, 600};
     In().TouchBegan(LookFinger, at);
     engine.RunFrame();
-    for (int i = 0; i < 40; ++i) {
-        at += Vector2(20, -60);
+    for (int i = 0; i < 20; ++i) {
+        at += Vector2(20, 0);
         In().TouchMoved(LookFinger, at);
         engine.RunFrame();
     }
     In().TouchEnded(LookFinger, at);
     engine.RunFrame();
-    EXPECT_GT(camera.TargetRotation().y, yaw + 10);
-    EXPECT_FLOAT_EQ(camera.TargetRotation().x, 80);  // the third person's lower limit
+    EXPECT_NEAR(camera.TargetRotation().y, yaw + 20, 1e-3f);
+
+    // Strokes downwards tilt the view up until the third person's limit holds it.
+    for (int stroke = 0; stroke < 6; ++stroke) {
+        at = Vector2(700, 650);
+        In().TouchBegan(LookFinger, at);
+        engine.RunFrame();
+        for (int i = 0; i < 10; ++i) {
+            at += Vector2(0, -50);
+            In().TouchMoved(LookFinger, at);
+            engine.RunFrame();
+        }
+        In().TouchEnded(LookFinger, at);
+        engine.RunFrame();
+    }
+    EXPECT_FLOAT_EQ(camera.TargetRotation().x, 80);
 }
 
 TEST_F(CourseControlTest, AWallBehindThePlayerPullsTheCameraInFrontOfIt) {
