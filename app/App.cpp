@@ -192,6 +192,7 @@ int Run(const Options& options) {
     services.analyticsRecord = &analyticsRecord;
     services.secondAnalytics = &secondAnalytics;
     services.mobileAnalytics = &mobileAnalytics;
+    services.playerTemplate = scenes::MakePlayerTemplate();
     scenes::RegisterAll(services);
 
     const std::string start = options.scene.empty() ? scenes::BootScene : options.scene;
