@@ -28,6 +28,7 @@
 #include "game/frame/LevelList.h"
 #include "game/frame/PauseAudio.h"
 #include "game/frame/SaveFacade.h"
+#include "scenes/PlayerTemplate.h"
 #include "scenes/RenderBenchScene.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/StandInBlockView.h"

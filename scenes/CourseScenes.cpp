@@ -30,8 +30,8 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     auto* modeRoot = roots->AddComponent<Root>();
     auto* movementRoot = roots->AddComponent<MovementRoot>();
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
-    modeRoot->Setup(CourseRoot::Controls{movementRoot, touch.canvas, touch.joystick, touch.lookArea, touch.sprint,
-                                         touch.jump});
+    modeRoot->Setup(CourseRoot::Controls{movementRoot, touch.canvas, touch.joystick, touch.lookArea,
+                                         touch.sprint, touch.jump});
     // Roots wait disabled until the composition order has composed them.
     modeRoot->SetEnabled(false);
     movementRoot->SetEnabled(false);

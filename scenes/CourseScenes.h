@@ -13,7 +13,6 @@ namespace scenes {
 inline constexpr const char* ObbyScene = "Obby";
 inline constexpr const char* OnlyUpScene = "OnlyUp";
 
-
 // The course scene around any layout (tests build flat floors); onlyUp picks the OnlyUp root.
 void BuildCourseScene(Scene& scene, GameServices& services, const CourseLayout& layout, bool onlyUp);
 void BuildObbyScene(Scene& scene, GameServices& services);

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiSprite.h"
 #include "game/control/ButtonTrackingArea.h"
 #include "game/control/ButtonTrackingAreaColor.h"
 #include "game/control/Joystick.h"
@@ -21,9 +22,16 @@ constexpr float LongPressSeconds = 0.45f;
 const Color ButtonColor{1, 1, 1, 0.28f};
 const Color ButtonOnColor{0.45f, 0.85f, 1, 0.55f};
 
+// One round picture shared by every control: drawn unsliced, a square rectangle shows a disc.
+const std::shared_ptr<UiSprite>& Disc() {
+    static const std::shared_ptr<UiSprite> disc = MakeRoundedRectSprite(128, 64);
+    return disc;
+}
+
 ButtonTrackingArea* TrackedButton(GameObject& parent, const char* name, const char* label, Vector2 position,
                                   float size, bool toggle, bool startsOn) {
     Image* image = ui::CreateImage(name, parent, ButtonColor);
+    image->SetSprite(Disc());
     image->GetRectTransform()->Place(Vector2(1, 0), position, Vector2(size, size));
     Text* text = ui::CreateText("Label", image->gameObject(), label, size * 0.22f);
     text->GetRectTransform()->Stretch();
@@ -32,7 +40,8 @@ ButtonTrackingArea* TrackedButton(GameObject& parent, const char* name, const ch
     text->SetRaycastTarget(false);
     auto* button = image->gameObject().AddComponent<ButtonTrackingArea>();
     if (toggle)
-        image->gameObject().AddComponent<ButtonTrackingAreaColor>()->Setup(*button, *image, ButtonOnColor, startsOn);
+        image->gameObject().AddComponent<ButtonTrackingAreaColor>()->Setup(*button, *image, ButtonOnColor,
+                                                                           startsOn);
     return button;
 }
 
@@ -61,11 +70,13 @@ TouchControls BuildTouchControls(Scene& scene, const TouchControlOptions& option
     area->gameObject().AddComponent<RaycastTarget>();
     Image* background = ui::CreateImage("Base", area->gameObject(), Color(1, 1, 1, 0.18f));
     RectTransform* baseRect = background->GetRectTransform();
+    background->SetSprite(Disc());
     baseRect->SetAnchors(Vector2(0, 0), Vector2(0, 0));
     baseRect->SetAnchoredPosition(Vector2(190, 190));
     baseRect->SetSizeDelta(Vector2(230, 230));
     background->SetRaycastTarget(false);
     Image* knob = ui::CreateImage("Knob", background->gameObject(), Color(1, 1, 1, 0.45f));
+    knob->SetSprite(Disc());
     knob->GetRectTransform()->SetSizeDelta(Vector2(96, 96));
     knob->SetRaycastTarget(false);
     controls.joystick = area->gameObject().AddComponent<Joystick>();

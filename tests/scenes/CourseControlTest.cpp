@@ -43,11 +43,9 @@ protected:
         engine.Scenes().LoadScene("Course");
         engine.RunFrames(2);
         Scene& scene = engine.GetScene();
-        GameObject* rig = scene.FindObjectOfType<CameraMovement>() ? &scene.FindObjectOfType<CameraMovement>()
-                                                                             ->transform()
-                                                                             .Parent()
-                                                                             ->gameObject()
-                                                                       : nullptr;
+        GameObject* rig = scene.FindObjectOfType<CameraMovement>()
+                              ? &scene.FindObjectOfType<CameraMovement>()->transform().Parent()->gameObject()
+                              : nullptr;
         ASSERT_NE(rig, nullptr);
         player = scenes::FindPlayerParts(*rig);
         ASSERT_NE(player.body, nullptr);
