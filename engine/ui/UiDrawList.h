@@ -19,6 +19,8 @@ struct UiTexture {
     uint64_t version = 0;
 };
 
+// uvMin maps to the min corner and uvMax to the max corner; v = 0 is the first row of rgba (so a
+// glyph, stored top row first, has uvMin.y > uvMax.y).
 struct UiQuad {
     Vector2 min, max;
     Vector2 uvMin{0, 0}, uvMax{1, 1};

@@ -1,5 +1,7 @@
 #include "game/blocks/GridView.h"
 
+#include <array>
+
 #include "engine/core/Matrix4x4.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -21,9 +23,26 @@ uint64_t NextViewSerial() {
     return ++serial;
 }
 
-int FloorDiv(int v, int d) {
-    int q = v / d;
-    return (v % d != 0 && (v < 0) != (d < 0)) ? q - 1 : q;
+// Chunks are 16 cells a side: a shift gives the chunk (flooring), a mask the place inside it.
+constexpr int ChunkBits = 4;
+constexpr int ChunkSide = 1 << ChunkBits;
+constexpr int ChunkCells = ChunkSide * ChunkSide * ChunkSide;
+constexpr int GroupsPerSide = ChunkSide / GridView::ColliderGroupSize;
+static_assert(ChunkSide % GridView::ColliderGroupSize == 0);
+
+Vector3Int ChunkKey(Vector3Int cell) {
+    return {cell.x >> ChunkBits, cell.y >> ChunkBits, cell.z >> ChunkBits};
+}
+int Local(int v) {
+    return v & (ChunkSide - 1);
+}
+size_t CellInChunk(Vector3Int c) {
+    return static_cast<size_t>((Local(c.x) * ChunkSide + Local(c.y)) * ChunkSide + Local(c.z));
+}
+size_t GroupInChunk(Vector3Int c) {
+    const int g = GridView::ColliderGroupSize;
+    return static_cast<size_t>(((Local(c.x) / g) * GroupsPerSide + Local(c.y) / g) * GroupsPerSide +
+                               Local(c.z) / g);
 }
 
 Matrix4x4 CellMatrix(Vector3Int cell) {
@@ -41,11 +60,25 @@ struct GridView::Kind {
     bool opaque = false;
 };
 
+// The scene objects of a drawn cell; touched only when the cell comes or goes.
 struct GridView::Drawn {
-    uint32_t kind;
-    uint32_t slot;
+    Vector3Int cell;
     Ref<GameObject> object;
     Ref<BoxCollider> collider;
+};
+
+// What face culling needs of a cell, kept beside its neighbours'.
+struct GridView::DrawnCell {
+    uint32_t drawn = 0;  // index into _drawn plus one; 0 = not drawn
+    uint32_t slot = 0;   // index in its kind's batch
+    uint16_t kind = 0;
+    uint8_t mask = 0;  // a copy of the batch's face mask
+    bool opaque = false;
+};
+
+struct GridView::Chunk {
+    std::array<DrawnCell, ChunkCells> cells{};
+    std::array<Ref<GameObject>, GroupsPerSide * GroupsPerSide * GroupsPerSide> groups;
 };
 
 GridView::GridView(Scene& scene, const ItemsList& itemsList, const IBlockDrawRule& blockDrawRule)
@@ -77,13 +110,13 @@ void GridView::Render(const GridMap& grid) {
     EnsureCollidersObject();
     _touched.clear();
     std::vector<Vector3Int> gone;
-    for (const auto& [cell, drawn] : _drawn)
-        if (!grid.count(cell))
-            gone.push_back(cell);
+    for (const Drawn& drawn : _drawn)
+        if (!grid.count(drawn.cell))
+            gone.push_back(drawn.cell);
     for (const Vector3Int& cell : gone)
         RemoveCell(cell);
     for (const auto& [cell, record] : grid)
-        if (Drawable(*record) && !_drawn.count(cell))
+        if (Drawable(*record) && !FindDrawn(cell))
             AddCell(cell, *record);
     RefreshFaces(_touched);
 }
@@ -93,10 +126,10 @@ void GridView::Render(const GridMap& grid, std::span<const Vector3Int> changedCe
     EnsureCollidersObject();
     _touched.clear();
     for (const Vector3Int& cell : changedCells)
-        if (_drawn.count(cell) && !grid.count(cell))
+        if (FindDrawn(cell) && !grid.count(cell))
             RemoveCell(cell);
     for (const Vector3Int& cell : changedCells) {
-        if (_drawn.count(cell))
+        if (FindDrawn(cell))
             continue;
         auto it = grid.find(cell);
         if (it != grid.end() && Drawable(*it->second))
@@ -110,7 +143,7 @@ size_t GridView::DrawnCellCount() const {
 }
 
 bool GridView::IsDrawn(Vector3Int cell) const {
-    return _drawn.count(cell) != 0;
+    return FindDrawn(cell) != nullptr;
 }
 
 GameObject* GridView::CollidersObject() const {
@@ -118,8 +151,8 @@ GameObject* GridView::CollidersObject() const {
 }
 
 BoxCollider* GridView::ColliderAt(Vector3Int cell) const {
-    auto it = _drawn.find(cell);
-    return it == _drawn.end() ? nullptr : it->second.collider.Get();
+    DrawnCell* drawn = FindDrawn(cell);
+    return drawn ? _drawn[drawn->drawn - 1].collider.Get() : nullptr;
 }
 
 const InstanceBatch* GridView::BatchOf(const std::string& itemId) const {
@@ -135,17 +168,15 @@ std::vector<std::string> GridView::Kinds() const {
 }
 
 uint8_t GridView::FaceMaskAt(Vector3Int cell) const {
-    auto it = _drawn.find(cell);
-    if (it == _drawn.end())
-        return 0;
-    return _kinds[it->second.kind]->batch.faceMasks[it->second.slot];
+    DrawnCell* drawn = FindDrawn(cell);
+    return drawn ? drawn->mask : 0;
 }
 
 void GridView::EnsureCollidersObject() {
     if (_collidersObject)
         return;
+    // Groups made under an earlier parent went with it; their refs read as missing.
     _collidersObject = _scene.CreateGameObject("Colliders");
-    _groups.clear();
 }
 
 bool GridView::Drawable(const GridBlock& record) const {
@@ -176,10 +207,36 @@ uint32_t GridView::KindFor(const std::string& itemId) {
     return index;
 }
 
+GridView::Chunk* GridView::FindChunk(Vector3Int cell) const {
+    Vector3Int key = ChunkKey(cell);
+    if (_lastChunk && key == _lastChunkKey)
+        return _lastChunk;
+    auto it = _chunks.find(key);
+    if (it == _chunks.end())
+        return nullptr;
+    _lastChunkKey = key;
+    _lastChunk = it->second.get();
+    return _lastChunk;
+}
+
+GridView::Chunk& GridView::ChunkFor(Vector3Int cell) {
+    if (Chunk* chunk = FindChunk(cell))
+        return *chunk;
+    auto& chunk = _chunks[ChunkKey(cell)];
+    chunk = std::make_unique<Chunk>();
+    return *chunk;
+}
+
+GridView::DrawnCell* GridView::FindDrawn(Vector3Int cell) const {
+    Chunk* chunk = FindChunk(cell);
+    if (!chunk)
+        return nullptr;
+    DrawnCell& entry = chunk->cells[CellInChunk(cell)];
+    return entry.drawn ? &entry : nullptr;
+}
+
 GameObject& GridView::GroupFor(Vector3Int cell) {
-    Vector3Int key{FloorDiv(cell.x, ColliderGroupSize), FloorDiv(cell.y, ColliderGroupSize),
-                   FloorDiv(cell.z, ColliderGroupSize)};
-    Ref<GameObject>& group = _groups[key];
+    Ref<GameObject>& group = ChunkFor(cell).groups[GroupInChunk(cell)];
     if (!group)
         group = _scene.CreateGameObject("Colliders", &_collidersObject->transform());
     return *group;
@@ -215,27 +272,35 @@ void GridView::AddCell(Vector3Int cell, const GridBlock& record) {
     kind.batch.matrices.push_back(CellMatrix(cell));
     kind.batch.faceMasks.push_back(AllFaces);
     ++kind.batch.version;
-    _drawn.emplace(cell, Drawn{kindIndex, slot, object, collider});
+    _drawn.push_back(Drawn{cell, object, collider});
+    ChunkFor(cell).cells[CellInChunk(cell)] = {static_cast<uint32_t>(_drawn.size()), slot,
+                                               static_cast<uint16_t>(kindIndex), AllFaces, kind.opaque};
     _touched.push_back(cell);
 }
 
 void GridView::RemoveCell(Vector3Int cell) {
-    auto it = _drawn.find(cell);
-    if (it == _drawn.end())
+    DrawnCell* entry = FindDrawn(cell);
+    if (!entry)
         return;
-    Drawn drawn = it->second;
-    _drawn.erase(it);
+    DrawnCell removed = *entry;
+    *entry = {};
+    Drawn drawn = std::move(_drawn[removed.drawn - 1]);
+    if (removed.drawn != _drawn.size()) {
+        _drawn[removed.drawn - 1] = std::move(_drawn.back());
+        FindDrawn(_drawn[removed.drawn - 1].cell)->drawn = removed.drawn;
+    }
+    _drawn.pop_back();
     if (GameObject* object = drawn.object.Get())
         _scene.Destroy(object);
 
     // Matrices are a set per kind: the last one fills the gap.
-    Kind& kind = *_kinds[drawn.kind];
+    Kind& kind = *_kinds[removed.kind];
     size_t last = kind.cells.size() - 1;
-    if (drawn.slot != last) {
-        kind.cells[drawn.slot] = kind.cells[last];
-        kind.batch.matrices[drawn.slot] = kind.batch.matrices[last];
-        kind.batch.faceMasks[drawn.slot] = kind.batch.faceMasks[last];
-        _drawn.at(kind.cells[drawn.slot]).slot = drawn.slot;
+    if (removed.slot != last) {
+        kind.cells[removed.slot] = kind.cells[last];
+        kind.batch.matrices[removed.slot] = kind.batch.matrices[last];
+        kind.batch.faceMasks[removed.slot] = kind.batch.faceMasks[last];
+        FindDrawn(kind.cells[removed.slot])->slot = removed.slot;
     }
     kind.cells.pop_back();
     kind.batch.matrices.pop_back();
@@ -244,37 +309,31 @@ void GridView::RemoveCell(Vector3Int cell) {
     _touched.push_back(cell);
 }
 
-bool GridView::CoversNeighbour(Vector3Int cell) const {
-    auto it = _drawn.find(cell);
-    return it != _drawn.end() && _kinds[it->second.kind]->opaque;
-}
-
-void GridView::RefreshFaceMask(Vector3Int cell) {
-    auto it = _drawn.find(cell);
-    if (it == _drawn.end())
+void GridView::SetFace(DrawnCell& drawn, int face, bool visible) {
+    auto bit = static_cast<uint8_t>(1u << face);
+    auto updated = static_cast<uint8_t>(visible ? (drawn.mask | bit) : (drawn.mask & ~bit));
+    if (updated == drawn.mask)
         return;
-    uint8_t mask = 0;
-    for (int face = 0; face < GridExtensions::FaceCount; ++face) {
-        Vector3Int neighbour;
-        bool covered = GridExtensions::TryNeighbour(cell, face, neighbour) && CoversNeighbour(neighbour);
-        if (!covered)
-            mask = static_cast<uint8_t>(mask | (1u << face));
-    }
-    Kind& kind = *_kinds[it->second.kind];
-    uint8_t& stored = kind.batch.faceMasks[it->second.slot];
-    if (stored == mask)
-        return;
-    stored = mask;
+    drawn.mask = updated;
+    Kind& kind = *_kinds[drawn.kind];
+    kind.batch.faceMasks[drawn.slot] = updated;
     ++kind.batch.version;
 }
 
 void GridView::RefreshFaces(std::span<const Vector3Int> touched) {
+    // Each touched cell settles its own faces and its neighbours' faces towards it: one look per face.
     for (const Vector3Int& cell : touched) {
-        RefreshFaceMask(cell);
+        DrawnCell* self = FindDrawn(cell);
+        bool selfCovers = self && self->opaque;
         for (int face = 0; face < GridExtensions::FaceCount; ++face) {
-            Vector3Int neighbour;
-            if (GridExtensions::TryNeighbour(cell, face, neighbour))
-                RefreshFaceMask(neighbour);
+            Vector3Int neighbourCell;
+            DrawnCell* neighbour =
+                GridExtensions::TryNeighbour(cell, face, neighbourCell) ? FindDrawn(neighbourCell) : nullptr;
+            bool covered = neighbour && neighbour->opaque;
+            if (self)
+                SetFace(*self, face, !covered);
+            if (neighbour)
+                SetFace(*neighbour, GridExtensions::OppositeFace(face), !selfCovers);
         }
     }
 }

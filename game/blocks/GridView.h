@@ -63,11 +63,13 @@ public:
 
     // Colliders are grouped in cubes of this many cells a side under the "Colliders" object, so
     // that removing one touches a small group rather than every collider of the world.
-    static constexpr int ColliderGroupSize = 8;
+    static constexpr int ColliderGroupSize = 4;
 
 private:
     struct Kind;
     struct Drawn;
+    struct DrawnCell;
+    struct Chunk;
 
     void EnsureCollidersObject();
     void RemoveCell(Vector3Int cell);
@@ -76,8 +78,10 @@ private:
     uint32_t KindFor(const std::string& itemId);
     GameObject& GroupFor(Vector3Int cell);
     void RefreshFaces(std::span<const Vector3Int> touched);
-    void RefreshFaceMask(Vector3Int cell);
-    bool CoversNeighbour(Vector3Int cell) const;
+    void SetFace(DrawnCell& drawn, int face, bool visible);
+    Chunk* FindChunk(Vector3Int cell) const;
+    Chunk& ChunkFor(Vector3Int cell);
+    DrawnCell* FindDrawn(Vector3Int cell) const;
 
     Scene& _scene;
     const ItemsList& _itemsList;
@@ -88,8 +92,12 @@ private:
 
     std::vector<std::unique_ptr<Kind>> _kinds;
     std::unordered_map<std::string, uint32_t> _kindIndex;
-    std::unordered_map<Vector3Int, Drawn> _drawn;
-    std::unordered_map<Vector3Int, Ref<GameObject>> _groups;
+    // Drawn cells in a dense list, found through chunks of neighbouring cells, so that a cell and
+    // its neighbours are looked up in the same few cache lines.
+    std::vector<Drawn> _drawn;
+    std::unordered_map<Vector3Int, std::unique_ptr<Chunk>> _chunks;
+    mutable Chunk* _lastChunk = nullptr;
+    mutable Vector3Int _lastChunkKey;
     Ref<GameObject> _collidersObject;
     bool _collidersObjectMade = false;
     std::vector<Vector3Int> _touched;

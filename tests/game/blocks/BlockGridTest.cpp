@@ -67,11 +67,12 @@ TEST_F(BlockGridTest, NeighboursCountAcrossFacesButNotEdgesOrCorners) {
         Vector3Int cell;
         bool nearby;
     } cases[] = {
-        {{0, 0, 0}, true},   {{0, 1, 0}, true},   {{0, -1, 0}, true},  {{1, 0, 0}, true},
-        {{-1, 0, 0}, true},  {{0, 0, 1}, true},   {{0, 0, -1}, true},  {{1, 1, 0}, false},
-        {{1, 0, 1}, false},  {{0, -1, -1}, false}, {{1, 1, 1}, false}, {{0, 2, 0}, false},
+        {{0, 0, 0}, true},  {{0, 1, 0}, true},    {{0, -1, 0}, true}, {{1, 0, 0}, true},
+        {{-1, 0, 0}, true}, {{0, 0, 1}, true},    {{0, 0, -1}, true}, {{1, 1, 0}, false},
+        {{1, 0, 1}, false}, {{0, -1, -1}, false}, {{1, 1, 1}, false}, {{0, 2, 0}, false},
     };
-    for (const Case& c : cases) EXPECT_EQ(grid.HasBlocksNearby(c.cell), c.nearby) << c.cell;
+    for (const Case& c : cases)
+        EXPECT_EQ(grid.HasBlocksNearby(c.cell), c.nearby) << c.cell;
 }
 
 TEST_F(BlockGridTest, DamageOfZeroKeepsTheBlockAndExactDamageBreaksEveryCell) {

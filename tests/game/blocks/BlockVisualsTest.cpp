@@ -113,7 +113,8 @@ protected:
         animator->AddLayer("Base", "Idle");
         animator->AddLayer("Hands", "Empty", 0.0f);
         hands = body->AddComponent<Animator>();
-        swing = body->AddComponent<BlockAnimator>(BlockAnimator::Settings{animator, hands, body, 0.125f, 0.25f});
+        swing =
+            body->AddComponent<BlockAnimator>(BlockAnimator::Settings{animator, hands, body, 0.125f, 0.25f});
     }
     // Sixteenths of a second add up exactly.
     void Frames(int n) { engine.RunFrames(n, 0.0625f); }

@@ -57,7 +57,8 @@ public:
         _assets.push_back(std::move(pick));
 
         std::vector<const Item*> items;
-        for (const auto& a : _assets) items.push_back(a.get());
+        for (const auto& a : _assets)
+            items.push_back(a.get());
         list = ItemsList(items);
         list.Initialize();
         drawRule = GridBlockDrawRule({&Block("bed")});
@@ -65,10 +66,13 @@ public:
 
     const BlockItem& Block(const std::string& id) const {
         for (const auto& a : _assets)
-            if (a->Id() == id) return dynamic_cast<const BlockItem&>(*a);
+            if (a->Id() == id)
+                return dynamic_cast<const BlockItem&>(*a);
         throw std::out_of_range(id);
     }
-    const vg::Block& BlockOf(const std::string& id) const { return *Block(id).BlockTemplate()->Inspect<vg::Block>(); }
+    const vg::Block& BlockOf(const std::string& id) const {
+        return *Block(id).BlockTemplate()->Inspect<vg::Block>();
+    }
 
     ItemsList list;
     GridBlockDrawRule drawRule;

@@ -16,8 +16,8 @@ constexpr int MaxInt = std::numeric_limits<int>::max();
 
 void PlaceSetup(BlockWorld& world, const std::string& id, Vector3Int cell, GameObject* object = nullptr) {
     int health = id.empty() ? MaxInt : world.items.Block(id).Health();
-    ASSERT_TRUE(world.blocks->TryPlace(world.items.BlockOf("stone"), cell.ToVector3(), id, health, true, object,
-                                       nullptr, false, true));
+    ASSERT_TRUE(world.blocks->TryPlace(world.items.BlockOf("stone"), cell.ToVector3(), id, health, true,
+                                       object, nullptr, false, true));
 }
 
 TEST(BlocksCommunicationTest, ProtectionDependsOnTheKindOfBlockAndTheScene) {
@@ -39,8 +39,8 @@ TEST(BlocksCommunicationTest, ProtectionDependsOnTheKindOfBlockAndTheScene) {
     for (const Case& c : cases) {
         BlockWorld world(c.canRemoveStartUpBlocks);
         int health = *c.id ? 10 : MaxInt;
-        ASSERT_TRUE(world.blocks->TryPlace(world.items.BlockOf("stone"), {0, 0, 0}, c.id, health, false, nullptr,
-                                           nullptr, false, c.setup));
+        ASSERT_TRUE(world.blocks->TryPlace(world.items.BlockOf("stone"), {0, 0, 0}, c.id, health, false,
+                                           nullptr, nullptr, false, c.setup));
         world.blocks->ApplyDamage({0.5f, 0.5f, 0.5f}, 3);
         int left = world.grid->BlockBy({0, 0, 0})->CurrentHealth();
         EXPECT_EQ(left, c.damaged ? health - 3 : health) << c.name;
@@ -77,8 +77,8 @@ TEST(BlocksCommunicationTest, AHitShowsTheBarAndTheBreakingHitRedrawsAndHidesIt)
 
 TEST(BlocksCommunicationTest, PlacingAPlaceholderTakesCellsWithoutRedrawing) {
     BlockWorld world;
-    ASSERT_TRUE(world.blocks->TryPlace(world.items.BlockOf("beam"), {0, 0, 0}, "", MaxInt, false, nullptr, nullptr,
-                                       false, false));
+    ASSERT_TRUE(world.blocks->TryPlace(world.items.BlockOf("beam"), {0, 0, 0}, "", MaxInt, false, nullptr,
+                                       nullptr, false, false));
     EXPECT_TRUE(world.blocks->HasBlockIn({2.5f, 0, 0}));
     EXPECT_EQ(world.view->CollidersObject(), nullptr);  // never rendered
     EXPECT_EQ(world.blocks->BlockIdIn({1, 0, 0}), "");

@@ -15,10 +15,8 @@ TEST(GridExtensionsTest, SceneBlocksRoundHalvesToEvenWhileEveryoneElseFloors) {
         Vector3 point;
         Vector3Int rounded, floored;
     } cases[] = {
-        {{2.5f, -0.5f, 3.5f}, {2, 0, 4}, {2, -1, 3}},
-        {{-2.5f, 1.5f, 0.5f}, {-2, 2, 0}, {-3, 1, 0}},
-        {{2.7f, -0.2f, -1.5f}, {3, 0, -2}, {2, -1, -2}},
-        {{-0.0f, 4.49f, -3.51f}, {0, 4, -4}, {0, 4, -4}},
+        {{2.5f, -0.5f, 3.5f}, {2, 0, 4}, {2, -1, 3}},    {{-2.5f, 1.5f, 0.5f}, {-2, 2, 0}, {-3, 1, 0}},
+        {{2.7f, -0.2f, -1.5f}, {3, 0, -2}, {2, -1, -2}}, {{-0.0f, 4.49f, -3.51f}, {0, 4, -4}, {0, 4, -4}},
         {{7.0f, -7.0f, 0.999f}, {7, -7, 1}, {7, -7, 0}},
     };
     for (const Case& c : cases) {
@@ -52,7 +50,8 @@ TEST(GridExtensionsTest, SizesExpandForwardBackwardOrNotAtAll) {
         {{-1, -1, -1}, {-1, -1, -1}, {{-2, -2, -2}}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(GridExtensions::ToGridPositionWith(c.start, c.size, false), c.cells) << c.start << " " << c.size;
+        EXPECT_EQ(GridExtensions::ToGridPositionWith(c.start, c.size, false), c.cells)
+            << c.start << " " << c.size;
         EXPECT_EQ(GridExtensions::ToGridPositionWith(c.start.ToVector3(), c.size.ToVector3(), true), c.cells);
     }
 }

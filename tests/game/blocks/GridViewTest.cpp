@@ -24,22 +24,26 @@ struct Picture {
 };
 
 void PrintTo(const Picture& p, std::ostream* out) {
-    for (const auto& [kind, list] : p.matrices) *out << kind << ":" << list.size() << " ";
-    for (const auto& [cell, flags] : p.colliders) *out << cell << (flags.first ? "T" : "") << int(flags.second) << " ";
+    for (const auto& [kind, list] : p.matrices)
+        *out << kind << ":" << list.size() << " ";
+    for (const auto& [cell, flags] : p.colliders)
+        *out << cell << (flags.first ? "T" : "") << int(flags.second) << " ";
 }
 
 Picture Snapshot(const GridView& view) {
     Picture p;
     for (const std::string& kind : view.Kinds()) {
         const InstanceBatch* batch = view.BatchOf(kind);
-        if (batch->matrices.empty()) continue;  // which kinds were ever seen depends on when a view looked
+        if (batch->matrices.empty())
+            continue;  // which kinds were ever seen depends on when a view looked
         auto& list = p.matrices[kind];
         for (const Matrix4x4& m : batch->matrices) {
             list.push_back(m.m);
             Vector3Int cell = Vector3Int::FloorToInt(m.GetPosition());
             const BoxCollider* box = view.ColliderAt(cell);
             EXPECT_NE(box, nullptr) << cell;
-            if (box) p.colliders[cell] = {box->IsTrigger(), view.FaceMaskAt(cell)};
+            if (box)
+                p.colliders[cell] = {box->IsTrigger(), view.FaceMaskAt(cell)};
         }
         std::sort(list.begin(), list.end());
     }
@@ -48,13 +52,15 @@ Picture Snapshot(const GridView& view) {
 
 std::map<std::string, size_t> DrawsByMaterial(const RendererNull& renderer) {
     std::map<std::string, size_t> draws;
-    for (const auto& d : renderer.LastFrameDraws()) draws[d.material] += d.instances;
+    for (const auto& d : renderer.LastFrameDraws())
+        draws[d.material] += d.instances;
     return draws;
 }
 
 TEST(GridViewTest, PlaceholdersAloneGiveOnlyTheEmptyCollidersParent) {
     BlockWorld world;
-    world.grid->Add("", std::numeric_limits<int>::max(), {0, 0, 0}, {1, 1, 1}, nullptr, true, nullptr, false, true);
+    world.grid->Add("", std::numeric_limits<int>::max(), {0, 0, 0}, {1, 1, 1}, nullptr, true, nullptr, false,
+                    true);
     world.grid->Visualize(*world.view);
     world.Frame();
     ASSERT_NE(world.view->CollidersObject(), nullptr);
@@ -125,7 +131,8 @@ TEST(GridViewTest, KindsThatDrawThemselvesGetNoColliderAndNoMatrix) {
 
 TEST(GridViewTest, OneInstancedDrawPerKindWhateverTheBlockCount) {
     BlockWorld world;
-    for (int x = 0; x < 30; ++x) ASSERT_TRUE(world.Place(x % 3 ? "stone" : "dirt", Vector3Int{x, 0, 0}));
+    for (int x = 0; x < 30; ++x)
+        ASSERT_TRUE(world.Place(x % 3 ? "stone" : "dirt", Vector3Int{x, 0, 0}));
     ASSERT_TRUE(world.Place("glass", Vector3Int{0, 1, 0}));
     world.Frame();
     EXPECT_EQ(world.renderer.DrawCallsLastFrame(), 3);
@@ -154,7 +161,8 @@ TEST(GridViewTest, FacesAgainstAnOpaqueNeighbourAreHidden) {
     EXPECT_EQ(world.view->FaceMaskAt({0, 0, 0}), 0x3F);
     world.Frame();
     size_t faces = 0;
-    for (const auto& d : world.renderer.LastFrameDraws()) faces += d.visibleFaces;
+    for (const auto& d : world.renderer.LastFrameDraws())
+        faces += d.visibleFaces;
     EXPECT_EQ(faces, 6u + 5u);
 }
 
@@ -207,7 +215,8 @@ TEST(GridViewTest, ReconcilingChangesMatchesTheFullWalk) {
         }
         reference.Render(world.grid->Grid());
         ASSERT_EQ(Snapshot(*world.view), Snapshot(reference)) << "after step " << step;
-        if (step % 50 == 0) world.Frame();
+        if (step % 50 == 0)
+            world.Frame();
     }
     EXPECT_GT(world.view->DrawnCellCount(), 20u);
 }
@@ -231,7 +240,8 @@ TEST(GridViewTest, BatchesStayPutAndCountTheirChanges) {
     ASSERT_TRUE(world.Place("stone", Vector3Int{0, 0, 0}));
     const InstanceBatch* batch = world.view->BatchOf("stone");
     uint64_t version = batch->version;
-    for (int x = 1; x < 50; ++x) ASSERT_TRUE(world.Place("dirt", Vector3Int{x, 5, 0}));
+    for (int x = 1; x < 50; ++x)
+        ASSERT_TRUE(world.Place("dirt", Vector3Int{x, 5, 0}));
     EXPECT_EQ(world.view->BatchOf("stone"), batch);
     EXPECT_EQ(batch->version, version);
     ASSERT_TRUE(world.Place("stone", Vector3Int{3, 0, 0}));

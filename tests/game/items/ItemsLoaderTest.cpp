@@ -38,8 +38,8 @@ TEST(ItemsLoaderTest, TheShippedCatalogueHoldsWhatTheGameNeeds) {
         EXPECT_TRUE(list.TryGetItemById(id, found)) << id;
         return found;
     };
-    for (const char* id : {"grass", "dirt", "stone", "planks", "glass", "sand", "obsidian", "end_stone", "wool_red",
-                           "wool_blue", "wool_green", "wool_yellow", "bed"}) {
+    for (const char* id : {"grass", "dirt", "stone", "planks", "glass", "sand", "obsidian", "end_stone",
+                           "wool_red", "wool_blue", "wool_green", "wool_yellow", "bed"}) {
         const IBlock* block = nullptr;
         ASSERT_TRUE(TryConvertTo<IBlock>(item(id), block)) << id;
         EXPECT_GT(block->Health(), 0) << id;
@@ -77,7 +77,8 @@ TEST(ItemsLoaderTest, TheShippedCatalogueHoldsWhatTheGameNeeds) {
     EXPECT_TRUE(Is<ISword>(item("sword_diamond")));
     EXPECT_TRUE(Is<IRangedWeapon>(item("crossbow")));
     EXPECT_TRUE(Is<IBullet>(item("bolt")));
-    for (const char* id : {"iron", "gold", "diamond", "emerald"}) EXPECT_TRUE(Is<IMetal>(item(id))) << id;
+    for (const char* id : {"iron", "gold", "diamond", "emerald"})
+        EXPECT_TRUE(Is<IMetal>(item(id))) << id;
     for (const char* id : {"bot_neutral", "bot_friendly", "bot_enemy", "bot_aggressive"}) {
         const IBotSpawn* spawn = nullptr;
         ASSERT_TRUE(TryConvertTo<IBotSpawn>(item(id), spawn)) << id;
@@ -147,7 +148,8 @@ TEST(ItemsLoaderTest, DefaultsFillTheEngineHandles) {
     EXPECT_EQ(w->Mesh(), "cube");
     EXPECT_EQ(w->Material(), "block/w");
     EXPECT_TRUE(w->CanDrop());
-    EXPECT_EQ(dynamic_cast<const IBlock*>(w)->BlockTemplate()->Inspect<Block>()->Size(), Vector3Int(-2, 1, 1));
+    EXPECT_EQ(dynamic_cast<const IBlock*>(w)->BlockTemplate()->Inspect<Block>()->Size(),
+              Vector3Int(-2, 1, 1));
     const Item* m = catalogue->FindAsset("m");
     EXPECT_EQ(m->Material(), "item/m");
     EXPECT_EQ(m->Mesh(), "ingot");

@@ -70,14 +70,13 @@ TEST_F(GridUserDataTest, TheStoredTextIsTheCompactJsonWithQuotesEscaped) {
 
     BlockWorld empty;
     DataOf(empty).Save();
-    EXPECT_EQ(store.GetString(Key, ""),
-              "{&quot;Keys&quot;:[],&quot;Values&quot;:[],&quot;Entries&quot;:0}");
+    EXPECT_EQ(store.GetString(Key, ""), "{&quot;Keys&quot;:[],&quot;Values&quot;:[],&quot;Entries&quot;:0}");
 }
 
 TEST_F(GridUserDataTest, SceneBlocksAreNotSavedAndClearKeepsTheStoredBuild) {
     BlockWorld world;
-    ASSERT_TRUE(world.blocks->TryPlace(world.items.BlockOf("stone"), {0, -1, 0}, "stone", 10, true, nullptr, nullptr,
-                                       false, true));
+    ASSERT_TRUE(world.blocks->TryPlace(world.items.BlockOf("stone"), {0, -1, 0}, "stone", 10, true, nullptr,
+                                       nullptr, false, true));
     ASSERT_TRUE(world.Place("dirt", Vector3Int{0, 0, 0}));
     GridUserData& data = DataOf(world);
     data.Save();
@@ -98,7 +97,8 @@ TEST_F(GridUserDataTest, SceneBlocksAreNotSavedAndClearKeepsTheStoredBuild) {
 
 // Ids are whatever the designers typed; the escaping must give every one of them back.
 TEST_F(GridUserDataTest, IdsWithQuotesAndEscapesSurviveTheRoundTrip) {
-    for (std::string id : {"say \"hi\"", "a&quot;b", "back\\slash", "tab\there", "\xD0\xBA\xD0\xB0\xD0\xBC"}) {
+    for (std::string id :
+         {"say \"hi\"", "a&quot;b", "back\\slash", "tab\there", "\xD0\xBA\xD0\xB0\xD0\xBC"}) {
         GridUserData::GridDataObject data;
         data.Keys = {SerializableVector3Int(Vector3Int{1, -2, 3})};
         data.Values = {id};
@@ -122,8 +122,8 @@ TEST_F(GridUserDataTest, AQuotedIdOfTheCatalogueIsPlacedAgain) {
     quoted.SetBlockTemplate(MakeBlockTemplate("quoted", &quoted, {1, 1, 1}));
     ItemsList list({&quoted});
     list.Initialize();
-    ASSERT_TRUE(world.blocks->TryPlace(*quoted.BlockTemplate()->Inspect<Block>(), {2, 2, 2}, quoted.Id(), 3, false,
-                                       nullptr, nullptr, false, false));
+    ASSERT_TRUE(world.blocks->TryPlace(*quoted.BlockTemplate()->Inspect<Block>(), {2, 2, 2}, quoted.Id(), 3,
+                                       false, nullptr, nullptr, false, false));
     auto* data = world.Scene().CreateGameObject("Data")->AddComponent<GridUserData>(Key);
     data->Initialize(world.blocks.get(), &list);
     data->Save();
@@ -194,9 +194,11 @@ TEST_F(GridUserDataTest, DamagedTextEndsTheLoadWithAnErrorAndIsLeftAsItWas) {
          0},
         {"{&quot;Keys&quot;:{},&quot;Values&quot;:[],&quot;Entries&quot;:0}", 0},
         {"{&quot;Keys&quot;:[7],&quot;Values&quot;:[&quot;stone&quot;],&quot;Entries&quot;:1}", 0},
-        {"{&quot;Keys&quot;:[{&quot;X&quot;:1e3}],&quot;Values&quot;:[&quot;stone&quot;],&quot;Entries&quot;:1}",
+        {"{&quot;Keys&quot;:[{&quot;X&quot;:1e3}],&quot;Values&quot;:[&quot;stone&quot;],&quot;Entries&quot;:"
+         "1}",
          0},
-        {"{&quot;Keys&quot;:[{&quot;X&quot;:4294967296}],&quot;Values&quot;:[&quot;stone&quot;],&quot;Entries&quot;:1}",
+        {"{&quot;Keys&quot;:[{&quot;X&quot;:4294967296}],&quot;Values&quot;:[&quot;stone&quot;],&quot;"
+         "Entries&quot;:1}",
          0},
         {"{&quot;Keys&quot;:[{}],&quot;Values&quot;:[7],&quot;Entries&quot;:1}", 0},
         {"{&quot;Keys&quot;:[],&quot;Values&quot;:[],&quot;Entries&quot;:&quot;1&quot;}", 0},
@@ -214,8 +216,9 @@ TEST_F(GridUserDataTest, DamagedTextEndsTheLoadWithAnErrorAndIsLeftAsItWas) {
 }
 
 TEST_F(GridUserDataTest, MissingMembersReadAsEmptyAndNegativeCountsPlaceNothing) {
-    for (std::string text : {"{}", "{&quot;Entries&quot;:-4}",
-                             "{&quot;Keys&quot;:[{}],&quot;Values&quot;:[&quot;stone&quot;],&quot;Entries&quot;:1}"}) {
+    for (std::string text :
+         {"{}", "{&quot;Entries&quot;:-4}",
+          "{&quot;Keys&quot;:[{}],&quot;Values&quot;:[&quot;stone&quot;],&quot;Entries&quot;:1}"}) {
         store.SetString(Key, text);
         LogCapture log;
         auto world = Restart();
