@@ -12,6 +12,7 @@
 #include "game/control/CameraCollisions.h"
 #include "game/control/CameraMovement.h"
 #include "game/control/CharacterPose.h"
+#include "game/control/Hand.h"
 #include "game/control/Jump.h"
 #include "game/control/Move.h"
 #include "game/control/MovementAnimator.h"
@@ -69,7 +70,7 @@ GameObject* BuildRig(Scene& scene) {
                               Vector3(0.22f, 0.83f, 0.24f), trousers);
     Transform* rightLeg = Limb(scene, model->transform(), "RightLeg", Vector3(0.13f, 0.83f, 0),
                                Vector3(0.22f, 0.83f, 0.24f), trousers);
-    Child(scene, *rightArm, "ThirdPersonHand", Vector3(0, -0.6f, 0.08f));
+    Transform& thirdPersonHand = Child(scene, *rightArm, "ThirdPersonHand", Vector3(0, -0.6f, 0.08f))->transform();
 
     auto* move = player->AddComponent<PlayerMove>();
     move->Setup(*body, model->transform(), Move::Settings{5, 8, 2});
@@ -91,11 +92,14 @@ GameObject* BuildRig(Scene& scene) {
     cameraObject->SetTag(Camera::MainCameraTag);
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->SetFieldOfView(60);
-    Child(scene, cameraObject->transform(), "FirstPersonHand", Vector3(0.35f, -0.3f, 0.55f));
+    Transform& firstPersonHand =
+        Child(scene, cameraObject->transform(), "FirstPersonHand", Vector3(0.35f, -0.3f, 0.55f))->transform();
     auto* cameraMovement = pivot->AddComponent<CameraMovement>();
     cameraMovement->Setup(*camera, player->transform(), 1);
     pivot->AddComponent<CameraCollisions>()->Setup(*cameraMovement, LayerMask::Of(GameLayers::Blocks));
     move->SetCamera(cameraObject->transform());
+    GameObject* handRoot = Child(scene, player->transform(), "HandRoot", Vector3(0, 0, 0));
+    player->AddComponent<Hand>()->Setup(cameraMovement, handRoot->transform(), &firstPersonHand, &thirdPersonHand);
     return rig;
 }
 
@@ -118,6 +122,7 @@ PlayerParts FindPlayerParts(GameObject& rig) {
     parts.jump = p.GetComponent<Jump>();
     parts.sprint = p.GetComponent<Sprint>();
     parts.animator = p.GetComponent<Animator>();
+    parts.hand = p.GetComponent<Hand>();
     parts.model = player->Find("Model");
     parts.cameraMovement = pivot->gameObject().GetComponent<CameraMovement>();
     parts.camera = pivot->gameObject().GetComponentInChildren<Camera>();

@@ -15,6 +15,7 @@ class Animator;
 class CameraMovement;
 class Camera;
 class Transform;
+class Hand;
 
 namespace scenes {
 
@@ -30,6 +31,7 @@ struct PlayerParts {
     Transform* model = nullptr;
     Transform* firstPersonHandAnchor = nullptr;
     Transform* thirdPersonHandAnchor = nullptr;
+    Hand* hand = nullptr;
 };
 
 // Body size: the player's box collider, centred on its origin.
