@@ -70,7 +70,8 @@ GameObject* BuildRig(Scene& scene) {
                               Vector3(0.22f, 0.83f, 0.24f), trousers);
     Transform* rightLeg = Limb(scene, model->transform(), "RightLeg", Vector3(0.13f, 0.83f, 0),
                                Vector3(0.22f, 0.83f, 0.24f), trousers);
-    Transform& thirdPersonHand = Child(scene, *rightArm, "ThirdPersonHand", Vector3(0, -0.6f, 0.08f))->transform();
+    Transform& thirdPersonHand =
+        Child(scene, *rightArm, "ThirdPersonHand", Vector3(0, -0.6f, 0.08f))->transform();
 
     auto* move = player->AddComponent<PlayerMove>();
     move->Setup(*body, model->transform(), Move::Settings{5, 8, 2});
@@ -99,7 +100,8 @@ GameObject* BuildRig(Scene& scene) {
     pivot->AddComponent<CameraCollisions>()->Setup(*cameraMovement, LayerMask::Of(GameLayers::Blocks));
     move->SetCamera(cameraObject->transform());
     GameObject* handRoot = Child(scene, player->transform(), "HandRoot", Vector3(0, 0, 0));
-    player->AddComponent<Hand>()->Setup(cameraMovement, handRoot->transform(), &firstPersonHand, &thirdPersonHand);
+    player->AddComponent<Hand>()->Setup(cameraMovement, handRoot->transform(), &firstPersonHand,
+                                        &thirdPersonHand);
     return rig;
 }
 

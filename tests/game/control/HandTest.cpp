@@ -40,7 +40,8 @@ protected:
         camera = scene.CreateGameObject("Pivot")->AddComponent<CameraMovement>();
         camera->Setup(*cameraObject->AddComponent<Camera>(), target->transform());
         camera->Initialize(std::make_shared<CameraDefinitionState>(CameraDefinitionState::FirstPerson()),
-                           std::make_shared<CameraDefinitionState>(CameraDefinitionState::ThirdPerson()), nullptr);
+                           std::make_shared<CameraDefinitionState>(CameraDefinitionState::ThirdPerson()),
+                           nullptr);
         first = scene.CreateGameObject("FirstAnchor");
         first->transform().SetPosition(Vector3(1, 2, 3));
         third = scene.CreateGameObject("ThirdAnchor");
