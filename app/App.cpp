@@ -32,6 +32,7 @@
 #include "game/frame/LevelList.h"
 #include "game/frame/PauseAudio.h"
 #include "game/frame/SaveFacade.h"
+#include "scenes/PlayerTemplate.h"
 #include "scenes/RenderBenchScene.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/StandInBlockView.h"
@@ -218,6 +219,7 @@ int Run(const Options& options) {
     services.analyticsRecord = &analyticsRecord;
     services.secondAnalytics = &secondAnalytics;
     services.mobileAnalytics = &mobileAnalytics;
+    services.playerTemplate = scenes::MakePlayerTemplate();
     scenes::RegisterAll(services);
 
     const std::string start = options.scene.empty() ? scenes::BootScene : options.scene;

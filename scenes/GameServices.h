@@ -2,6 +2,8 @@
 // that outlive any one scene. Built and owned by the app (or a test).
 #pragma once
 
+#include "engine/scene/Template.h"
+
 namespace vg {
 
 class Engine;
@@ -18,6 +20,8 @@ struct GameServices {
     AnalyticsRecord* analyticsRecord = nullptr;
     SecondAnalyticsService* secondAnalytics = nullptr;
     MobileAnalyticsService* mobileAnalytics = nullptr;
+    // The one player every scene places.
+    TemplatePtr playerTemplate;
 };
 
 }  // namespace vg

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "scenes/BootScene.h"
+#include "scenes/CourseScenes.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/SandboxScene.h"
 
@@ -12,6 +13,8 @@ void RegisterAll(GameServices& services) {
     scenes.Register(BootScene, [&services](Scene& scene) { BuildBootScene(scene, services); });
     scenes.Register("MainMenu", [&services](Scene& scene) { BuildMainMenuScene(scene, services); });
     scenes.Register("Sandbox", [&services](Scene& scene) { BuildSandboxScene(scene, services); });
+    scenes.Register(ObbyScene, [&services](Scene& scene) { BuildObbyScene(scene, services); });
+    scenes.Register(OnlyUpScene, [&services](Scene& scene) { BuildOnlyUpScene(scene, services); });
 }
 
 }  // namespace vg::scenes

@@ -1,0 +1,49 @@
+// The one player every scene uses: a physics body with walking, jumping, sprinting and a
+// box-limbed model, and the camera rig of pivot, rotator and camera that follows it.
+#pragma once
+
+#include "engine/scene/Template.h"
+
+namespace vg {
+
+class GameObject;
+class Rigidbody;
+class PlayerMove;
+class Jump;
+class Sprint;
+class Animator;
+class CameraMovement;
+class Camera;
+class Transform;
+class Hand;
+
+namespace scenes {
+
+struct PlayerParts {
+    GameObject* player = nullptr;
+    Rigidbody* body = nullptr;
+    PlayerMove* move = nullptr;
+    Jump* jump = nullptr;
+    Sprint* sprint = nullptr;
+    Animator* animator = nullptr;
+    CameraMovement* cameraMovement = nullptr;
+    Camera* camera = nullptr;
+    Transform* model = nullptr;
+    Transform* firstPersonHandAnchor = nullptr;
+    Transform* thirdPersonHandAnchor = nullptr;
+    Hand* hand = nullptr;
+};
+
+// Body size: the player's box collider, centred on its origin.
+inline constexpr float PlayerHeight = 1.8f;
+inline constexpr float PlayerWidth = 0.6f;
+
+// Built once by the app and shared by every scene through the game services.
+TemplatePtr MakePlayerTemplate();
+// The parts of a rig built from the template.
+PlayerParts FindPlayerParts(GameObject& rig);
+// Places a fresh rig with the player's feet at feet, facing yaw degrees.
+PlayerParts SpawnPlayer(Scene& scene, const Template& playerTemplate, Vector3 feet, float yaw);
+
+}  // namespace scenes
+}  // namespace vg

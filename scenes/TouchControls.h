@@ -1,0 +1,43 @@
+// The on-screen controls of the touch scheme: a look area over the whole screen, a floating
+// joystick on the left and round-the-thumb buttons on the right. Which buttons exist is the
+// scene's choice.
+#pragma once
+
+#include "engine/physics/LayerMask.h"
+
+namespace vg {
+
+class Scene;
+class GameObject;
+class Joystick;
+class MobileInteractiveArea;
+class ButtonTrackingArea;
+
+namespace scenes {
+
+struct TouchControlOptions {
+    bool jump = true;
+    bool sprint = true;
+    bool attack = false;
+    bool zoom = false;
+    bool drop = false;
+    // What a tap on the look area can press in the world.
+    LayerMask tapLayers = LayerMask::Everything();
+};
+
+struct TouchControls {
+    GameObject* canvas = nullptr;
+    Joystick* joystick = nullptr;
+    MobileInteractiveArea* lookArea = nullptr;
+    ButtonTrackingArea* jump = nullptr;
+    ButtonTrackingArea* sprint = nullptr;
+    ButtonTrackingArea* attack = nullptr;
+    ButtonTrackingArea* zoom = nullptr;
+    ButtonTrackingArea* drop = nullptr;
+};
+
+// Built hidden: the mode root shows it when it chooses the touch input.
+TouchControls BuildTouchControls(Scene& scene, const TouchControlOptions& options);
+
+}  // namespace scenes
+}  // namespace vg

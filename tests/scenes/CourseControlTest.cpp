@@ -1,0 +1,241 @@
+// The player on a course, driven through the on-screen controls by scripted touches.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/SettingsStoreMemory.h"
+#include "engine/ui/RectTransform.h"
+#include "game/control/CameraMovement.h"
+#include "game/control/Joystick.h"
+#include "game/control/Jump.h"
+#include "game/control/MobileInteractiveArea.h"
+#include "game/courses/CourseLayout.h"
+#include "game/frame/SaveFacade.h"
+#include "scenes/CourseScenes.h"
+#include "scenes/GameServices.h"
+#include "scenes/PlayerTemplate.h"
+
+namespace vg {
+namespace {
+
+// Window pixels of the controls at the default 1280 x 720 window.
+constexpr Vector2 StickCentre{190, 190};
+constexpr float StickRadius = 115;
+constexpr Vector2 SprintButton{1280 - 300, 95};
+constexpr Vector2 JumpButton{1280 - 130, 130};
+constexpr int StickFinger = 0, LookFinger = 1, ButtonFinger = 2, SecondFinger = 3;
+
+class CourseControlTest : public ::testing::Test {
+protected:
+    void Build(CourseLayout layout) {
+        SaveFacade::UseStore(&store);
+        playerTemplate = scenes::MakePlayerTemplate();
+        services.engine = &engine;
+        services.playerTemplate = playerTemplate;
+        engine.Scenes().Register("Course", [this, layout](Scene& scene) {
+            scenes::BuildCourseScene(scene, services, layout, false);
+        });
+        engine.Scenes().LoadScene("Course");
+        engine.RunFrames(2);
+        Scene& scene = engine.GetScene();
+        GameObject* rig = scene.FindObjectOfType<CameraMovement>()
+                              ? &scene.FindObjectOfType<CameraMovement>()->transform().Parent()->gameObject()
+                              : nullptr;
+        ASSERT_NE(rig, nullptr);
+        player = scenes::FindPlayerParts(*rig);
+        ASSERT_NE(player.body, nullptr);
+    }
+    ~CourseControlTest() override { SaveFacade::UseStore(nullptr); }
+
+    static CourseLayout Floor(int half = 40) {
+        CourseLayout layout;
+        layout.spawn = Vector3(0.5f, 1, 0.5f);
+        layout.boxes.push_back({"grass", Vector3Int(-half, 0, -half), Vector3Int(half, 0, half)});
+        return layout;
+    }
+
+    Input& In() { return *engine.Context().input; }
+    Vector3 Position() const { return player.player->transform().Position(); }
+    void Seconds(float seconds) { engine.RunFrames(static_cast<int>(std::lround(seconds * 60))); }
+    void Tap(int finger, Vector2 at) {
+        In().TouchBegan(finger, at);
+        engine.RunFrame();
+        In().TouchEnded(finger, at);
+        engine.RunFrame();
+    }
+    // Pushes the stick from its resting centre by the given fraction of its reach.
+    void HoldStick(Vector2 direction) {
+        In().TouchBegan(StickFinger, StickCentre);
+        engine.RunFrame();
+        In().TouchMoved(StickFinger, StickCentre + direction * (StickRadius * 0.5f));
+        engine.RunFrame();
+        In().TouchMoved(StickFinger, StickCentre + direction * StickRadius);
+        engine.RunFrame();
+    }
+    void ReleaseStick() { In().TouchEnded(StickFinger, StickCentre); }
+    Vector3 CameraFlatForward() const {
+        Vector3 f = player.camera->transform().Forward();
+        return Vector3(f.x, 0, f.z).Normalized();
+    }
+
+    SettingsStoreMemory store;
+    Engine engine;
+    GameServices services;
+    TemplatePtr playerTemplate;
+    scenes::PlayerParts player;
+};
+
+TEST_F(CourseControlTest, AFullStickWalksAlongTheViewAndSprintIsAThirdFaster) {
+    Build(Floor());
+    Seconds(0.5f);  // settle on the floor
+    struct Case {
+        bool sprint;
+        float expected;
+    };
+    // Sprint starts switched on; one tap on its button switches it off.
+    for (Case c : {Case{true, 15}, Case{false, 10}}) {
+        if (!c.sprint)
+            Tap(ButtonFinger, SprintButton);
+        Vector3 forward = CameraFlatForward();
+        HoldStick(Vector2(0, 1));
+        Vector3 start = Position();
+        Seconds(2);
+        Vector3 moved = Position() - start;
+        ReleaseStick();
+        Seconds(1.5f);
+        EXPECT_NEAR(Vector3::Dot(moved, forward), c.expected, c.expected * 0.08f) << "sprint " << c.sprint;
+        EXPECT_NEAR(Vector3::Cross(moved, forward).Magnitude(), 0, 0.3f);
+    }
+}
+
+TEST_F(CourseControlTest, AHalfDepthStickWalksAsFastAsAFullOne) {
+    Build(Floor());
+    Tap(ButtonFinger, SprintButton);
+    Seconds(0.5f);
+    In().TouchBegan(StickFinger, StickCentre);
+    engine.RunFrame();
+    In().TouchMoved(StickFinger, StickCentre + Vector2(0, StickRadius * 0.5f));
+    engine.RunFrames(2);
+    Vector3 start = Position();
+    Seconds(1);
+    EXPECT_NEAR((Position() - start).Magnitude(), 5, 0.4f);
+}
+
+TEST_F(CourseControlTest, ReleasingTheStickGlidesAShortWayThenStops) {
+    Build(Floor());
+    Tap(ButtonFinger, SprintButton);
+    Seconds(0.5f);
+    HoldStick(Vector2(0, 1));
+    Seconds(1);
+    ReleaseStick();
+    engine.RunFrame();
+    Vector3 released = Position();
+    Seconds(1);
+    Vector3 stopped = Position();
+    float glide = (stopped - released).Magnitude();
+    EXPECT_GT(glide, 0.3f);
+    EXPECT_LT(glide, 2.0f);
+    Seconds(1);
+    EXPECT_NEAR((Position() - stopped).Magnitude(), 0, 1e-3f);
+}
+
+TEST_F(CourseControlTest, AHeldJumpPeaksAboutTwoUpAndLandsWithoutJitter) {
+    Build(Floor());
+    Seconds(0.5f);
+    float floorY = Position().y;
+    In().TouchBegan(ButtonFinger, JumpButton);
+    float peak = floorY;
+    for (int i = 0; i < 30; ++i) {
+        engine.RunFrame();
+        peak = std::max(peak, Position().y);
+    }
+    In().TouchEnded(ButtonFinger, JumpButton);
+    Seconds(1.5f);
+    EXPECT_NEAR(peak - floorY, 2, 0.25f);
+    // Resting again: no bounce and no creep over a further second.
+    float landed = Position().y;
+    EXPECT_NEAR(landed, floorY, 0.02f);
+    for (int i = 0; i < 60; ++i) {
+        engine.RunFrame();
+        EXPECT_NEAR(Position().y, landed, 1e-4f);
+    }
+}
+
+TEST_F(CourseControlTest, PinchZoomSwitchesToFirstPersonAtTheBarrierAndBack) {
+    Build(Floor());
+    CameraMovement& camera = *player.cameraMovement;
+    ASSERT_FALSE(camera.FirstPersonPerspective());
+    // Two fingers in the middle third moving apart zoom in by one step a frame.
+    float left = 600, right = 680;
+    In().TouchBegan(LookFinger, Vector2(left, 360));
+    In().TouchBegan(SecondFinger, Vector2(right, 360));
+    engine.RunFrame();
+    int steps = 0;
+    while (!camera.FirstPersonPerspective() && steps < 30) {
+        left -= 10, right += 10;
+        In().TouchMoved(LookFinger, Vector2(left, 360));
+        In().TouchMoved(SecondFinger, Vector2(right, 360));
+        engine.RunFrame();
+        ++steps;
+    }
+    // 7 down to 2 takes ten steps, the eleventh lands in the barrier band.
+    EXPECT_EQ(steps, 11);
+    EXPECT_FLOAT_EQ(camera.CurrentState().DistanceToTarget(), 0);
+    left += 10, right -= 10;
+    In().TouchMoved(LookFinger, Vector2(left, 360));
+    In().TouchMoved(SecondFinger, Vector2(right, 360));
+    engine.RunFrame();
+    EXPECT_FALSE(camera.FirstPersonPerspective());
+    EXPECT_FLOAT_EQ(camera.CurrentState().DistanceToTarget(), 2);
+}
+
+TEST_F(CourseControlTest, DraggingTheLookAreaTurnsTheViewWithinThePitchLimits) {
+    Build(Floor());
+    CameraMovement& camera = *player.cameraMovement;
+    // Sensitivity 1: a drag of d pixels turns by d / 10 / 2 degrees.
+    float yaw = camera.TargetRotation().y;
+    Vector2 at{700, 600};
+    In().TouchBegan(LookFinger, at);
+    engine.RunFrame();
+    for (int i = 0; i < 20; ++i) {
+        at += Vector2(20, 0);
+        In().TouchMoved(LookFinger, at);
+        engine.RunFrame();
+    }
+    In().TouchEnded(LookFinger, at);
+    engine.RunFrame();
+    EXPECT_NEAR(camera.TargetRotation().y, yaw + 20, 1e-3f);
+
+    // Strokes downwards tilt the view up until the third person's limit holds it.
+    for (int stroke = 0; stroke < 6; ++stroke) {
+        at = Vector2(700, 650);
+        In().TouchBegan(LookFinger, at);
+        engine.RunFrame();
+        for (int i = 0; i < 10; ++i) {
+            at += Vector2(0, -50);
+            In().TouchMoved(LookFinger, at);
+            engine.RunFrame();
+        }
+        In().TouchEnded(LookFinger, at);
+        engine.RunFrame();
+    }
+    EXPECT_FLOAT_EQ(camera.TargetRotation().x, 80);
+}
+
+TEST_F(CourseControlTest, AWallBehindThePlayerPullsTheCameraInFrontOfIt) {
+    CourseLayout layout = Floor();
+    layout.boxes.push_back({"stone", Vector3Int(-6, 1, -4), Vector3Int(6, 6, -4)});
+    Build(layout);
+    Seconds(1);
+    Vector3 cameraPosition = player.camera->transform().Position();
+    EXPECT_GT(cameraPosition.z, -3.0f) << "behind the wall's face";
+    EXPECT_LT(cameraPosition.z, Position().z);
+}
+
+}  // namespace
+}  // namespace vg
