@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/render/PngFile.h"
@@ -27,10 +29,16 @@ protected:
     int Run(const std::string& args) {
         // The system's GL driver and desktop-bus library keep allocations past exit; under the
         // sanitizers their leaks would fail the run, so leak checking is off for this one process.
-        std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " + std::string(VG_APP_BINARY) +
-                          " --data-dir " + dir.string() + " " + args + " > " + (dir / "out.txt").string() +
-                          " 2>&1";
+        // Tests run in parallel: each process starts its search for a free display elsewhere.
+        std::string server = std::to_string(100 + ::getpid() % 4000);
+        std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " + server + " " +
+                          std::string(VG_APP_BINARY) + " --data-dir " + dir.string() + " " + args + " > " +
+                          (dir / "out.txt").string() + " 2>&1";
         return std::system(cmd.c_str());
+    }
+    std::string Output() const {
+        std::ifstream in(dir / "out.txt");
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
     struct Pixel {
         int r, g, b;
@@ -48,7 +56,8 @@ protected:
 
 TEST_F(WindowRunTest, SandboxScreenshotShowsSkyAboveAndBlocksBelow) {
     fs::path shot = dir / "shot.png";
-    ASSERT_EQ(Run("--scene Sandbox --frames 10 --window 640x360 --screenshot " + shot.string()), 0);
+    ASSERT_EQ(Run("--scene Sandbox --frames 10 --window 640x360 --screenshot " + shot.string()), 0)
+        << Output();
     ASSERT_TRUE(Load(shot));
     EXPECT_EQ(width, 640);
     EXPECT_EQ(height, 360);
@@ -64,7 +73,8 @@ TEST_F(WindowRunTest, SandboxScreenshotShowsSkyAboveAndBlocksBelow) {
 
 TEST_F(WindowRunTest, HeadlessScreenshotsDrawInAHiddenWindow) {
     fs::path shot = dir / "headless.png";
-    ASSERT_EQ(Run("--headless --scene Sandbox --frames 3 --window 320x200 --screenshot " + shot.string()), 0);
+    ASSERT_EQ(Run("--headless --scene Sandbox --frames 3 --window 320x200 --screenshot " + shot.string()), 0)
+        << Output();
     ASSERT_TRUE(Load(shot));
     EXPECT_EQ(width, 320);
     Pixel sky = At(160, 3);
