@@ -7,6 +7,8 @@
 
 namespace vg {
 
-inline bool IsMobileInput(const EngineContext& context) { return context.touchControls; }
+inline bool IsMobileInput(const EngineContext& context) {
+    return context.touchControls;
+}
 
 }  // namespace vg

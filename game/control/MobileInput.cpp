@@ -6,6 +6,20 @@
 
 namespace vg {
 
+namespace {
+
+// The look area's drag of this frame, scaled down; engaged only while it is touched.
+bool AreaLook(const Ref<MobileInteractiveArea>& areaRef, float divisor, Vector2& direction) {
+    direction = {0, 0};
+    MobileInteractiveArea* area = areaRef.Get();
+    if (!area || !area->Active())
+        return false;
+    direction = area->InputVector() / divisor;
+    return true;
+}
+
+}  // namespace
+
 MobileInput::MobileInput(Joystick* movementJoystick, MobileInteractiveArea* mobileInteractiveArea,
                          float stepChangeDistanceCamera, ButtonTrackingArea* jump, ButtonTrackingArea* sprint,
                          ButtonTrackingArea* attack, ButtonTrackingArea* zoom, ButtonTrackingArea* drop)
@@ -25,12 +39,7 @@ bool MobileInput::Consume(const Ref<ButtonTrackingArea>& button) {
 }
 
 bool MobileInput::RotateDirection(Vector2& direction) {
-    direction = {0, 0};
-    MobileInteractiveArea* area = _mobileInteractiveArea.Get();
-    if (!area || !area->Active())
-        return false;
-    direction = area->InputVector() / DivisorSensitivity;
-    return true;
+    return AreaLook(_mobileInteractiveArea, DivisorSensitivity, direction);
 }
 
 bool MobileInput::RemoveBlock() {
@@ -87,12 +96,7 @@ MainMenuMobileInput::MainMenuMobileInput(MobileInteractiveArea* mobileInteractiv
     : _mobileInteractiveArea(mobileInteractiveArea) {}
 
 bool MainMenuMobileInput::RotateDirection(Vector2& direction) {
-    direction = {0, 0};
-    MobileInteractiveArea* area = _mobileInteractiveArea.Get();
-    if (!area || !area->Active())
-        return false;
-    direction = area->InputVector() / DivisorSensitivity;
-    return true;
+    return AreaLook(_mobileInteractiveArea, DivisorSensitivity, direction);
 }
 
 }  // namespace vg

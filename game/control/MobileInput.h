@@ -4,6 +4,7 @@
 
 #include "engine/scene/Object.h"
 #include "game/control/IInput.h"
+#include "game/control/LookOnlyInput.h"
 
 namespace vg {
 
@@ -51,29 +52,13 @@ private:
 };
 
 // The hub's touch look: only a drag on the look area, at half the speed.
-class MainMenuMobileInput final : public IInput {
+class MainMenuMobileInput final : public LookOnlyInput {
 public:
     static constexpr float DivisorSensitivity = 20;
 
     explicit MainMenuMobileInput(MobileInteractiveArea* mobileInteractiveArea);
 
-    bool InventoryItemSelected(int& index) override {
-        index = -1;
-        return false;
-    }
     bool RotateDirection(Vector2& direction) override;
-    bool InteractiveShop() override { return false; }
-    bool CloseInventory() override { return false; }
-    bool OpenInventory() override { return false; }
-    bool RemoveBlock() override { return false; }
-    bool PlaceBlock() override { return false; }
-    bool DropItem() override { return false; }
-    bool Sprint() override { return false; }
-    bool Attack() override { return false; }
-    bool Jump() override { return false; }
-    bool Zoom() override { return false; }
-    float ChangeCameraDistance() override { return 0; }
-    Vector2 MoveDirection() override { return {0, 0}; }
 
 private:
     Ref<MobileInteractiveArea> _mobileInteractiveArea;

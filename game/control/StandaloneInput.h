@@ -8,6 +8,7 @@
 
 #include "engine/input/KeyCode.h"
 #include "game/control/IInput.h"
+#include "game/control/LookOnlyInput.h"
 
 namespace vg {
 
@@ -52,30 +53,14 @@ private:
 };
 
 // The hub's desktop look: drag with the left button, outside the interface, turns the view.
-class MainMenuDesktopInput final : public IInput {
+class MainMenuDesktopInput final : public LookOnlyInput {
 public:
     static constexpr const char* MouseHorizontalAxis = "Mouse X";
     static constexpr int LeftMouseButton = 0;
 
     MainMenuDesktopInput(const Input& input, std::function<bool()> mouseOverUI);
 
-    bool InventoryItemSelected(int& index) override {
-        index = -1;
-        return false;
-    }
     bool RotateDirection(Vector2& direction) override;
-    bool InteractiveShop() override { return false; }
-    bool CloseInventory() override { return false; }
-    bool OpenInventory() override { return false; }
-    bool RemoveBlock() override { return false; }
-    bool PlaceBlock() override { return false; }
-    bool DropItem() override { return false; }
-    bool Sprint() override { return false; }
-    bool Attack() override { return false; }
-    bool Jump() override { return false; }
-    bool Zoom() override { return false; }
-    float ChangeCameraDistance() override { return 0; }
-    Vector2 MoveDirection() override { return {0, 0}; }
 
 private:
     const Input& _input;
