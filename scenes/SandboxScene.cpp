@@ -1,14 +1,17 @@
 #include "scenes/SandboxScene.h"
 
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
 #include "engine/core/Quaternion.h"
 #include "engine/render/BoxCharacter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UiDrawList.h"
 #include "game/frame/CompositionOrder.h"
-#include "scenes/StandInBlockView.h"
+#include "scenes/SceneBlockWorld.h"
 
 namespace vg::scenes {
 
@@ -31,30 +34,29 @@ private:
 };
 
 // A health bar over its object, on a world-space canvas that faces the camera.
-class HealthBarStandIn : public Behaviour {
+// The build is drawn up as cells first (later strokes overwrite or carve earlier ones), then
+// placed into the block world as scene blocks.
+class CellLayout {
 public:
-    explicit HealthBarStandIn(float fill) : _fill(fill) {}
-    void LateUpdate() override {
-        UiDrawList* list = scene().Context().uiDrawList;
-        if (!list)
-            return;
-        UiBatch batch;
-        batch.worldSpace = true;
-        batch.faceCamera = true;
-        // Canvas units are hundredths of a block.
-        batch.world = Matrix4x4::TRS(transform().Position() + Vector3{0, 2.2f, 0}, Quaternion::Identity(),
-                                     {0.01f, 0.01f, 0.01f});
-        batch.quads.push_back({{-52, -8}, {52, 8}, {0, 0}, {1, 1}, 0, {0.08f, 0.08f, 0.08f, 0.85f}});
-        batch.quads.push_back(
-            {{-48, -4}, {-48 + 96 * _fill, 4}, {0, 0}, {1, 1}, 0, Color::FromRgb(70, 210, 80)});
-        list->batches.push_back(std::move(batch));
+    void Set(Vector3Int cell, const std::string& itemId) {
+        if (itemId.empty())
+            _cells.erase(cell);
+        else
+            _cells[cell] = itemId;
     }
+    void Fill(Vector3Int from, Vector3Int to, const std::string& itemId) {
+        for (int x = std::min(from.x, to.x); x <= std::max(from.x, to.x); ++x)
+            for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); ++y)
+                for (int z = std::min(from.z, to.z); z <= std::max(from.z, to.z); ++z)
+                    Set({x, y, z}, itemId);
+    }
+    const std::unordered_map<Vector3Int, std::string>& Cells() const { return _cells; }
 
 private:
-    float _fill;
+    std::unordered_map<Vector3Int, std::string> _cells;
 };
 
-void BuildHouse(StandInBlockView& blocks, Vector3Int at) {
+void BuildHouse(CellLayout& blocks, Vector3Int at) {
     const int w = 8, d = 7, h = 4;
     blocks.Fill(at + Vector3Int{0, 1, 0}, at + Vector3Int{w - 1, h, d - 1}, "stone");
     blocks.Fill(at + Vector3Int{1, 1, 1}, at + Vector3Int{w - 2, h, d - 2}, "");
@@ -75,7 +77,7 @@ void BuildHouse(StandInBlockView& blocks, Vector3Int at) {
     blocks.Fill(at + Vector3Int{1, h + 1, 1}, at + Vector3Int{w - 2, h + 2, d - 2}, "");
 }
 
-void BuildTree(StandInBlockView& blocks, Vector3Int at, int height) {
+void BuildTree(CellLayout& blocks, Vector3Int at, int height) {
     blocks.Fill(at + Vector3Int{-2, height - 1, -2}, at + Vector3Int{2, height, 2}, "leaves");
     blocks.Fill(at + Vector3Int{-1, height + 1, -1}, at + Vector3Int{1, height + 1, 1}, "leaves");
     blocks.Set(at + Vector3Int{0, height + 2, 0}, "leaves");
@@ -85,9 +87,8 @@ void BuildTree(StandInBlockView& blocks, Vector3Int at, int height) {
     blocks.Fill(at + Vector3Int{0, 1, 0}, at + Vector3Int{0, height, 0}, "log");
 }
 
-void BuildBlocks(StandInBlockView& blocks) {
-    const int half = 72;
-    blocks.Fill({-half, -2, -half}, {half - 1, -2, half - 1}, "stone");
+void BuildBlocks(CellLayout& blocks) {
+    const int half = 48;
     blocks.Fill({-half, -1, -half}, {half - 1, -1, half - 1}, "dirt");
     blocks.Fill({-half, 0, -half}, {half - 1, 0, half - 1}, "grass");
 
@@ -110,7 +111,7 @@ void BuildBlocks(StandInBlockView& blocks) {
     blocks.Fill({-3, 1, -6}, {-1, 1, -4}, "stone");
     blocks.Fill({-3, 2, -6}, {-1, 4, -4}, "glass");
     blocks.Set({-2, 2, -5}, "gold_block");
-    const char* wool[] = {"red_wool", "blue_wool", "yellow_wool", "green_wool"};
+    const char* wool[] = {"wool_red", "wool_blue", "wool_yellow", "wool_green"};
     for (int i = 0; i < 4; ++i)
         blocks.Fill({13 + i * 2, 1, -8}, {13 + i * 2, 1 + i, -8}, wool[i]);
 
@@ -134,8 +135,12 @@ void BuildSandboxScene(Scene& scene, GameServices&) {
     cameraObject->transform().SetPosition(eye);
     cameraObject->transform().SetRotation(Quaternion::LookRotation(Vector3{1.5f, 2.0f, 5.0f} - eye));
 
-    auto* blocks = scene.CreateGameObject("Blocks")->AddComponent<StandInBlockView>();
-    BuildBlocks(*blocks);
+    CellLayout layout;
+    BuildBlocks(layout);
+    auto* blocks = scene.CreateGameObject("Blocks")->AddComponent<SceneBlockWorld>();
+    blocks->Build(Vector3Int(200, 100, 200), true);
+    for (const auto& [cell, itemId] : layout.Cells())
+        blocks->Place(cell, itemId);
 
     // Scene objects drawn through mesh renderers: a bed, a player figure and dropped items.
     GameObject* bed = scene.CreateGameObject("Bed");
@@ -146,7 +151,6 @@ void BuildSandboxScene(Scene& scene, GameServices&) {
     BoxCharacterParts player = BoxCharacter::Build(scene, "Player", {-4.5f, 1.0f, -8.5f});
     player.root->SetRotation(Quaternion::Euler(0, 25, 0));
     player.rightArm->SetLocalRotation(Quaternion::Euler(-50, 0, 0));
-    player.root->gameObject().AddComponent<HealthBarStandIn>(0.7f);
     BoxCharacterLook bot;
     bot.shirt = Color::FromRgb(200, 60, 50);
     bot.trousers = Color::FromRgb(70, 40, 30);
@@ -154,7 +158,6 @@ void BuildSandboxScene(Scene& scene, GameServices&) {
     enemy.root->SetRotation(Quaternion::Euler(0, -150, 0));
     enemy.leftLeg->SetLocalRotation(Quaternion::Euler(25, 0, 0));
     enemy.rightLeg->SetLocalRotation(Quaternion::Euler(-25, 0, 0));
-    enemy.root->gameObject().AddComponent<HealthBarStandIn>(0.35f);
 
     struct Drop {
         const char* mesh;

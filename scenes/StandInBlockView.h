@@ -1,4 +1,4 @@
-// Stand-in for the grid view until the block world lands: a set of cells with block kinds, drawn
+// A light block set for the render benchmark: cells with block kinds, drawn
 // as one instanced batch per kind each frame, with masks hiding faces between neighbours.
 #pragma once
 

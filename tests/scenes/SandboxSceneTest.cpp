@@ -5,10 +5,13 @@
 #include <map>
 
 #include "engine/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/null/RendererNull.h"
-#include "scenes/StandInBlockView.h"
+#include "game/blocks/Block.h"
+#include "game/blocks/GridView.h"
+#include "scenes/SceneBlockWorld.h"
 
 namespace vg::scenes {
 namespace {
@@ -28,7 +31,7 @@ protected:
 
 TEST_F(SandboxSceneTest, DrawsOneInstancedBatchPerBlockKindEveryFrame) {
     engine.RunFrames(3);
-    auto* blocks = engine.GetScene().FindObjectOfType<StandInBlockView>();
+    auto* blocks = engine.GetScene().FindObjectOfType<SceneBlockWorld>();
     ASSERT_NE(blocks, nullptr);
     std::map<std::string, int> draws;
     size_t instances = 0;
@@ -42,7 +45,18 @@ TEST_F(SandboxSceneTest, DrawsOneInstancedBatchPerBlockKindEveryFrame) {
         EXPECT_EQ(draws[std::string("block/") + kind], 1) << kind;
     for (const auto& [material, count] : draws)
         EXPECT_EQ(count, 1) << material;
-    EXPECT_EQ(instances, blocks->BlockCount());
+    EXPECT_EQ(instances, blocks->View().DrawnCellCount());
+}
+
+TEST_F(SandboxSceneTest, TheBuildIsSolid) {
+    engine.RunFrame();
+    RaycastHit hit;
+    // Straight down onto the grass floor, and onto the house's roof.
+    ASSERT_TRUE(engine.Physics().Raycast({-30.5f, 20, -30.5f}, {0, -1, 0}, 40, hit));
+    EXPECT_NEAR(hit.point.y, 1, 1e-4f);
+    EXPECT_NE(hit.collider->gameObject().GetComponent<Block>(), nullptr);
+    ASSERT_TRUE(engine.Physics().Raycast({5.5f, 20, 7.5f}, {0, -1, 0}, 40, hit));
+    EXPECT_GT(hit.point.y, 5);
 }
 
 TEST_F(SandboxSceneTest, HasAMainCameraAndSceneMeshes) {
