@@ -1,11 +1,10 @@
 #include "scenes/PlayerTemplate.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Color.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/BoxCharacter.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -30,15 +29,6 @@ GameObject* Child(Scene& scene, Transform& parent, const char* name, Vector3 loc
     return child;
 }
 
-// A limb hangs from a joint: the joint turns, the box below it is drawn.
-Transform* Limb(Scene& scene, Transform& parent, const char* name, Vector3 joint, Vector3 size, Color color) {
-    GameObject* pivot = Child(scene, parent, name, joint);
-    GameObject* box = Child(scene, pivot->transform(), "Box", Vector3(0, -size.y * 0.5f, 0));
-    box->transform().SetLocalScale(size);
-    box->AddComponent<MeshRenderer>("cube", "", color);
-    return &pivot->transform();
-}
-
 GameObject* BuildRig(Scene& scene) {
     GameObject* rig = scene.CreateGameObject("PlayerRig");
 
@@ -51,30 +41,13 @@ GameObject* BuildRig(Scene& scene) {
     player->AddComponent<BoxCollider>()->SetSize(Vector3(PlayerWidth, PlayerHeight, PlayerWidth));
 
     // The model stands on the collider's bottom face; the body's origin is its centre.
-    GameObject* model = Child(scene, player->transform(), "Model", Vector3(0, -PlayerHeight * 0.5f, 0));
-    const Color skin = Color::FromRgb(236, 188, 150), shirt = Color::FromRgb(52, 120, 210),
-                trousers = Color::FromRgb(44, 52, 92), hair = Color::FromRgb(92, 60, 36);
-    Transform* torso =
-        Limb(scene, model->transform(), "Torso", Vector3(0, 1.45f, 0), Vector3(0.5f, 0.62f, 0.28f), shirt);
-    GameObject* head = Child(scene, *torso, "Head", Vector3(0, 0.2f, 0));
-    head->transform().SetLocalScale(Vector3(0.42f, 0.42f, 0.42f));
-    head->AddComponent<MeshRenderer>("cube", "", skin);
-    GameObject* fringe = Child(scene, *torso, "Hair", Vector3(0, 0.43f, -0.02f));
-    fringe->transform().SetLocalScale(Vector3(0.44f, 0.1f, 0.44f));
-    fringe->AddComponent<MeshRenderer>("cube", "", hair);
-    Transform* leftArm =
-        Limb(scene, *torso, "LeftArm", Vector3(-0.34f, -0.02f, 0), Vector3(0.18f, 0.62f, 0.18f), shirt);
-    Transform* rightArm =
-        Limb(scene, *torso, "RightArm", Vector3(0.34f, -0.02f, 0), Vector3(0.18f, 0.62f, 0.18f), shirt);
-    Transform* leftLeg = Limb(scene, model->transform(), "LeftLeg", Vector3(-0.13f, 0.83f, 0),
-                              Vector3(0.22f, 0.83f, 0.24f), trousers);
-    Transform* rightLeg = Limb(scene, model->transform(), "RightLeg", Vector3(0.13f, 0.83f, 0),
-                               Vector3(0.22f, 0.83f, 0.24f), trousers);
+    BoxCharacterParts model = BoxCharacter::Build(scene, "Model", Vector3(0, -PlayerHeight * 0.5f, 0),
+                                                  BoxCharacterLook{}, &player->transform());
     Transform& thirdPersonHand =
-        Child(scene, *rightArm, "ThirdPersonHand", Vector3(0, -0.6f, 0.08f))->transform();
+        Child(scene, *model.rightArm, "ThirdPersonHand", Vector3(0, -0.6f, 0.08f))->transform();
 
     auto* move = player->AddComponent<PlayerMove>();
-    move->Setup(*body, model->transform(), Move::Settings{5, 8, 2});
+    move->Setup(*body, *model.root, Move::Settings{5, 8, 2});
     auto* jump = player->AddComponent<Jump>();
     Jump::Settings jumpSettings;
     jumpSettings.groundCollisions = LayerMask::Of(GameLayers::Blocks);
@@ -84,7 +57,8 @@ GameObject* BuildRig(Scene& scene) {
     auto* animator = player->AddComponent<Animator>();
     player->AddComponent<MovementAnimator>()->Setup(*animator, *sprint, *move, *jump);
     player->AddComponent<CharacterPose>()->Setup(
-        *animator, CharacterPose::Limbs{leftArm, rightArm, leftLeg, rightLeg, torso});
+        *animator,
+        CharacterPose::Limbs{model.leftArm, model.rightArm, model.leftLeg, model.rightLeg, model.body});
 
     // The rig follows by placement, so it is not a child of the body.
     GameObject* pivot = Child(scene, rig->transform(), "CameraPivot", Vector3(0, 0.7f, 0));
@@ -130,10 +104,7 @@ PlayerParts FindPlayerParts(GameObject& rig) {
     parts.camera = pivot->gameObject().GetComponentInChildren<Camera>();
     if (parts.camera)
         parts.firstPersonHandAnchor = parts.camera->transform().Find("FirstPersonHand");
-    if (parts.model)
-        if (Transform* torso = parts.model->Find("Torso"))
-            if (Transform* arm = torso->Find("RightArm"))
-                parts.thirdPersonHandAnchor = arm->Find("ThirdPersonHand");
+    parts.thirdPersonHandAnchor = player->Find("ThirdPersonHand");
     return parts;
 }
 
