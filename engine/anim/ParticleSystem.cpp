@@ -9,7 +9,8 @@
 namespace vg {
 
 void ParticleSystem::Awake() {
-    if (_settings.playOnAwake) Play();
+    if (_settings.playOnAwake)
+        Play();
 }
 
 Random& ParticleSystem::Rng() {
@@ -26,7 +27,8 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Stop(bool clear) {
     _emitting = false;
-    if (clear) _particles.clear();
+    if (clear)
+        _particles.clear();
 }
 
 void ParticleSystem::Emit(int count) {
@@ -38,14 +40,17 @@ void ParticleSystem::Emit(int count) {
         Vector3 dir = rng.InsideUnitSphere();
         dir.y = std::fabs(dir.y) + 0.3f;
         p.velocity = dir.Normalized() * _settings.speed * rng.Range(0.5f, 1.0f);
-        p.lifetime = std::max(0.05f, _settings.lifetime + rng.Range(-_settings.lifetimeJitter, _settings.lifetimeJitter));
+        p.lifetime = std::max(
+            0.05f, _settings.lifetime + rng.Range(-_settings.lifetimeJitter, _settings.lifetimeJitter));
         p.size = _settings.size * rng.Range(0.7f, 1.3f);
         p.color = _settings.color;
         _particles.push_back(p);
     }
 }
 
-void ParticleSystem::Update() { Simulate(scene().Context().time ? scene().Context().time->DeltaTime() : 0.0f); }
+void ParticleSystem::Update() {
+    Simulate(scene().Context().time ? scene().Context().time->DeltaTime() : 0.0f);
+}
 
 void ParticleSystem::Simulate(float dt) {
     if (_emitting) {

@@ -8,9 +8,12 @@
 
 namespace vg {
 
-Tween::Tween(std::function<void(float)> apply, float duration) : _apply(std::move(apply)), _duration(duration) {
-    if (!_apply) throw NullReferenceException("Tween needs something to animate");
-    if (duration < 0) throw ArgumentOutOfRangeException("duration");
+Tween::Tween(std::function<void(float)> apply, float duration)
+    : _apply(std::move(apply)), _duration(duration) {
+    if (!_apply)
+        throw NullReferenceException("Tween needs something to animate");
+    if (duration < 0)
+        throw ArgumentOutOfRangeException("duration");
 }
 
 float Tween::Evaluate(Ease ease, float t) {
@@ -28,7 +31,8 @@ float Tween::Evaluate(Ease ease, float t) {
 }
 
 bool Tween::Advance(float dt) {
-    if (_killed || _completed) return false;
+    if (_killed || _completed)
+        return false;
     if (_hasTarget) {
         auto life = _target.lock();
         if (!life || !life->alive) {
@@ -42,18 +46,21 @@ bool Tween::Advance(float dt) {
         if (_duration <= 0 || _elapsed < _duration) {
             float t = _duration <= 0 ? 1.0f : _elapsed / _duration;
             _apply(Evaluate(_ease, reversed ? 1 - t : t));
-            if (_duration > 0) return true;
+            if (_duration > 0)
+                return true;
         }
         // One pass finished.
         _apply(Evaluate(_ease, reversed ? 0.0f : 1.0f));
         ++_loopsDone;
         if (_loops >= 0 && _loopsDone > _loops) {
             _completed = true;
-            if (_onComplete) _onComplete();
+            if (_onComplete)
+                _onComplete();
             return false;
         }
         _elapsed -= _duration;
-        if (_duration <= 0) return true;
+        if (_duration <= 0)
+            return true;
     }
 }
 
@@ -67,7 +74,8 @@ TweenPtr TweenRunner::MovePosition(Transform& target, Vector3 to, float duration
     Ref<GameObject> ref(&target.gameObject());
     auto t = std::make_shared<Tween>(
         [ref, from, to](float k) {
-            if (ref) ref->transform().SetPosition(Vector3::LerpUnclamped(from, to, k));
+            if (ref)
+                ref->transform().SetPosition(Vector3::LerpUnclamped(from, to, k));
         },
         duration);
     t->SetTarget(target.gameObject().Life());
@@ -79,7 +87,8 @@ TweenPtr TweenRunner::Rotate(Transform& target, Quaternion to, float duration) {
     Ref<GameObject> ref(&target.gameObject());
     auto t = std::make_shared<Tween>(
         [ref, from, to](float k) {
-            if (ref) ref->transform().SetRotation(Quaternion::Slerp(from, to, k));
+            if (ref)
+                ref->transform().SetRotation(Quaternion::Slerp(from, to, k));
         },
         duration);
     t->SetTarget(target.gameObject().Life());
@@ -87,8 +96,8 @@ TweenPtr TweenRunner::Rotate(Transform& target, Quaternion to, float duration) {
 }
 
 TweenPtr TweenRunner::Float(float from, float to, float duration, std::function<void(float)> apply) {
-    return Add(std::make_shared<Tween>([from, to, apply = std::move(apply)](float k) { apply(from + (to - from) * k); },
-                                       duration));
+    return Add(std::make_shared<Tween>(
+        [from, to, apply = std::move(apply)](float k) { apply(from + (to - from) * k); }, duration));
 }
 
 void TweenRunner::BeginFrame(float unscaledDelta) {

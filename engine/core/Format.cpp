@@ -19,7 +19,8 @@ std::string FormatArgs(const std::string& pattern, const std::vector<std::string
             size_t close = pattern.find('}', i);
             std::string index = close == std::string::npos ? "" : pattern.substr(i + 1, close - i - 1);
             bool digits = !index.empty();
-            for (char d : index) digits = digits && std::isdigit(static_cast<unsigned char>(d));
+            for (char d : index)
+                digits = digits && std::isdigit(static_cast<unsigned char>(d));
             size_t n = digits ? std::stoul(index) : args.size();
             if (n < args.size()) {
                 out += args[n];

@@ -29,12 +29,17 @@ void Write(LogLevel level, const std::string& message) {
         std::fprintf(stderr, "[%s] %s\n", level == LogLevel::Info ? "info" : "error", message.c_str());
     }
     LogEntry entry{level, message};
-    for (auto& [id, listener] : listeners) listener(entry);
+    for (auto& [id, listener] : listeners)
+        listener(entry);
 }
 }  // namespace
 
-void Log::Info(const std::string& message) { Write(LogLevel::Info, message); }
-void Log::Error(const std::string& message) { Write(LogLevel::Error, message); }
+void Log::Info(const std::string& message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Error(const std::string& message) {
+    Write(LogLevel::Error, message);
+}
 
 int Log::AddListener(Listener listener) {
     LogState& s = State();
@@ -59,11 +64,14 @@ void Log::SetEcho(bool echo) {
 LogCapture::LogCapture() {
     _id = Log::AddListener([this](const LogEntry& e) { _entries.push_back(e); });
 }
-LogCapture::~LogCapture() { Log::RemoveListener(_id); }
+LogCapture::~LogCapture() {
+    Log::RemoveListener(_id);
+}
 
 bool LogCapture::Contains(const std::string& text, LogLevel level) const {
     for (const auto& e : _entries)
-        if (e.level == level && e.message.find(text) != std::string::npos) return true;
+        if (e.level == level && e.message.find(text) != std::string::npos)
+            return true;
     return false;
 }
 bool LogCapture::Contains(const std::string& text) const {
@@ -71,7 +79,8 @@ bool LogCapture::Contains(const std::string& text) const {
 }
 int LogCapture::CountErrors() const {
     int n = 0;
-    for (const auto& e : _entries) n += e.level == LogLevel::Error;
+    for (const auto& e : _entries)
+        n += e.level == LogLevel::Error;
     return n;
 }
 

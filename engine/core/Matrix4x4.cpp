@@ -56,7 +56,8 @@ Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
     for (int c = 0; c < 4; ++c)
         for (int row = 0; row < 4; ++row) {
             float s = 0;
-            for (int k = 0; k < 4; ++k) s += (*this)(row, k) * o(k, c);
+            for (int k = 0; k < 4; ++k)
+                s += (*this)(row, k) * o(k, c);
             r(row, c) = s;
         }
     return r;
@@ -83,7 +84,8 @@ Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
 Matrix4x4 Matrix4x4::Transpose() const {
     Matrix4x4 r;
     for (int row = 0; row < 4; ++row)
-        for (int c = 0; c < 4; ++c) r(row, c) = (*this)(c, row);
+        for (int c = 0; c < 4; ++c)
+            r(row, c) = (*this)(c, row);
     return r;
 }
 
@@ -124,8 +126,10 @@ Matrix4x4 Matrix4x4::Inverse() const {
               a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
     float det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
     Matrix4x4 r;
-    if (std::fabs(det) < 1e-20f) return r;
-    for (int i = 0; i < 16; ++i) r.m[i] = inv[i] / det;
+    if (std::fabs(det) < 1e-20f)
+        return r;
+    for (int i = 0; i < 16; ++i)
+        r.m[i] = inv[i] / det;
     return r;
 }
 

@@ -9,11 +9,14 @@ uint64_t SplitMix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
-    for (auto& s : _s) s = SplitMix(seed);
+    for (auto& s : _s)
+        s = SplitMix(seed);
 }
 
 // xoshiro256** : small, fast and the same on every platform.
@@ -29,10 +32,13 @@ uint64_t Random::NextU64() {
     return result;
 }
 
-float Random::Value() { return static_cast<float>(NextU64() >> 40) / static_cast<float>(1ull << 24); }
+float Random::Value() {
+    return static_cast<float>(NextU64() >> 40) / static_cast<float>(1ull << 24);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive <= minInclusive)
+        return minInclusive;
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
     return static_cast<int>(minInclusive + static_cast<int64_t>(NextU64() % span));
 }
@@ -45,14 +51,16 @@ float Random::Range(float min, float max) {
 Vector3 Random::InsideUnitSphere() {
     for (;;) {
         Vector3 v{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-        if (v.SqrMagnitude() <= 1.0f) return v;
+        if (v.SqrMagnitude() <= 1.0f)
+            return v;
     }
 }
 
 Vector2 Random::InsideUnitCircle() {
     for (;;) {
         Vector2 v{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-        if (v.SqrMagnitude() <= 1.0f) return v;
+        if (v.SqrMagnitude() <= 1.0f)
+            return v;
     }
 }
 

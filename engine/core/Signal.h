@@ -19,8 +19,10 @@ public:
     }
     void Unsubscribe(int id) {
         for (auto& h : _handlers)
-            if (h.first == id) h.second = nullptr;
-        if (_depth == 0) Compact();
+            if (h.first == id)
+                h.second = nullptr;
+        if (_depth == 0)
+            Compact();
     }
     // Handlers added during the call wait for the next one; removed ones are skipped.
     void Invoke(Args... args) {
@@ -32,16 +34,20 @@ public:
                 h(args...);
             }
         }
-        if (--_depth == 0) Compact();
+        if (--_depth == 0)
+            Compact();
     }
     size_t Count() const {
         size_t n = 0;
-        for (const auto& h : _handlers) n += h.second != nullptr;
+        for (const auto& h : _handlers)
+            n += h.second != nullptr;
         return n;
     }
     void Clear() {
-        for (auto& h : _handlers) h.second = nullptr;
-        if (_depth == 0) Compact();
+        for (auto& h : _handlers)
+            h.second = nullptr;
+        if (_depth == 0)
+            Compact();
     }
 
 private:

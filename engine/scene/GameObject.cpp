@@ -11,20 +11,24 @@ GameObject::~GameObject() = default;
 
 bool GameObject::ActiveInHierarchy() const {
     for (const Transform* t = &_transform; t; t = t->Parent())
-        if (!t->gameObject()._activeSelf) return false;
+        if (!t->gameObject()._activeSelf)
+            return false;
     return true;
 }
 
 void GameObject::SetActive(bool active) {
-    if (_activeSelf == active) return;
+    if (_activeSelf == active)
+        return;
     bool parentActive = !_transform.Parent() || _transform.Parent()->gameObject().ActiveInHierarchy();
     _activeSelf = active;
-    if (parentActive && !IsDestroyed()) _scene->OnActiveChanged(*this, active);
+    if (parentActive && !IsDestroyed())
+        _scene->OnActiveChanged(*this, active);
 }
 
 void GameObject::SetLayerRecursively(int layer) {
     _layer = layer;
-    for (Transform* c : _transform.Children()) c->gameObject().SetLayerRecursively(layer);
+    for (Transform* c : _transform.Children())
+        c->gameObject().SetLayerRecursively(layer);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, BehaviourPhases phases) {

@@ -38,7 +38,8 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : _ptr(object) {
-        if (object) _life = object->Life();
+        if (object)
+            _life = object->Life();
     }
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}

@@ -13,11 +13,13 @@ void Routine::Resume() {
 }
 
 void Routine::Begin() {
-    if (!Done()) Resume();
+    if (!Done())
+        Resume();
 }
 
 void Routine::Tick(float deltaTime) {
-    if (Done()) return;
+    if (Done())
+        return;
     RoutineWait& w = _handle.promise().wait;
     switch (w.kind) {
         case RoutineWait::Kind::None:
@@ -26,10 +28,12 @@ void Routine::Tick(float deltaTime) {
             break;
         case RoutineWait::Kind::Seconds:
             w.seconds -= deltaTime;
-            if (w.seconds <= 0.0f) Resume();
+            if (w.seconds <= 0.0f)
+                Resume();
             break;
         case RoutineWait::Kind::Until:
-            if (!w.until || w.until()) Resume();
+            if (!w.until || w.until())
+                Resume();
             break;
     }
 }

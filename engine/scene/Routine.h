@@ -1,5 +1,6 @@
 // Routines spread over frames, written as C++20 coroutines:
-//   Routine Blink() { co_await NextFrame{}; co_await WaitForSeconds{1}; co_await WaitUntil{[&] { return done; }}; }
+//   Routine Blink() { co_await NextFrame{}; co_await WaitForSeconds{1}; co_await WaitUntil{[&] { return done;
+//   }}; }
 // A routine belongs to the behaviour that started it and ends with it.
 #pragma once
 
@@ -22,7 +23,9 @@ public:
     struct promise_type {
         RoutineWait wait;
         std::exception_ptr error;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -53,7 +56,8 @@ public:
 private:
     void Resume();
     void Reset() {
-        if (_handle) _handle.destroy();
+        if (_handle)
+            _handle.destroy();
         _handle = {};
     }
     Handle _handle{};

@@ -7,9 +7,12 @@
 
 namespace vg {
 
-Scene::Scene(EngineContext* context, bool inert) : _context(context ? context : &_ownContext), _inert(inert) {}
+Scene::Scene(EngineContext* context, bool inert)
+    : _context(context ? context : &_ownContext), _inert(inert) {}
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 template <typename Fn>
 void Scene::Guard(Fn&& fn) {
@@ -26,39 +29,47 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     GameObject* raw = go.get();
     raw->_sceneIndex = _objects.size();
     _objects.push_back(std::move(go));
-    if (parent) raw->transform().SetParent(parent, false);
+    if (parent)
+        raw->transform().SetParent(parent, false);
     return raw;
 }
 
 void Scene::OnComponentAttached(GameObject& go, Component& component, BehaviourPhases phases) {
     auto* b = dynamic_cast<Behaviour*>(&component);
-    if (!b || _inert) return;
+    if (!b || _inert)
+        return;
     b->_phases = phases;
     auto list = [&](Phase p) {
         b->_phaseIndex[p] = _phaseLists[p].size();
         _phaseLists[p].push_back(b);
     };
-    if (phases.update) list(PhaseUpdate);
-    if (phases.fixedUpdate) list(PhaseFixed);
-    if (phases.lateUpdate) list(PhaseLate);
+    if (phases.update)
+        list(PhaseUpdate);
+    if (phases.fixedUpdate)
+        list(PhaseFixed);
+    if (phases.lateUpdate)
+        list(PhaseLate);
     if (_batchDepth > 0) {
         _pendingWake.emplace_back(b);
         return;
     }
     if (go.ActiveInHierarchy()) {
         Wake(*b);
-        if (b->_enabled) Enable(*b);
+        if (b->_enabled)
+            Enable(*b);
     }
 }
 
 void Scene::Wake(Behaviour& b) {
-    if (b._awoken || b.IsDestroyed()) return;
+    if (b._awoken || b.IsDestroyed())
+        return;
     b._awoken = true;
     Guard([&] { b.Awake(); });
 }
 
 void Scene::Enable(Behaviour& b) {
-    if (b._enabledCalled || b.IsDestroyed()) return;
+    if (b._enabledCalled || b.IsDestroyed())
+        return;
     b._enabledCalled = true;
     Guard([&] { b.OnEnable(); });
     if (!b._started && !b._startQueued) {
@@ -68,13 +79,15 @@ void Scene::Enable(Behaviour& b) {
 }
 
 void Scene::Disable(Behaviour& b) {
-    if (!b._enabledCalled) return;
+    if (!b._enabledCalled)
+        return;
     b._enabledCalled = false;
     Guard([&] { b.OnDisable(); });
 }
 
 void Scene::OnEnabledChanged(Behaviour& b) {
-    if (_inert || !b._gameObject->ActiveInHierarchy() || _batchDepth > 0) return;
+    if (_inert || !b._gameObject->ActiveInHierarchy() || _batchDepth > 0)
+        return;
     if (b._enabled) {
         Wake(b);
         Enable(b);
@@ -84,42 +97,53 @@ void Scene::OnEnabledChanged(Behaviour& b) {
 }
 
 void Scene::OnActiveChanged(GameObject& go, bool active) {
-    if (_inert || _batchDepth > 0) return;
+    if (_inert || _batchDepth > 0)
+        return;
     for (size_t i = 0; i < go._components.size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(go._components[i].get());
-        if (!b || b->IsDestroyed()) continue;
+        if (!b || b->IsDestroyed())
+            continue;
         if (active) {
             Wake(*b);
-            if (b->_enabled && go._activeSelf) Enable(*b);
+            if (b->_enabled && go._activeSelf)
+                Enable(*b);
         } else {
             Disable(*b);
             b->StopAllCoroutines();
         }
-        if (!go._activeSelf && active) return;  // a callback switched it off again
+        if (!go._activeSelf && active)
+            return;  // a callback switched it off again
     }
     std::vector<Transform*> children = go.transform().Children();
     for (Transform* child : children) {
         GameObject& c = child->gameObject();
-        if (c._activeSelf && !c.IsDestroyed()) OnActiveChanged(c, active);
+        if (c._activeSelf && !c.IsDestroyed())
+            OnActiveChanged(c, active);
     }
 }
 
-void Scene::BeginBatch() { ++_batchDepth; }
+void Scene::BeginBatch() {
+    ++_batchDepth;
+}
 
 void Scene::EndBatch() {
-    if (_batchDepth == 0 || --_batchDepth > 0) return;
+    if (_batchDepth == 0 || --_batchDepth > 0)
+        return;
     std::vector<Ref<Behaviour>> pending = std::move(_pendingWake);
     _pendingWake.clear();
     for (auto& ref : pending) {
         Behaviour* b = ref.Get();
-        if (!b || !b->_gameObject->ActiveInHierarchy()) continue;
+        if (!b || !b->_gameObject->ActiveInHierarchy())
+            continue;
         Wake(*b);
-        if (b->_enabled && b->_gameObject->ActiveInHierarchy()) Enable(*b);
+        if (b->_enabled && b->_gameObject->ActiveInHierarchy())
+            Enable(*b);
     }
 }
 
 void Scene::RegisterRoutines(Behaviour& b) {
-    if (_inert || b._phaseIndex[PhaseRoutines] != Behaviour::NotListed) return;
+    if (_inert || b._phaseIndex[PhaseRoutines] != Behaviour::NotListed)
+        return;
     b._phaseIndex[PhaseRoutines] = _phaseLists[PhaseRoutines].size();
     _phaseLists[PhaseRoutines].push_back(&b);
 }
@@ -130,9 +154,11 @@ void Scene::RunStarts() {
         _startQueue.clear();
         for (auto& ref : queue) {
             Behaviour* b = ref.Get();
-            if (!b) continue;
+            if (!b)
+                continue;
             b->_startQueued = false;
-            if (b->_started || b->IsDestroyed() || !b->IsActiveAndEnabled()) continue;
+            if (b->_started || b->IsDestroyed() || !b->IsActiveAndEnabled())
+                continue;
             b->_started = true;
             Guard([&] { b->Start(); });
         }
@@ -143,7 +169,8 @@ void Scene::RunPhase(Phase phase) {
     size_t count = _phaseLists[phase].size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = _phaseLists[phase][i];
-        if (!b || b->IsDestroyed() || !b->_started || !b->IsActiveAndEnabled()) continue;
+        if (!b || b->IsDestroyed() || !b->_started || !b->IsActiveAndEnabled())
+            continue;
         switch (phase) {
             case PhaseUpdate:
                 Guard([&] { b->Update(); });
@@ -160,17 +187,25 @@ void Scene::RunPhase(Phase phase) {
     }
 }
 
-void Scene::RunFixedUpdate() { RunPhase(PhaseFixed); }
-void Scene::RunUpdate() { RunPhase(PhaseUpdate); }
-void Scene::RunLateUpdate() { RunPhase(PhaseLate); }
+void Scene::RunFixedUpdate() {
+    RunPhase(PhaseFixed);
+}
+void Scene::RunUpdate() {
+    RunPhase(PhaseUpdate);
+}
+void Scene::RunLateUpdate() {
+    RunPhase(PhaseLate);
+}
 
 void Scene::RunRoutines(float deltaTime) {
     auto& list = _phaseLists[PhaseRoutines];
     size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = list[i];
-        if (!b || b->IsDestroyed()) continue;
-        if (b->_gameObject->ActiveInHierarchy()) Guard([&] { b->TickRoutines(deltaTime); });
+        if (!b || b->IsDestroyed())
+            continue;
+        if (b->_gameObject->ActiveInHierarchy())
+            Guard([&] { b->TickRoutines(deltaTime); });
         b = list[i];
         if (b && !b->IsDestroyed() && b->_routines.empty() && b->_delayed.empty()) {
             list[i] = nullptr;
@@ -181,7 +216,8 @@ void Scene::RunRoutines(float deltaTime) {
 }
 
 void Scene::Destroy(Object* object, float delay) {
-    if (!object || object->IsDestroyed()) return;
+    if (!object || object->IsDestroyed())
+        return;
     if (delay > 0.0f) {
         _delayedDestroys.push_back({Ref<Object>(object), delay});
         return;
@@ -196,12 +232,15 @@ void Scene::Destroy(Object* object, float delay) {
 
 void Scene::MarkPending(GameObject& go) {
     go._pendingDestroy = true;
-    for (auto& c : go._components) c->_pendingDestroy = true;
-    for (Transform* child : go.transform().Children()) MarkPending(child->gameObject());
+    for (auto& c : go._components)
+        c->_pendingDestroy = true;
+    for (Transform* child : go.transform().Children())
+        MarkPending(child->gameObject());
 }
 
 void Scene::DestroyImmediate(Object* object) {
-    if (!object || !object->Life()->alive) return;
+    if (!object || !object->Life()->alive)
+        return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         DestroyNow(go);
     } else if (auto* c = dynamic_cast<Component*>(object)) {
@@ -231,7 +270,8 @@ void Scene::FlushDestroyed() {
         _destroyQueue.clear();
         for (auto& ref : queue) {
             Object* o = ref.Get();
-            if (!o) continue;
+            if (!o)
+                continue;
             if (auto* go = dynamic_cast<GameObject*>(o)) {
                 DestroyNow(go);
             } else if (auto* c = dynamic_cast<Component*>(o)) {
@@ -240,10 +280,12 @@ void Scene::FlushDestroyed() {
         }
     }
     for (int p = 0; p < PhaseCount; ++p) {
-        if (!_phaseDirty[p]) continue;
+        if (!_phaseDirty[p])
+            continue;
         auto& list = _phaseLists[p];
         std::erase(list, nullptr);
-        for (size_t i = 0; i < list.size(); ++i) list[i]->_phaseIndex[p] = i;
+        for (size_t i = 0; i < list.size(); ++i)
+            list[i]->_phaseIndex[p] = i;
         _phaseDirty[p] = false;
     }
 }
@@ -251,7 +293,8 @@ void Scene::FlushDestroyed() {
 void Scene::Unregister(Behaviour& b) {
     for (int p = 0; p < PhaseCount; ++p) {
         size_t idx = b._phaseIndex[p];
-        if (idx == Behaviour::NotListed) continue;
+        if (idx == Behaviour::NotListed)
+            continue;
         _phaseLists[p][idx] = nullptr;
         _phaseDirty[p] = true;
         b._phaseIndex[p] = Behaviour::NotListed;
@@ -259,16 +302,20 @@ void Scene::Unregister(Behaviour& b) {
 }
 
 void Scene::DestroyNow(GameObject* go) {
-    if (!go || !go->Life()->alive) return;
+    if (!go || !go->Life()->alive)
+        return;
     MarkPending(*go);
     std::vector<Transform*> children = go->transform().Children();
-    for (Transform* child : children) DestroyNow(&child->gameObject());
+    for (Transform* child : children)
+        DestroyNow(&child->gameObject());
     for (size_t i = 0; i < go->_components.size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(go->_components[i].get());
-        if (!b) continue;
+        if (!b)
+            continue;
         if (!_inert) {
             Disable(*b);
-            if (b->_awoken) Guard([&] { b->OnDestroy(); });
+            if (b->_awoken)
+                Guard([&] { b->OnDestroy(); });
         }
         Unregister(*b);
         b->_routines.clear();
@@ -276,7 +323,8 @@ void Scene::DestroyNow(GameObject* go) {
     }
     // Children created by the callbacks above go with their parent.
     children = go->transform().Children();
-    for (Transform* child : children) DestroyNow(&child->gameObject());
+    for (Transform* child : children)
+        DestroyNow(&child->gameObject());
     go->transform().DetachFromParent();
     size_t idx = go->_sceneIndex;
     std::unique_ptr<GameObject> owned = std::move(_objects[idx]);
@@ -289,37 +337,45 @@ void Scene::DestroyNow(GameObject* go) {
 }
 
 void Scene::DestroyComponentNow(Component* c) {
-    if (!c || !c->Life()->alive) return;
+    if (!c || !c->Life()->alive)
+        return;
     GameObject& go = c->gameObject();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
         if (!_inert) {
             Disable(*b);
-            if (b->_awoken) Guard([&] { b->OnDestroy(); });
+            if (b->_awoken)
+                Guard([&] { b->OnDestroy(); });
         }
         Unregister(*b);
     }
     auto it = std::find_if(go._components.begin(), go._components.end(),
                            [c](const auto& owned) { return owned.get() == c; });
-    if (it != go._components.end()) go._components.erase(it);
+    if (it != go._components.end())
+        go._components.erase(it);
 }
 
 void Scene::DontDestroyOnLoad(GameObject* object) {
-    if (object) object->transform().Root().gameObject()._persistent = true;
+    if (object)
+        object->transform().Root().gameObject()._persistent = true;
 }
 
 bool Scene::IsPersistent(const GameObject* object) const {
     const Transform* t = &object->transform();
-    while (t->Parent()) t = t->Parent();
+    while (t->Parent())
+        t = t->Parent();
     return t->gameObject()._persistent;
 }
 
 GameObject* Scene::Find(const std::string& name) const {
     for (const auto& go : _objects)
-        if (!go->IsDestroyed() && go->ActiveInHierarchy() && go->Name() == name) return go.get();
+        if (!go->IsDestroyed() && go->ActiveInHierarchy() && go->Name() == name)
+            return go.get();
     return nullptr;
 }
 
-void Scene::Guarded(const std::function<void()>& fn) { Guard(fn); }
+void Scene::Guarded(const std::function<void()>& fn) {
+    Guard(fn);
+}
 
 void Scene::SendApplicationFocus(bool focused) {
     for (size_t i = 0; i < _objects.size(); ++i)
@@ -335,24 +391,30 @@ void Scene::ClearForLoad() {
     FlushDestroyed();
     std::vector<Ref<GameObject>> roots;
     for (const auto& go : _objects)
-        if (!go->transform().Parent() && !go->_persistent) roots.emplace_back(go.get());
-    for (auto& r : roots) DestroyNow(r.Get());
+        if (!go->transform().Parent() && !go->_persistent)
+            roots.emplace_back(go.get());
+    for (auto& r : roots)
+        DestroyNow(r.Get());
     FlushDestroyed();
 }
 
 void Scene::Clear() {
-    if (_clearing) return;
+    if (_clearing)
+        return;
     _clearing = true;
     while (!_objects.empty()) {
         std::vector<Ref<GameObject>> roots;
         for (const auto& go : _objects)
-            if (!go->transform().Parent()) roots.emplace_back(go.get());
-        for (auto& r : roots) DestroyNow(r.Get());
+            if (!go->transform().Parent())
+                roots.emplace_back(go.get());
+        for (auto& r : roots)
+            DestroyNow(r.Get());
     }
     _startQueue.clear();
     _delayedDestroys.clear();
     _destroyQueue.clear();
-    for (auto& list : _phaseLists) list.clear();
+    for (auto& list : _phaseLists)
+        list.clear();
     _clearing = false;
 }
 

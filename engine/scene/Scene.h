@@ -104,8 +104,10 @@ private:
 template <typename T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
     for (const auto& go : _objects) {
-        if (go->IsDestroyed() || (!includeInactive && !go->ActiveInHierarchy())) continue;
-        if (T* t = go->GetComponent<T>()) return t;
+        if (go->IsDestroyed() || (!includeInactive && !go->ActiveInHierarchy()))
+            continue;
+        if (T* t = go->GetComponent<T>())
+            return t;
     }
     return nullptr;
 }
@@ -114,8 +116,10 @@ template <typename T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (const auto& go : _objects) {
-        if (go->IsDestroyed() || (!includeInactive && !go->ActiveInHierarchy())) continue;
-        for (T* t : go->GetComponents<T>()) out.push_back(t);
+        if (go->IsDestroyed() || (!includeInactive && !go->ActiveInHierarchy()))
+            continue;
+        for (T* t : go->GetComponents<T>())
+            out.push_back(t);
     }
     return out;
 }

@@ -6,23 +6,27 @@
 namespace vg {
 
 Template::Template(std::string name, Builder builder) : _name(std::move(name)), _builder(std::move(builder)) {
-    if (!_builder) throw NullReferenceException("Template '" + _name + "' has no builder");
+    if (!_builder)
+        throw NullReferenceException("Template '" + _name + "' has no builder");
 }
 
 Template::~Template() = default;
 
 GameObject* Template::Build(Scene& scene) const {
     GameObject* root = _builder(scene);
-    if (!root) throw InvalidOperationException("Template '" + _name + "' built nothing");
+    if (!root)
+        throw InvalidOperationException("Template '" + _name + "' built nothing");
     return root;
 }
 
-GameObject* Template::Instantiate(Scene& scene, Vector3 position, Quaternion rotation, Transform* parent) const {
+GameObject* Template::Instantiate(Scene& scene, Vector3 position, Quaternion rotation,
+                                  Transform* parent) const {
     scene.BeginBatch();
     GameObject* root = nullptr;
     try {
         root = Build(scene);
-        if (parent) root->transform().SetParent(parent, false);
+        if (parent)
+            root->transform().SetParent(parent, false);
         root->transform().SetPositionAndRotation(position, rotation);
     } catch (...) {
         scene.EndBatch();
@@ -37,7 +41,8 @@ GameObject* Template::InstantiateLocal(Scene& scene, Transform* parent) const {
     GameObject* root = nullptr;
     try {
         root = Build(scene);
-        if (parent) root->transform().SetParent(parent, false);
+        if (parent)
+            root->transform().SetParent(parent, false);
     } catch (...) {
         scene.EndBatch();
         throw;

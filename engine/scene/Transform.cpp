@@ -79,19 +79,23 @@ void Transform::Rotate(Vector3 axis, float degrees, Space space) {
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 up) {
     Vector3 d = worldPoint - Position();
-    if (d.SqrMagnitude() > 1e-12f) SetRotation(Quaternion::LookRotation(d, up));
+    if (d.SqrMagnitude() > 1e-12f)
+        SetRotation(Quaternion::LookRotation(d, up));
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == _parent) return;
+    if (parent == _parent)
+        return;
     for (Transform* p = parent; p; p = p->_parent)
-        if (p == this) throw InvalidOperationException("A transform can't be parented to its own descendant");
+        if (p == this)
+            throw InvalidOperationException("A transform can't be parented to its own descendant");
     Vector3 pos = Position();
     Quaternion rot = Rotation();
     Vector3 scale = LossyScale();
     DetachFromParent();
     _parent = parent;
-    if (parent) parent->_children.push_back(this);
+    if (parent)
+        parent->_children.push_back(this);
     if (worldPositionStays) {
         if (parent) {
             _localPosition = parent->InverseTransformPoint(pos);
@@ -109,7 +113,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::DetachFromParent() {
-    if (!_parent) return;
+    if (!_parent)
+        return;
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
@@ -117,33 +122,41 @@ void Transform::DetachFromParent() {
 
 Transform* Transform::Find(const std::string& name) const {
     for (Transform* c : _children) {
-        if (c->gameObject().Name() == name) return c;
-        if (Transform* found = c->Find(name)) return found;
+        if (c->gameObject().Name() == name)
+            return c;
+        if (Transform* found = c->Find(name))
+            return found;
     }
     return nullptr;
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* p = this; p; p = p->_parent)
-        if (p == ancestor) return true;
+        if (p == ancestor)
+            return true;
     return false;
 }
 
 Transform& Transform::Root() {
     Transform* t = this;
-    while (t->_parent) t = t->_parent;
+    while (t->_parent)
+        t = t->_parent;
     return *t;
 }
 
-void Transform::AddWatcher(ITransformWatcher* w) { _watchers.push_back(w); }
+void Transform::AddWatcher(ITransformWatcher* w) {
+    _watchers.push_back(w);
+}
 void Transform::RemoveWatcher(ITransformWatcher* w) {
     _watchers.erase(std::remove(_watchers.begin(), _watchers.end(), w), _watchers.end());
 }
 
 void Transform::Changed() {
     ++_version;
-    for (size_t i = 0; i < _watchers.size(); ++i) _watchers[i]->OnTransformChanged();
-    for (Transform* c : _children) c->Changed();
+    for (size_t i = 0; i < _watchers.size(); ++i)
+        _watchers[i]->OnTransformChanged();
+    for (Transform* c : _children)
+        c->Changed();
 }
 
 }  // namespace vg

@@ -15,12 +15,14 @@ void FrameLoop::RemoveSystem(IFrameSystem* system) {
 void FrameLoop::RunFrame(float unscaledDelta) {
     int steps = _time.BeginFrame(unscaledDelta);
     _lastFixedSteps = steps;
-    for (IFrameSystem* s : _systems) s->BeginFrame(unscaledDelta);
+    for (IFrameSystem* s : _systems)
+        s->BeginFrame(unscaledDelta);
     _scene.RunStarts();
     for (int i = 0; i < steps; ++i) {
         _time.BeginFixedStep();
         _scene.RunFixedUpdate();
-        for (IFrameSystem* s : _systems) s->PhysicsStep(_time.FixedDeltaTime());
+        for (IFrameSystem* s : _systems)
+            s->PhysicsStep(_time.FixedDeltaTime());
         _time.EndFixedStep();
         _scene.RunStarts();
     }
@@ -30,8 +32,10 @@ void FrameLoop::RunFrame(float unscaledDelta) {
     _scene.RunLateUpdate();
     _scene.TickDelayedDestroys(_time.DeltaTime());
     _scene.FlushDestroyed();
-    for (IFrameSystem* s : _systems) s->EndFrame();
-    for (IFrameSystem* s : _systems) s->Draw();
+    for (IFrameSystem* s : _systems)
+        s->EndFrame();
+    for (IFrameSystem* s : _systems)
+        s->Draw();
     _scenes.AdvanceLoads();
     _time.EndFrame();
 }

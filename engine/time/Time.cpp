@@ -7,12 +7,14 @@
 namespace vg {
 
 void Time::SetFixedDeltaTime(float dt) {
-    if (!(dt > 0)) throw ArgumentOutOfRangeException("value");
+    if (!(dt > 0))
+        throw ArgumentOutOfRangeException("value");
     _fixedDeltaTime = dt;
 }
 
 void Time::SetTimeScale(float scale) {
-    if (!(scale >= 0)) throw ArgumentOutOfRangeException("value");
+    if (!(scale >= 0))
+        throw ArgumentOutOfRangeException("value");
     _timeScale = scale;
 }
 
@@ -29,7 +31,8 @@ int Time::BeginFrame(float unscaledDelta) {
         _accumulator -= _fixedDeltaTime;
         ++steps;
     }
-    if (_accumulator < 0) _accumulator = 0;
+    if (_accumulator < 0)
+        _accumulator = 0;
     return steps;
 }
 
@@ -38,6 +41,8 @@ void Time::BeginFixedStep() {
     _fixedTime += _fixedDeltaTime;
 }
 
-void Time::EndFixedStep() { _inFixedStep = false; }
+void Time::EndFixedStep() {
+    _inFixedStep = false;
+}
 
 }  // namespace vg

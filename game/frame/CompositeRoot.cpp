@@ -7,15 +7,18 @@
 namespace vg {
 
 void LoopingCompositeRoot::Update() {
-    if (_gameLoop) _gameLoop->Update(scene().Context().time->DeltaTime());
+    if (_gameLoop)
+        _gameLoop->Update(scene().Context().time->DeltaTime());
 }
 
 void LoopingCompositeRoot::FixedUpdate() {
-    if (_gameFixedLoop) _gameFixedLoop->FixedUpdate();
+    if (_gameFixedLoop)
+        _gameFixedLoop->FixedUpdate();
 }
 
 void LoopingCompositeRoot::LateUpdate() {
-    if (_gameLateLoop) _gameLateLoop->Update(scene().Context().time->DeltaTime());
+    if (_gameLateLoop)
+        _gameLateLoop->Update(scene().Context().time->DeltaTime());
 }
 
 }  // namespace vg

@@ -7,7 +7,8 @@ namespace vg {
 void CompositionOrder::Awake() {
     for (auto& ref : _order) {
         CompositeRoot* root = ref.Get();
-        if (!root) throw NullReferenceException("CompositionOrder lists a missing root");
+        if (!root)
+            throw NullReferenceException("CompositionOrder lists a missing root");
         root->Compose();
         root->SetEnabled(true);
     }

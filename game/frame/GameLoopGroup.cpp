@@ -8,16 +8,19 @@ GameLoopGroup::GameLoopGroup(std::vector<IGameLoop*> gameLoops) : _gameLoops(std
 
 void GameLoopGroup::Update(float deltaTime) {
     for (IGameLoop* loop : _gameLoops) {
-        if (!loop) throw NullReferenceException("GameLoopGroup holds an empty entry");
+        if (!loop)
+            throw NullReferenceException("GameLoopGroup holds an empty entry");
         loop->Update(deltaTime);
     }
 }
 
-GameFixedLoopGroup::GameFixedLoopGroup(std::vector<IGameFixedLoop*> gameLoops) : _gameLoops(std::move(gameLoops)) {}
+GameFixedLoopGroup::GameFixedLoopGroup(std::vector<IGameFixedLoop*> gameLoops)
+    : _gameLoops(std::move(gameLoops)) {}
 
 void GameFixedLoopGroup::FixedUpdate() {
     for (IGameFixedLoop* loop : _gameLoops) {
-        if (!loop) throw NullReferenceException("GameFixedLoopGroup holds an empty entry");
+        if (!loop)
+            throw NullReferenceException("GameFixedLoopGroup holds an empty entry");
         loop->FixedUpdate();
     }
 }

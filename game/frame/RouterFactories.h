@@ -51,9 +51,10 @@ public:
     virtual ~BlockRouterFactory() = default;
     virtual std::unique_ptr<IBlockRouter> Create(ItemsList& itemsList, IBlockRules& blockRules,
                                                  BlocksCommunication& blocksCommunication,
-                                                 OutlineBlockView& outlineBlockView, Transform& blockPlacePoint,
-                                                 Transform& cameraPivot, IBlockAnimation& blockAnimation,
-                                                 LayerMask placeBlock, ICameraMovement& cameraMovement,
+                                                 OutlineBlockView& outlineBlockView,
+                                                 Transform& blockPlacePoint, Transform& cameraPivot,
+                                                 IBlockAnimation& blockAnimation, LayerMask placeBlock,
+                                                 ICameraMovement& cameraMovement,
                                                  ISoundSource& blockPlaceSoundSource) = 0;
 
 protected:

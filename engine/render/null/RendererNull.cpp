@@ -5,10 +5,12 @@
 namespace vg {
 
 void RendererNull::DrawMeshInstanced(const InstanceBatch& batch) {
-    if (batch.matrices.empty()) return;
+    if (batch.matrices.empty())
+        return;
     size_t faces = 0;
     if (batch.faceMasks.size() == batch.matrices.size()) {
-        for (uint8_t m : batch.faceMasks) faces += static_cast<size_t>(std::popcount(static_cast<unsigned>(m & 0x3F)));
+        for (uint8_t m : batch.faceMasks)
+            faces += static_cast<size_t>(std::popcount(static_cast<unsigned>(m & 0x3F)));
     } else {
         faces = batch.matrices.size() * 6;
     }

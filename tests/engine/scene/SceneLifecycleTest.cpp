@@ -26,7 +26,8 @@ public:
 
 private:
     void Note(const char* what) {
-        if (g_journal) g_journal->push_back(_tag + "." + what);
+        if (g_journal)
+            g_journal->push_back(_tag + "." + what);
     }
     std::string _tag;
 };
@@ -44,9 +45,9 @@ TEST_F(SceneLifecycleTest, CallsArriveInFrameOrder) {
     scene.CreateGameObject("a")->AddComponent<Journaled>("a");
     engine.RunFrame(0.02f);
     engine.RunFrame(0.02f);
-    std::vector<std::string> expected{"a.Awake",  "a.OnEnable",    "a.Start",      "a.FixedUpdate",
-                                      "a.Update", "a.LateUpdate",  "a.FixedUpdate", "a.Update",
-                                      "a.LateUpdate"};
+    std::vector<std::string> expected{"a.Awake",       "a.OnEnable", "a.Start",
+                                      "a.FixedUpdate", "a.Update",   "a.LateUpdate",
+                                      "a.FixedUpdate", "a.Update",   "a.LateUpdate"};
     EXPECT_EQ(journal, expected);
 }
 

@@ -24,12 +24,11 @@ TEST(FrameLoopTest, FixedStepsPerFrameFollowTheAccumulator) {
         int expectedSteps;
     };
     const Case cases[] = {
-        {1.0f / 60.0f, 1, 60, 50},  // 1 s of frames -> 50 steps of 0.02 s
-        {0.05f, 1, 1, 2},           // 0.05 s: two steps, 0.01 carried over
-        {0.01f, 1, 1, 0},           // too short for a step
-        {0.1f, 0, 10, 0},           // time scale 0: no steps at all
-        {0.1f, 0.5f, 1, 2},
-        {5.0f, 1, 1, 16},  // a hitch is capped at a third of a second
+        {1.0f / 60.0f, 1, 60, 50},                    // 1 s of frames -> 50 steps of 0.02 s
+        {0.05f, 1, 1, 2},                             // 0.05 s: two steps, 0.01 carried over
+        {0.01f, 1, 1, 0},                             // too short for a step
+        {0.1f, 0, 10, 0},                             // time scale 0: no steps at all
+        {0.1f, 0.5f, 1, 2},        {5.0f, 1, 1, 16},  // a hitch is capped at a third of a second
     };
     for (const Case& c : cases) {
         Engine engine;
