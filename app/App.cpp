@@ -27,7 +27,6 @@
 #include "engine/services/Assets.h"
 #include "engine/services/Localization.h"
 #include "engine/services/SettingsStoreSqlite.h"
-#include "engine/ui/UiDrawList.h"
 #include "game/frame/EnableAudio.h"
 #include "game/frame/LevelList.h"
 #include "game/frame/PauseAudio.h"
@@ -142,8 +141,14 @@ int Run(const Options& options) {
     engineOptions.headless = options.headless;
     engineOptions.touchControls = options.controls == "touch";
     Engine engine(engineOptions);
-    engine.Events().SetScreenSize(
-        {static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)});
+    // The interface and the window input follow the drawing surface's size (the GL renderer keeps
+    // the engine's screen in step itself).
+    InputFeedSdl windowInput;
+    auto useSurfaceSize = [&](int width, int height) {
+        windowInput.SetWindowSize(width, height);
+        engine.Events().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    };
+    useSurfaceSize(options.windowWidth, options.windowHeight);
     // Read before anything starts, so that a bad script fails the run at once.
     std::unique_ptr<InputScript> inputScript;
     if (!options.inputScript.empty()) {
@@ -161,7 +166,6 @@ int Run(const Options& options) {
     if (!options.headless || !options.screenshot.empty())
         window = std::make_unique<WindowSdl>(WindowFor(options, options.headless));
     // Window input goes through our own feed; SDL's events reach it, not the window's drain.
-    InputFeedSdl windowInput;
     if (window && !options.headless) {
         window->SetDrainsEvents(false);
         engine.GetInput().AddFeed(&windowInput);
@@ -184,10 +188,6 @@ int Run(const Options& options) {
         window->SetStatsVisible(options.stats);
         glRenderer = std::make_unique<RendererGl>(*window, engine.GetScene());
     }
-    // The interface layer brings its own list; until it has, the scene's world-space bars use this one.
-    UiDrawList fallbackUi;
-    if (!engine.Context().uiDrawList)
-        engine.Context().uiDrawList = &fallbackUi;
 
     AudioDeviceNull nullAudio;
     std::unique_ptr<AudioDeviceSdl> sdlAudio;
@@ -233,16 +233,11 @@ int Run(const Options& options) {
     }
     engine.Scenes().LoadScene(start);
 
-    auto beginFrame = [&] {
-        if (engine.Context().uiDrawList == &fallbackUi)
-            fallbackUi.Clear();
-    };
     if (options.headless) {
         long frames = FramesToRun(options);
         if (frames < 0)
             frames = 600;  // a headless run without a limit plays ten seconds
         for (long i = 0; i < frames; ++i) {
-            beginFrame();
             if (glRenderer)
                 glRenderer->SetDrawing(i == frames - 1);
             engine.RunFrame(HeadlessFrameDelta);
@@ -261,12 +256,8 @@ int Run(const Options& options) {
             while (SDL_PollEvent(&event))
                 windowInput.Handle(event);
             int width = window->DrawableWidth(), height = window->DrawableHeight();
-            if (width > 0 && height > 0) {
-                windowInput.SetWindowSize(width, height);
-                engine.GetScreen().SetSize(width, height);
-                engine.Events().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
-            }
-            beginFrame();
+            if (width > 0 && height > 0)
+                useSurfaceSize(width, height);
             float dt = clock.Tick();
             engine.RunFrame(dt);
             elapsed += dt;
