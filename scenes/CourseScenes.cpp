@@ -1,27 +1,50 @@
 #include "scenes/CourseScenes.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Assets.h"
 #include "game/control/MovementRoot.h"
-#include "game/courses/CourseGeometry.h"
 #include "game/courses/CourseLayout.h"
 #include "game/courses/CourseRoots.h"
 #include "game/frame/CompositionOrder.h"
 #include "game/frame/GameLayers.h"
 #include "scenes/GameServices.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/SceneBlockWorld.h"
 #include "scenes/TouchControls.h"
 
 namespace vg::scenes {
+
+SceneBlockWorld* PlaceCourseBlocks(Scene& scene, const CourseLayout& layout) {
+    // The world is centred on the origin, so it must reach the furthest cell on every axis.
+    Vector3Int reach{1, 1, 1};
+    for (const CourseBox& box : layout.boxes)
+        for (Vector3Int corner : {box.Min(), box.Max()}) {
+            reach.x = std::max(reach.x, std::abs(corner.x) + 1);
+            reach.y = std::max(reach.y, std::abs(corner.y) + 1);
+            reach.z = std::max(reach.z, std::abs(corner.z) + 1);
+        }
+    auto* blocks = scene.CreateGameObject("Course")->AddComponent<SceneBlockWorld>();
+    blocks->Build(Vector3Int(reach.x * 2, reach.y * 2, reach.z * 2), false);
+    for (const CourseBox& box : layout.boxes) {
+        Vector3Int lo = box.Min(), hi = box.Max();
+        for (int x = lo.x; x <= hi.x; ++x)
+            for (int y = lo.y; y <= hi.y; ++y)
+                for (int z = lo.z; z <= hi.z; ++z)
+                    blocks->Place({x, y, z}, box.block);
+    }
+    return blocks;
+}
 
 namespace {
 
 template <typename Root>
 void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layout) {
-    scene.CreateGameObject("Course")->AddComponent<CourseGeometry>()->Build(layout);
+    PlaceCourseBlocks(scene, layout);
 
     PlayerParts player = SpawnPlayer(scene, *services.playerTemplate, layout.spawn, layout.spawnYaw);
     TouchControls touch = BuildTouchControls(scene, TouchControlOptions{});

@@ -15,7 +15,8 @@
 #include "game/control/Move.h"
 #include "game/control/MovementAnimator.h"
 #include "game/control/Sprint.h"
-#include "game/courses/CourseGeometry.h"
+#include "game/courses/CourseLayout.h"
+#include "scenes/CourseScenes.h"
 #include "scenes/PlayerTemplate.h"
 
 namespace vg {
@@ -33,7 +34,7 @@ protected:
     MovementComponentsTest() {
         CourseLayout floor;
         floor.boxes.push_back({"stone", Vector3Int(-30, 0, -30), Vector3Int(30, 0, 30)});
-        engine.GetScene().CreateGameObject("Floor")->AddComponent<CourseGeometry>()->Build(floor);
+        scenes::PlaceCourseBlocks(engine.GetScene(), floor);
         player = scenes::SpawnPlayer(engine.GetScene(), *playerTemplate, Vector3(0.5f, 1, 0.5f), 0);
         adapter = std::make_unique<CharacterMovementAdapter>(*player.move, *player.jump, *player.sprint);
         auto* walker = engine.GetScene().CreateGameObject("Router")->AddComponent<Walker>();
