@@ -1,8 +1,6 @@
 #include "scenes/SandboxScene.h"
 
-#include <algorithm>
 #include <string>
-#include <unordered_map>
 
 #include "engine/core/Quaternion.h"
 #include "engine/render/BoxCharacter.h"
@@ -11,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/frame/CompositionOrder.h"
+#include "scenes/CellLayout.h"
 #include "scenes/SceneBlockWorld.h"
 
 namespace vg::scenes {
@@ -34,28 +33,6 @@ private:
 };
 
 // A health bar over its object, on a world-space canvas that faces the camera.
-// The build is drawn up as cells first (later strokes overwrite or carve earlier ones), then
-// placed into the block world as scene blocks.
-class CellLayout {
-public:
-    void Set(Vector3Int cell, const std::string& itemId) {
-        if (itemId.empty())
-            _cells.erase(cell);
-        else
-            _cells[cell] = itemId;
-    }
-    void Fill(Vector3Int from, Vector3Int to, const std::string& itemId) {
-        for (int x = std::min(from.x, to.x); x <= std::max(from.x, to.x); ++x)
-            for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); ++y)
-                for (int z = std::min(from.z, to.z); z <= std::max(from.z, to.z); ++z)
-                    Set({x, y, z}, itemId);
-    }
-    const std::unordered_map<Vector3Int, std::string>& Cells() const { return _cells; }
-
-private:
-    std::unordered_map<Vector3Int, std::string> _cells;
-};
-
 void BuildHouse(CellLayout& blocks, Vector3Int at) {
     const int w = 8, d = 7, h = 4;
     blocks.Fill(at + Vector3Int{0, 1, 0}, at + Vector3Int{w - 1, h, d - 1}, "stone");

@@ -1,6 +1,5 @@
 #include "scenes/StandInBlockView.h"
 
-#include <algorithm>
 
 #include "engine/scene/Scene.h"
 
@@ -15,18 +14,13 @@ bool StandInBlockView::SeeThrough(const std::string& itemId) {
 }
 
 void StandInBlockView::Set(Vector3Int cell, const std::string& itemId) {
-    if (itemId.empty())
-        _cells.erase(cell);
-    else
-        _cells[cell] = itemId;
+    _cells.Set(cell, itemId);
     _dirty = true;
 }
 
 void StandInBlockView::Fill(Vector3Int from, Vector3Int to, const std::string& itemId) {
-    for (int x = std::min(from.x, to.x); x <= std::max(from.x, to.x); ++x)
-        for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); ++y)
-            for (int z = std::min(from.z, to.z); z <= std::max(from.z, to.z); ++z)
-                Set({x, y, z}, itemId);
+    _cells.Fill(from, to, itemId);
+    _dirty = true;
 }
 
 void StandInBlockView::SetMasksEnabled(bool enabled) {
@@ -48,16 +42,16 @@ void StandInBlockView::Rebuild() {
         batch.matrices.clear();
         batch.faceMasks.clear();
     }
-    for (const auto& [cell, id] : _cells) {
+    for (const auto& [cell, id] : _cells.Cells()) {
         InstanceBatch& batch = _batches[id];
         batch.material = "block/" + id;
         batch.version = _version;
         batch.matrices.push_back(Matrix4x4::Translate(cell.ToVector3() + Vector3{0.5f, 0.5f, 0.5f}));
         uint8_t mask = 0;
         for (int face = 0; face < 6; ++face) {
-            auto it = _cells.find(cell + Neighbours[face]);
+            auto it = _cells.Cells().find(cell + Neighbours[face]);
             // A face shows unless a solid block, or another block of the same see-through kind, covers it.
-            const bool covered = it != _cells.end() && (!SeeThrough(it->second) || it->second == id);
+            const bool covered = it != _cells.Cells().end() && (!SeeThrough(it->second) || it->second == id);
             if (!_masks || !covered)
                 mask |= static_cast<uint8_t>(1u << face);
         }

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <unordered_map>
 
 #include "engine/core/Vector.h"
 #include "engine/render/IRenderer.h"
 #include "engine/scene/Component.h"
+#include "scenes/CellLayout.h"
 
 namespace vg::scenes {
 
@@ -18,7 +18,7 @@ public:
     // An empty id removes the block.
     void Set(Vector3Int cell, const std::string& itemId);
     void Fill(Vector3Int from, Vector3Int to, const std::string& itemId);  // inclusive box
-    size_t BlockCount() const { return _cells.size(); }
+    size_t BlockCount() const { return _cells.Count(); }
     // Off: every face of every block is drawn (to measure what the masks save).
     void SetMasksEnabled(bool enabled);
     // Batches keyed by item id, rebuilt when blocks change; material "block/<id>".
@@ -32,7 +32,7 @@ public:
 private:
     void Rebuild();
 
-    std::unordered_map<Vector3Int, std::string> _cells;
+    CellLayout _cells;
     std::map<std::string, InstanceBatch> _batches;
     bool _dirty = true;
     bool _masks = true;

@@ -38,7 +38,7 @@ void MobileInteractiveArea::OnPointerDown(PointerEventData& eventData) {
     _pressGeneration = ++_generation;
     StartCoroutine(CheckPressed(_pressGeneration));
     if (!_followerRunning)
-        StartCoroutine(FollowPastTouch(_generation));
+        StartCoroutine(FollowPastTouch());
 }
 
 void MobileInteractiveArea::OnPointerMove(PointerEventData& eventData) {
@@ -130,7 +130,7 @@ Routine MobileInteractiveArea::CheckPressed(int generation) {
     }
 }
 
-Routine MobileInteractiveArea::FollowPastTouch(int) {
+Routine MobileInteractiveArea::FollowPastTouch() {
     _followerRunning = true;
     co_await NextFrame{};
     while (_activeTouch) {

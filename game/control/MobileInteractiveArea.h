@@ -51,7 +51,7 @@ private:
     void Moved(Vector2 position);
     void UpdatePinch();
     Routine CheckPressed(int generation);
-    Routine FollowPastTouch(int generation);
+    Routine FollowPastTouch();
 
     Ref<RaycastTarget> _raycastTarget;
     float _delayPressed = 0.5f;
