@@ -1,6 +1,5 @@
 #include "scenes/StandInBlockView.h"
 
-
 #include "engine/scene/Scene.h"
 
 namespace vg::scenes {
