@@ -11,23 +11,10 @@
 #include "engine/services/paths/VoxelGraph.h"
 #include "engine/services/paths/VoxelPathFinder.h"
 #include "engine/services/paths/VoxelSearch.h"
+#include "tests/support/FakeVoxels.h"
 
 namespace vg {
 namespace {
-
-class FakeVoxels final : public IVoxelWorld {
-public:
-    bool IsSolid(Vector3Int c) const override { return _solid.count(c) != 0; }
-    void Fill(Vector3Int from, Vector3Int to, bool solid = true) {
-        for (int x = from.x; x <= to.x; ++x)
-            for (int y = from.y; y <= to.y; ++y)
-                for (int z = from.z; z <= to.z; ++z)
-                    solid ? (void)_solid.insert({x, y, z}) : (void)_solid.erase({x, y, z});
-    }
-
-private:
-    std::set<Vector3Int> _solid;
-};
 
 Vector3 Feet(Vector3Int c) {
     return {static_cast<float>(c.x) + 0.5f, static_cast<float>(c.y), static_cast<float>(c.z) + 0.5f};
