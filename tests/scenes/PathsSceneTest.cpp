@@ -131,5 +131,23 @@ TEST_F(PathsSceneTest, ABotSentAlongTheBridgeWalksItsWaypointsToTheOtherIsland) 
         }
 }
 
+TEST(PathsSceneRunTest, TheSameRunTakesTheSameTrack) {
+    auto run = [] {
+        Engine engine;
+        engine.Scenes().Register("Paths", [](Scene& scene) { scenes::BuildPathsScene(scene); });
+        engine.Scenes().LoadScene("Paths");
+        engine.RunFrames(30);
+        scenes::BotBodyParts bot = engine.GetScene().FindObjectOfType<scenes::PathsSceneRoot>()->Bot();
+        std::vector<Vector3> track;
+        for (int frame = 0; frame < 240; ++frame) {
+            bot.pathMovement->TryExecutePathMovement(scenes::paths_scene::FarSide);
+            engine.RunFrame();
+            track.push_back(bot.bot->transform().Position());
+        }
+        return track;
+    };
+    EXPECT_EQ(run(), run());
+}
+
 }  // namespace
 }  // namespace vg

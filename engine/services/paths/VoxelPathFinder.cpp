@@ -42,7 +42,12 @@ std::shared_ptr<VoxelPath> VoxelPathFinder::StartPath(const IVoxelWorld& world, 
         Vector3Int margin(_settings.horizontalMargin, _settings.verticalMargin, _settings.horizontalMargin);
         Vector3Int lo(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z));
         Vector3Int hi(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z));
-        job->snapshot = VoxelSnapshot::Take(world, lo - margin, hi + margin);
+        Vector3Int size = hi - lo + margin * 2 + Vector3Int(1, 1, 1);
+        double cells = static_cast<double>(size.x) * size.y * size.z;
+        if (cells <= static_cast<double>(_settings.maxSnapshotCells))
+            job->snapshot = VoxelSnapshot::Take(world, lo - margin, hi + margin);
+        else
+            Log::Info("Path request spans too many cells: {0}", static_cast<long long>(cells));
     }
     _pending.push_back({job, job->result.get_future()});
     {

@@ -31,6 +31,8 @@ struct VoxelPathSettings {
     // Cells of world copied around the box of start and goal.
     int horizontalMargin = 32;
     int verticalMargin = 16;
+    // Requests whose copy would be larger fail at once (start and goal a world apart).
+    size_t maxSnapshotCells = size_t{1} << 24;
 };
 
 class VoxelPathFinder final : public IFrameSystem {

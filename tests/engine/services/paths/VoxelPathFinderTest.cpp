@@ -179,9 +179,17 @@ TEST(VoxelPathFinderTest, RequestsThatCannotStartAreErrors) {
     const float inf = std::numeric_limits<float>::infinity();
     auto inAir = finder.StartPath(world, Feet({1, 9, 1}), Feet({3, 1, 3}));
     auto nowhere = finder.StartPath(world, Feet({1, 1, 1}), Vector3(inf, 0, 0));
+    VoxelPathSettings small;
+    small.maxSnapshotCells = 10000;
+    VoxelPathFinder bounded(small);
+    LogCapture log;
+    auto tooFar = bounded.StartPath(world, Feet({1, 1, 1}), Feet({3, 1, 3}));
     finder.Deliver();
+    bounded.Deliver();
     EXPECT_EQ(inAir->State(), PathState::Error);
     EXPECT_EQ(nowhere->State(), PathState::Error);
+    EXPECT_EQ(tooFar->State(), PathState::Error);
+    EXPECT_TRUE(log.Contains("Path request spans too many cells"));
 }
 
 TEST(VoxelPathFinderTest, CancellingDeliversNothing) {
