@@ -12,6 +12,7 @@ void PathRequester::Setup(VoxelPathFinder* finder, const IVoxelWorld* world) {
 std::shared_ptr<VoxelPath> PathRequester::StartPath(Vector3 start, Vector3 end) {
     if (!_finder || !_world)
         return VoxelPathFinder::Failed();
+    CancelCurrentPathRequest();  // one request per body: a new one replaces the last
     _current = _finder->StartPath(*_world, start, end);
     return _current;
 }

@@ -16,7 +16,7 @@ class PathRequester final : public Behaviour {
 public:
     // Both borrowed; they outlive the body (the finder is the engine's, the world the scene's).
     void Setup(VoxelPathFinder* finder, const IVoxelWorld* world);
-    // Without a finder or world the path is an error at once.
+    // Cancels the request still running. Without a finder or world the path is an error at once.
     std::shared_ptr<VoxelPath> StartPath(Vector3 start, Vector3 end);
     void CancelCurrentPathRequest();
 
