@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/services/SettingsStoreMemory.h"
-#include "engine/services/SettingsStoreSqlite.h"
+#include "backends/sqlite/SettingsStoreSqlite.h"
 #include "tests/engine/services/TempDir.h"
 
 namespace vg {

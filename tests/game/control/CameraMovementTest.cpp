@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/SettingsStoreMemory.h"
-#include "engine/services/SettingsStoreSqlite.h"
+#include "backends/sqlite/SettingsStoreSqlite.h"
 #include "game/frame/SaveFacade.h"
 #include "tests/engine/services/TempDir.h"
 

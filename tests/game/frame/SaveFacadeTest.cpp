@@ -6,7 +6,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/services/SettingsStoreMemory.h"
-#include "engine/services/SettingsStoreSqlite.h"
+#include "backends/sqlite/SettingsStoreSqlite.h"
 #include "game/frame/SaveKeys.h"
 #include "tests/engine/services/TempDir.h"
 

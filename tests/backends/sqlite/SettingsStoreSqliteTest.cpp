@@ -1,4 +1,4 @@
-#include "engine/services/SettingsStoreSqlite.h"
+#include "backends/sqlite/SettingsStoreSqlite.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

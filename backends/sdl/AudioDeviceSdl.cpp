@@ -1,4 +1,4 @@
-#include "engine/audio/AudioDeviceSdl.h"
+#include "backends/sdl/AudioDeviceSdl.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

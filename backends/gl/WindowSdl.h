@@ -1,8 +1,12 @@
 // The desktop window: an SDL2 window with an OpenGL 3.3 core context, its close and resize
-// events, vsync, and the F3 statistics toggle (read from SDL so it works without game input).
+// events, its input feed, vsync, and the F3 statistics toggle (read from SDL so it works without
+// game input).
 #pragma once
 
 #include <string>
+
+#include "backends/gl/InputFeedSdl.h"
+#include "engine/render/IWindow.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -18,34 +22,32 @@ struct WindowOptions {
     bool vsync = true;
 };
 
-class WindowSdl {
+class WindowSdl final : public IWindow {
 public:
     // Throws std::runtime_error with SDL's reason when no window or GL 3.3 core context can be made.
     explicit WindowSdl(const WindowOptions& options);
-    ~WindowSdl();
+    ~WindowSdl() override;
     WindowSdl(const WindowSdl&) = delete;
     WindowSdl& operator=(const WindowSdl&) = delete;
 
-    // Reads pending events: close, resize and F3 are seen here whoever drains the queue. While
-    // DrainsEvents is true (no SDL input feed) this call empties the queue itself.
-    void ProcessEvents();
-    void SetDrainsEvents(bool drains) { _drainsEvents = drains; }
-    bool DrainsEvents() const { return _drainsEvents; }
-
-    bool CloseRequested() const { return _closeRequested; }
+    // Empties SDL's queue into the input feed, which then follows the surface's size. Close and F3
+    // are seen by an event watch, so they count even for a window nobody polls.
+    void PollEvents() override;
+    IInputFeed& InputFeed() override { return _input; }
+    bool CloseRequested() const override { return _closeRequested; }
     void RequestClose() { _closeRequested = true; }
+    bool HasTouchScreen() const override;
     // Flips with every F3 press.
-    bool StatsVisible() const { return _statsVisible; }
-    void SetStatsVisible(bool visible) { _statsVisible = visible; }
+    bool StatsVisible() const override { return _statsVisible; }
+    void SetStatsVisible(bool visible) override { _statsVisible = visible; }
 
-    // Size of the GL surface in pixels (differs from the window size on high-density screens).
-    int DrawableWidth() const;
-    int DrawableHeight() const;
+    int DrawableWidth() const override;
+    int DrawableHeight() const override;
     bool Hidden() const { return _hidden; }
 
     void SetVsync(bool on);
     bool Vsync() const { return _vsync; }
-    void SwapBuffers();
+    void Present() override;
     SDL_Window* Handle() const { return _window; }
 
 private:
@@ -53,7 +55,7 @@ private:
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
-    bool _drainsEvents = true;
+    InputFeedSdl _input;
     bool _closeRequested = false;
     bool _statsVisible = false;
     bool _hidden = false;

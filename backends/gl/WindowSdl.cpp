@@ -1,4 +1,4 @@
-#include "engine/render/gl/WindowSdl.h"
+#include "backends/gl/WindowSdl.h"
 
 #include <SDL.h>
 
@@ -39,6 +39,7 @@ WindowSdl::WindowSdl(const WindowOptions& options) : _hidden(options.hidden) {
         throw error;
     }
     SetVsync(options.vsync);
+    _input.SetWindowSize(options.width, options.height);
     SDL_AddEventWatch(&WindowSdl::Watch, this);
 }
 
@@ -73,13 +74,17 @@ int WindowSdl::Watch(void* self, SDL_Event* event) {
     return 0;
 }
 
-void WindowSdl::ProcessEvents() {
-    SDL_PumpEvents();
-    if (!_drainsEvents)
-        return;
+void WindowSdl::PollEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-    }
+    while (SDL_PollEvent(&event))
+        _input.Handle(event);
+    int width = DrawableWidth(), height = DrawableHeight();
+    if (width > 0 && height > 0)
+        _input.SetWindowSize(width, height);
+}
+
+bool WindowSdl::HasTouchScreen() const {
+    return SDL_GetNumTouchDevices() > 0;
 }
 
 int WindowSdl::DrawableWidth() const {
@@ -103,7 +108,7 @@ void WindowSdl::SetVsync(bool on) {
     _vsync = on;
 }
 
-void WindowSdl::SwapBuffers() {
+void WindowSdl::Present() {
     SDL_GL_SwapWindow(_window);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/input/InputFeedSdl.h"
+#include "backends/gl/InputFeedSdl.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/RendererGl.h"
+#include "backends/gl/RendererGl.h"
 
 #include <epoxy/gl.h>
 
@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "backends/gl/WindowSdl.h"
 #include "engine/core/Log.h"
 #include "engine/render/BlockTextures.h"
 #include "engine/render/Camera.h"
@@ -17,7 +18,6 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Screen.h"
-#include "engine/render/gl/WindowSdl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -788,7 +788,7 @@ void RendererGl::Draw() {
         }
     }
     if (!_window.Hidden())
-        _window.SwapBuffers();
+        _window.Present();
 
     const uint64_t now = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
                                                    std::chrono::steady_clock::now().time_since_epoch())
