@@ -1,5 +1,5 @@
-// The devices a run uses, picked from the command line: an SDL window drawn with OpenGL, SDL sound
-// and the SQLite settings store, or the null window, renderer and sound of a headless run.
+// The devices a run uses, picked from the command line: a desktop window drawn with OpenGL, its
+// sound device and the SQLite settings store, or the null window, renderer and sound of a headless run.
 #pragma once
 
 #include <memory>
