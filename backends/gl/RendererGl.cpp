@@ -8,14 +8,14 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "backends/gl/GlProgram.h"
+#include "backends/gl/GlShaders.h"
 #include "backends/gl/WindowSdl.h"
 #include "engine/core/Log.h"
 #include "engine/render/BlockTextures.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DebugText.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PngFile.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -34,253 +34,24 @@ const float FogStartOfFar = 0.3f, FogEndOfFar = 0.92f;
 // Without a camera in the scene the frame shows the origin from above and behind.
 const Vector3 FixedCameraPosition{0, 14, -18};
 
-const char* ShadeAndFog = R"(
-uniform vec3 uSunDir;
-uniform vec3 uCameraPos;
-uniform vec3 uFogColor;
-uniform vec2 uFog;
-// Fixed brightness per axis keeps neighbouring faces apart even where the sun lights both alike.
-float Shade(vec3 n) {
-    float axis = n.x * n.x * 0.84 + n.z * n.z * 0.74 + n.y * n.y * (n.y > 0.0 ? 1.0 : 0.52);
-    return axis * (0.7 + 0.3 * max(dot(n, uSunDir), 0.0));
-}
-float FogAmount(vec3 world) { return smoothstep(uFog.x, uFog.y, distance(world, uCameraPos)); }
-vec3 Fog(vec3 color, vec3 world) { return mix(color, uFogColor, FogAmount(world)); }
-)";
-
-const char* FaceVertex = R"(
-layout(location = 0) in vec3 aOrigin;
-layout(location = 1) in vec3 aRight;
-layout(location = 2) in vec3 aUp;
-layout(location = 3) in uint aPacked;
-uniform mat4 uViewProj;
-out vec3 vUv;
-out vec2 vFaceUv;
-out float vShade;
-out float vFog;
-// Corners counter-clockwise from outside, two triangles.
-const vec2 C[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(1, 1), vec2(0, 0), vec2(1, 1), vec2(0, 1));
-void main() {
-    uint turns = (aPacked >> 3u) & 3u;
-    uint face = aPacked & 7u;
-    vec2 c = C[gl_VertexID];
-    vec3 world = aOrigin + aRight * c.x + aUp * c.y;
-    vFaceUv = c;
-    // Quarter turns of the texture: (u, v) -> (v, 1 - u) each.
-    vec2 uv = turns == 0u ? c : (turns == 1u ? vec2(c.y, 1.0 - c.x) : (turns == 2u ? 1.0 - c : vec2(1.0 - c.y, c.x)));
-    uint layer = (aPacked >> 5u) * 3u + (face == 2u ? 0u : (face == 3u ? 2u : 1u));
-    vUv = vec3(uv, float(layer));
-    // Left-handed: up x right points out of the face.
-    vShade = Shade(normalize(cross(aUp, aRight)));
-    vFog = FogAmount(world);
-    gl_Position = uViewProj * vec4(world, 1.0);
-}
-)";
-
-const char* FaceFragment = R"(
-in vec3 vUv;
-in vec2 vFaceUv;
-in float vShade;
-in float vFog;
-uniform sampler2DArray uTex;
-uniform float uAlphaCut;
-out vec4 oColor;
-void main() {
-    vec4 t = texture(uTex, vUv);
-    if (t.a < uAlphaCut) discard;
-    // A dark rim one texel wide outlines every block; it fades where texels get smaller than pixels.
-    vec2 e = min(vFaceUv, 1.0 - vFaceUv);
-    float texel = fwidth(vFaceUv.x) + fwidth(vFaceUv.y);
-    float rim = 1.0 - 0.11 * (1.0 - smoothstep(0.04, 0.14, texel));
-    float edge = min(e.x, e.y) < (1.0 / 16.0) ? rim : 1.0;
-    oColor = vec4(mix(t.rgb * vShade * edge, uFogColor, vFog), t.a);
-}
-)";
-
-const char* MeshVertexShader = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-#ifdef INSTANCED
-layout(location = 4) in mat4 aModel;
-#endif
-uniform mat4 uModel;
-uniform mat4 uViewProj;
-uniform vec4 uTint;
-out vec3 vWorld;
-out vec3 vUv;
-out vec4 vColor;
-out float vShade;
-void main() {
-#ifdef INSTANCED
-    mat4 model = aModel;
-#else
-    mat4 model = uModel;
-#endif
-    vec4 world = model * vec4(aPos, 1.0);
-    float layer = aNormal.y > 0.5 ? 0.0 : (aNormal.y < -0.5 ? 2.0 : 1.0);
-    vUv = vec3(aUv, layer);
-    vColor = aColor * uTint;
-    vShade = Shade(normalize(mat3(model) * aNormal));
-    vWorld = world.xyz;
-    gl_Position = uViewProj * world;
-}
-)";
-
-const char* MeshFragment = R"(
-in vec3 vWorld;
-in vec3 vUv;
-in vec4 vColor;
-in float vShade;
-uniform sampler2DArray uTex;
-uniform float uAlphaCut;
-out vec4 oColor;
-void main() {
-    vec4 t = texture(uTex, vUv) * vColor;
-    if (t.a < uAlphaCut) discard;
-    oColor = vec4(Fog(t.rgb * vShade, vWorld), t.a);
-}
-)";
-
-const char* SkyVertex = R"(
-out vec2 vNdc;
-const vec2 P[3] = vec2[3](vec2(-1, -1), vec2(3, -1), vec2(-1, 3));
-void main() {
-    vNdc = P[gl_VertexID];
-    gl_Position = vec4(P[gl_VertexID], 0.0, 1.0);
-}
-)";
-
-const char* SkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
-uniform vec3 uHorizon;
-uniform vec3 uZenith;
-out vec4 oColor;
-void main() {
-    vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(p.xyz / p.w - uCameraPos);
-    vec3 c = mix(uHorizon, uZenith, pow(clamp(dir.y, 0.0, 1.0), 0.5));
-    c = mix(c, uHorizon * 0.9, clamp(-dir.y * 4.0, 0.0, 1.0));
-    float s = max(dot(dir, uSunDir), 0.0);
-    c += vec3(1.0, 0.95, 0.8) * (smoothstep(0.9985, 0.9992, s) * 0.8 + pow(s, 24.0) * 0.18);
-    oColor = vec4(c, 1.0);
-}
-)";
-
-const char* UiVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uMatrix;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uMatrix * vec4(aPos, 1.0);
-}
-)";
-
-const char* UiFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTex;
-out vec4 oColor;
-void main() { oColor = texture(uTex, vUv) * vColor; }
-)";
-
-struct UiPoint {
-    float x, y, z, u, v, r, g, b, a;
-};
-
-GLuint Compile(GLenum type, const std::string& source) {
-    GLuint shader = glCreateShader(type);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[2048];
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string("shader does not compile: ") + log);
-    }
-    return shader;
-}
-
 Color Mix(Color a, Color b, float t) {
     return Color::Lerp(a, b, t);
 }
 
-Matrix4x4 Ortho(float width, float height) {
-    Matrix4x4 m;
-    m(0, 0) = 2.0f / width;
-    m(1, 1) = 2.0f / height;
-    m(2, 2) = -1.0f;
-    m(0, 3) = -1.0f;
-    m(1, 3) = -1.0f;
-    return m;
-}
-
 }  // namespace
-
-struct RendererGl::Program {
-    GLuint id = 0;
-    Program(const std::string& vertex, const std::string& fragment, const std::string& defines = "") {
-        const std::string head = "#version 330 core\n" + defines;
-        GLuint vs = Compile(GL_VERTEX_SHADER, head + ShadeAndFog + vertex);
-        GLuint fs = Compile(GL_FRAGMENT_SHADER, head + ShadeAndFog + fragment);
-        id = glCreateProgram();
-        glAttachShader(id, vs);
-        glAttachShader(id, fs);
-        glLinkProgram(id);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
-        GLint ok = 0;
-        glGetProgramiv(id, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            char log[2048];
-            glGetProgramInfoLog(id, sizeof log, nullptr, log);
-            glDeleteProgram(id);
-            throw std::runtime_error(std::string("shaders do not link: ") + log);
-        }
-    }
-    ~Program() { glDeleteProgram(id); }
-    GLint U(const char* name) const { return glGetUniformLocation(id, name); }
-    void Use() const { glUseProgram(id); }
-    void Set(const char* name, const Matrix4x4& m) const {
-        glUniformMatrix4fv(U(name), 1, GL_FALSE, m.m.data());
-    }
-    void Set(const char* name, Vector3 v) const { glUniform3f(U(name), v.x, v.y, v.z); }
-    void Set(const char* name, Color c) const { glUniform4f(U(name), c.r, c.g, c.b, c.a); }
-    void Set(const char* name, float v) const { glUniform1f(U(name), v); }
-    void Set(const char* name, int v) const { glUniform1i(U(name), v); }
-};
 
 RendererGl::RendererGl(WindowSdl& window, Scene& scene) : _window(window), _scene(scene) {
     Log::Info("OpenGL {0} on {1}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    _faceProgram = std::make_unique<Program>(FaceVertex, FaceFragment);
-    _meshProgram = std::make_unique<Program>(MeshVertexShader, MeshFragment);
-    _meshInstancedProgram = std::make_unique<Program>(MeshVertexShader, MeshFragment, "#define INSTANCED\n");
-    _skyProgram = std::make_unique<Program>(SkyVertex, SkyFragment);
-    _uiProgram = std::make_unique<Program>(UiVertex, UiFragment);
+    _faceProgram = std::make_unique<GlProgram>(glsl::FaceVertex, glsl::FaceFragment);
+    _meshProgram = std::make_unique<GlProgram>(glsl::MeshVertex, glsl::MeshFragment);
+    _meshInstancedProgram =
+        std::make_unique<GlProgram>(glsl::MeshVertex, glsl::MeshFragment, "#define INSTANCED\n");
+    _skyProgram = std::make_unique<GlProgram>(glsl::SkyVertex, glsl::SkyFragment);
+    _uiProgram = std::make_unique<GlProgram>(glsl::UiVertex, glsl::UiFragment);
 
     glGenVertexArrays(1, &_emptyVao);
-    glGenVertexArrays(1, &_uiVao);
-    glGenBuffers(1, &_uiVbo);
-    glBindVertexArray(_uiVao);
-    glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UiPoint), reinterpret_cast<void*>(0));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiPoint), reinterpret_cast<void*>(12));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiPoint), reinterpret_cast<void*>(20));
-    glBindVertexArray(0);
+    CreateUiBuffers();
 
     const uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &_whiteTexture);
@@ -506,7 +277,7 @@ RendererGl::View RendererGl::CurrentView(int width, int height) const {
     return v;
 }
 
-void RendererGl::SetFrameUniforms(const Program& p, const View& view) {
+void RendererGl::SetFrameUniforms(const GlProgram& p, const View& view) {
     p.Use();
     p.Set("uViewProj", view.viewProjection);
     p.Set("uSunDir", SunDirection);
@@ -539,7 +310,7 @@ void RendererGl::DrawBatches(const View& view, bool translucent) {
         Uploaded& u = Upload(*batch);
         if (u.instances == 0)
             continue;
-        const Program& p = u.faces ? *_faceProgram : *_meshInstancedProgram;
+        const GlProgram& p = u.faces ? *_faceProgram : *_meshInstancedProgram;
         SetFrameUniforms(p, view);
         p.Set("uAlphaCut", translucent ? 0.01f : 0.5f);
         if (!u.faces)
@@ -585,154 +356,6 @@ void RendererGl::DrawMeshRenderers(const View& view, bool translucent) {
         glEnable(GL_CULL_FACE);
         ++_drawCalls;
     }
-}
-
-unsigned RendererGl::UiTextureFor(int id) {
-    if (id == 0)
-        return _whiteTexture;
-    const UiDrawList* list = _scene.Context().uiDrawList;
-    const UiTexture* source = nullptr;
-    if (list)
-        for (const UiTexture* t : list->textures)
-            if (t && t->id == id)
-                source = t;
-    auto it = _uiTextures.find(id);
-    if (!source)
-        return it == _uiTextures.end() ? _whiteTexture : it->second.first;
-    if (it != _uiTextures.end() && it->second.second == source->version)
-        return it->second.first;
-    if (source->width <= 0 || source->height <= 0 ||
-        source->rgba.size() < static_cast<size_t>(source->width) * static_cast<size_t>(source->height) * 4)
-        return _whiteTexture;
-    GLuint tex = it != _uiTextures.end() ? it->second.first : 0;
-    if (!tex)
-        glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source->width, source->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 source->rgba.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    _uiTextures[id] = {tex, source->version};
-    return tex;
-}
-
-void RendererGl::DrawQuads(const std::vector<UiQuad>& quads, const Matrix4x4& matrix, float z) {
-    if (quads.empty())
-        return;
-    std::vector<UiPoint> vertices;
-    vertices.reserve(quads.size() * 6);
-    for (const UiQuad& q : quads) {
-        const Color& c = q.color;
-        UiPoint a{q.min.x, q.min.y, z, q.uvMin.x, q.uvMin.y, c.r, c.g, c.b, c.a};
-        UiPoint b{q.max.x, q.min.y, z, q.uvMax.x, q.uvMin.y, c.r, c.g, c.b, c.a};
-        UiPoint d{q.max.x, q.max.y, z, q.uvMax.x, q.uvMax.y, c.r, c.g, c.b, c.a};
-        UiPoint e{q.min.x, q.max.y, z, q.uvMin.x, q.uvMax.y, c.r, c.g, c.b, c.a};
-        for (const UiPoint& v : {a, b, d, a, d, e})
-            vertices.push_back(v);
-    }
-    glBindVertexArray(_uiVao);
-    glBindBuffer(GL_ARRAY_BUFFER, _uiVbo);
-    const size_t bytes = vertices.size() * sizeof(UiPoint);
-    if (bytes > _uiCapacity) {
-        _uiCapacity = std::max(bytes, _uiCapacity * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_uiCapacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
-    _uiProgram->Use();
-    _uiProgram->Set("uMatrix", matrix);
-    _uiProgram->Set("uTex", 0);
-    glActiveTexture(GL_TEXTURE0);
-    // One draw per run of quads that share a texture, in list order.
-    size_t start = 0;
-    while (start < quads.size()) {
-        size_t end = start + 1;
-        while (end < quads.size() && quads[end].texture == quads[start].texture)
-            ++end;
-        glBindTexture(GL_TEXTURE_2D, UiTextureFor(quads[start].texture));
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(start * 6), static_cast<GLsizei>((end - start) * 6));
-        start = end;
-    }
-}
-
-void RendererGl::DrawUi(const View& view, int width, int height) {
-    const UiDrawList* list = _scene.Context().uiDrawList;
-    if (!list)
-        return;
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    const Matrix4x4 ortho = Ortho(static_cast<float>(width), static_cast<float>(height));
-    for (const UiBatch& batch : list->batches) {
-        if (!batch.worldSpace) {
-            glDisable(GL_DEPTH_TEST);
-            DrawQuads(batch.quads, ortho, 0.0f);
-            continue;
-        }
-        Matrix4x4 world = batch.world;
-        if (batch.faceCamera) {
-            // Keep where the canvas is and how large; turn its plane to the camera's.
-            Vector3 axes[3] = {view.rotation * Vector3::Right(), view.rotation * Vector3::Up(),
-                               view.rotation * Vector3::Forward()};
-            for (int c = 0; c < 3; ++c) {
-                Vector3 column{world(0, c), world(1, c), world(2, c)};
-                float length = column.Magnitude();
-                for (int r = 0; r < 3; ++r)
-                    world(r, c) = axes[c][r] * length;
-            }
-        }
-        glEnable(GL_DEPTH_TEST);
-        DrawQuads(batch.quads, view.viewProjection * world, 0.0f);
-    }
-    glDisable(GL_DEPTH_TEST);
-}
-
-void RendererGl::DrawStats(int width, int height) {
-    char line1[96], line2[96];
-    const float fps = _frameMs > 0.0f ? 1000.0f / _frameMs : 0.0f;
-    std::snprintf(line1, sizeof line1, "FPS %.1f  FRAME %.2f MS", static_cast<double>(fps),
-                  static_cast<double>(_frameMs));
-    std::snprintf(line2, sizeof line2, "DRAWS %d  FACES %ld  %dx%d", _drawCalls, _faces, width, height);
-    const float pixel = 3.0f, margin = 10.0f, lineHeight = (DebugText::GlyphHeight + 3) * pixel;
-    UiBatch batch;
-    UiQuad background;
-    const float textWidth = std::max(DebugText::Width(line1, pixel), DebugText::Width(line2, pixel));
-    background.min = {margin - 6, static_cast<float>(height) - margin - 2 * lineHeight - 2};
-    background.max = {margin + textWidth + 6, static_cast<float>(height) - margin + 6};
-    background.color = {0, 0, 0, 0.55f};
-    batch.quads.push_back(background);
-    const float top = static_cast<float>(height) - margin;
-    DebugText::Append(batch, line1, {margin, top}, pixel, Color::White());
-    DebugText::Append(batch, line2, {margin, top - lineHeight}, pixel, Color::FromRgb(255, 236, 140));
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    DrawQuads(batch.quads, Ortho(static_cast<float>(width), static_cast<float>(height)), 0.0f);
-}
-
-void RendererGl::EnsureTarget(int width, int height) {
-    if (_fbo && width == _targetWidth && height == _targetHeight)
-        return;
-    if (!_fbo) {
-        glGenFramebuffers(1, &_fbo);
-        glGenRenderbuffers(1, &_colorRbo);
-        glGenRenderbuffers(1, &_depthRbo);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, _colorRbo);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, _depthRbo);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colorRbo);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depthRbo);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw std::runtime_error("offscreen picture cannot be made");
-    _targetWidth = width;
-    _targetHeight = height;
-    _captured = false;
 }
 
 void RendererGl::Draw() {
@@ -803,38 +426,6 @@ void RendererGl::Draw() {
     _facesLastFrame = _faces;
     DropUnused();
     _pending.clear();
-}
-
-bool RendererGl::ReadLastFrame(std::vector<uint8_t>& rgba, int& width, int& height) {
-    if (!_fbo || !_captured)
-        return false;
-    width = _targetWidth;
-    height = _targetHeight;
-    std::vector<uint8_t> raw(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    rgba.resize(raw.size());
-    const size_t row = static_cast<size_t>(width) * 4;
-    for (int y = 0; y < height; ++y) {
-        // GL rows run bottom-up; pictures top-down.
-        std::copy_n(raw.data() + static_cast<size_t>(height - 1 - y) * row, row,
-                    rgba.data() + static_cast<size_t>(y) * row);
-    }
-    // Blending leaves partial alpha behind see-through faces; the picture itself is opaque.
-    for (size_t i = 3; i < rgba.size(); i += 4)
-        rgba[i] = 255;
-    return true;
-}
-
-bool RendererGl::WriteScreenshot(const std::string& path) {
-    std::vector<uint8_t> rgba;
-    int w = 0, h = 0;
-    if (!ReadLastFrame(rgba, w, h)) {
-        Log::Error("No frame was drawn for the screenshot {0}", path);
-        return false;
-    }
-    return PngFile::Write(path, w, h, rgba);
 }
 
 }  // namespace vg

@@ -19,6 +19,7 @@
 namespace vg {
 
 class Scene;
+class GlProgram;
 class WindowSdl;
 
 class RendererGl final : public IRenderer {
@@ -47,7 +48,6 @@ public:
     void Draw() override;
 
 private:
-    struct Program;
     struct Material {
         unsigned texture = 0;
         FaceLook look;
@@ -88,13 +88,14 @@ private:
     void DrawUi(const View& view, int width, int height);
     void DrawStats(int width, int height);
     void DrawQuads(const std::vector<UiQuad>& quads, const Matrix4x4& matrix, float z);
-    void SetFrameUniforms(const Program& p, const View& view);
+    void SetFrameUniforms(const GlProgram& p, const View& view);
+    void CreateUiBuffers();
     unsigned UiTextureFor(int id);
     void DropUnused();
 
     WindowSdl& _window;
     Scene& _scene;
-    std::unique_ptr<Program> _faceProgram, _meshProgram, _meshInstancedProgram, _skyProgram, _uiProgram;
+    std::unique_ptr<GlProgram> _faceProgram, _meshProgram, _meshInstancedProgram, _skyProgram, _uiProgram;
     unsigned _emptyVao = 0;
     unsigned _uiVao = 0, _uiVbo = 0;
     size_t _uiCapacity = 0;
