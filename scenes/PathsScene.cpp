@@ -13,7 +13,7 @@
 #include "game/bots/PathMovement.h"
 #include "game/bots/PredefinedPathObject.h"
 #include "game/courses/CourseLayout.h"
-#include "game/frame/GameLayers.h"
+#include "game/frame/composition/GameLayers.h"
 #include "scenes/BotBodyExecution.h"
 #include "scenes/CourseScenes.h"
 #include "scenes/SceneBlockWorld.h"

@@ -7,7 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
 #include "game/bots/BotMovement.h"
-#include "game/frame/GameLayers.h"
+#include "game/frame/composition/GameLayers.h"
 
 namespace vg {
 namespace {

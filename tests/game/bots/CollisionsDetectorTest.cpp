@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "game/bots/CollisionsDetector.h"
-#include "game/frame/GameLayers.h"
+#include "game/frame/composition/GameLayers.h"
 
 namespace vg {
 namespace {
