@@ -18,6 +18,9 @@ void DroppedItem::Initialize(std::string id, const std::string& mesh, const std:
     if (MeshRenderer* renderer = _meshRenderer.Get()) {
         renderer->SetMesh(mesh);
         renderer->SetMaterial(material);
+        // Tools and ores are modelled thin; at a block's scale they would be hard to see lying there.
+        if (mesh != "cube")
+            renderer->transform().SetLocalScale(renderer->transform().LocalScale() * ModelScale);
     }
     Invoke([this] { gameObject().SetLayer(_pickUpLayer); }, _enablePickUpTime);
 }

@@ -16,6 +16,8 @@ class MeshRenderer;
 class DroppedItem final : public Behaviour {
 public:
     static constexpr float ThrowSeconds = 1;
+    // How much larger than a block's display an item model is shown.
+    static constexpr float ModelScale = 2;
 
     // Scene data of the template.
     void Setup(Rigidbody& body, MeshRenderer& meshRenderer, int pickUpLayer, float enablePickUpTime = 1);
