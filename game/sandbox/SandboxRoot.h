@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
-#include "game/frame/CompositeRoot.h"
+#include "game/frame/composition/CompositeRoot.h"
 
 namespace vg {
 

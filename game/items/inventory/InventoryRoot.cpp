@@ -1,7 +1,7 @@
 #include "game/items/inventory/InventoryRoot.h"
 
 #include "engine/core/Errors.h"
-#include "game/frame/GameLoopGroup.h"
+#include "game/frame/composition/GameLoopGroup.h"
 #include "game/items/IInventoryRouter.h"
 #include "game/items/dropped/TakenItemsList.h"
 #include "game/items/inventory/InventorySlotInput.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
-#include "game/frame/CompositeRoot.h"
-#include "game/frame/RouterFactories.h"
+#include "game/frame/composition/CompositeRoot.h"
+#include "game/items/InventoryRouterFactory.h"
 
 namespace vg {
 

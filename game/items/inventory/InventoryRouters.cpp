@@ -2,8 +2,8 @@
 
 #include "engine/core/Errors.h"
 #include "engine/scene/Object.h"
-#include "game/control/Hand.h"
-#include "game/control/IInput.h"
+#include "game/control/input/IInput.h"
+#include "game/items/Hand.h"
 #include "game/items/ItemsList.h"
 #include "game/items/dropped/IDroppedItemCommunication.h"
 #include "game/items/dropped/TakenItemsList.h"

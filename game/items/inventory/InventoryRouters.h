@@ -7,8 +7,8 @@
 
 #include "engine/scene/Object.h"
 
-#include "game/frame/RouterFactories.h"
 #include "game/items/IInventoryRouter.h"
+#include "game/items/InventoryRouterFactory.h"
 
 namespace vg {
 
