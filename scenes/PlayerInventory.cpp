@@ -89,7 +89,7 @@ void ConfigureItemLayers(PhysicsWorld& physics) {
         physics.SetLayerCollision(items, PickUp, false);
     }
     for (int layer = 0; layer < PhysicsLayers::Count; ++layer)
-        physics.SetLayerCollision(ItemCollectorLayer, layer, layer == PickUp);
+        physics.SetLayerCollision(ItemCollector, layer, layer == PickUp);
 }
 
 TemplatePtr MakeDroppedItemTemplate() {
@@ -192,7 +192,7 @@ PlayerPickUp AddPlayerPickUp(Scene& scene, const PlayerParts& player, TemplatePt
     out.takenItemsList = body.AddComponent<TakenItemsList>();
 
     GameObject* volume = scene.CreateGameObject("PickUpVolume");
-    volume->SetLayer(ItemCollectorLayer);
+    volume->SetLayer(GameLayers::ItemCollector);
     volume->transform().SetParent(&body.transform(), false);
     auto* trigger = volume->AddComponent<BoxCollider>();
     trigger->SetIsTrigger(true);

@@ -26,9 +26,6 @@ namespace scenes {
 
 struct PlayerParts;
 
-// The physics layer of the pick-up volume: it meets collectable items alone.
-inline constexpr int ItemCollectorLayer = 13;
-
 // Keeps the scene's item icons alive as long as the slots that show them.
 class ItemIconsHolder final : public Behaviour {
 public:

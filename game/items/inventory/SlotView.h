@@ -35,6 +35,8 @@ public:
     void OnPointerDown(PointerEventData&) override {}
     void OnDrag(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;
+    // A panel closed mid-drag takes its slots' contents back with it.
+    void OnDisable() override { PutContentBack(); }
 
 private:
     void PutContentBack();
