@@ -13,9 +13,9 @@ namespace vg {
 
 namespace {
 
-constexpr float BurstSpeed = 1.6f;
+constexpr float BurstSpeed = 1.0f;
 constexpr float BurstLift = 1.2f;
-constexpr float TumbleSpeed = 4.0f;
+constexpr float TumbleSpeed = 3.0f;
 
 GameObject* Build(Scene& scene, const BoxCharacterLook& look) {
     BoxCharacterParts parts = BoxCharacter::Build(scene, "DeathModel", Vector3(0, 0, 0), look);

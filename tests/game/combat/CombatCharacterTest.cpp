@@ -161,18 +161,26 @@ TEST_F(CombatCharacterTest, ADeadCharacterLeavesItsDeathModelWhereItDiedAndIsNoL
     EXPECT_EQ(character->CurrentHealth(), 0);
     EXPECT_EQ(sound->PlayCount(), plays);
 
-    // The boxes fall apart on the floor: all lower than the head was, spread wider than the body.
+    // The boxes fall apart on the floor: none higher than it stood, the head down low, spread wide.
     std::vector<Rigidbody*> limbs = model->GetComponentsInChildren<Rigidbody>();
     ASSERT_EQ(limbs.size(), 6u);
+    std::vector<float> startHeights;
+    float headStart = 0;
+    for (Rigidbody* limb : limbs) {
+        startHeights.push_back(limb->transform().Position().y);
+        headStart = std::max(headStart, startHeights.back());
+    }
     Seconds(2);
     EXPECT_EQ(deathView->Instance(), model);
-    float spread = 0;
-    for (Rigidbody* limb : limbs) {
-        Vector3 p = limb->transform().Position();
-        EXPECT_LT(p.y, 0.8f);
+    float spread = 0, top = 0;
+    for (size_t i = 0; i < limbs.size(); ++i) {
+        Vector3 p = limbs[i]->transform().Position();
+        EXPECT_LE(p.y, startHeights[i] + 0.01f);
         EXPECT_GT(p.y, -0.1f);
+        top = std::max(top, p.y);
         spread = std::max(spread, Vector3(p.x - feet.x, 0, p.z - feet.z).Magnitude());
     }
+    EXPECT_LT(top, headStart - 0.4f);
     EXPECT_GT(spread, 0.6f);
 }
 
