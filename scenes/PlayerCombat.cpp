@@ -11,7 +11,7 @@
 #include "game/combat/DeathView.h"
 #include "game/combat/HitView.h"
 #include "game/combat/TrapTarget.h"
-#include "game/frame/SoundSource.h"
+#include "game/frame/audio/SoundSource.h"
 
 namespace vg::scenes {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "game/combat/DeathView.h"
 #include "game/combat/HitView.h"
-#include "game/frame/SoundSource.h"
+#include "game/frame/audio/SoundSource.h"
 
 namespace vg {
 

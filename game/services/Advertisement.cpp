@@ -2,7 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/time/Time.h"
-#include "game/frame/PauseAudio.h"
+#include "game/frame/audio/PauseAudio.h"
 
 namespace vg {
 

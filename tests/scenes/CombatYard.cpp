@@ -10,7 +10,7 @@
 #include "game/combat/DelayedRespawn.h"
 #include "game/combat/TrapTrigger.h"
 #include "game/courses/CourseLayout.h"
-#include "game/frame/GameLayers.h"
+#include "game/frame/composition/GameLayers.h"
 #include "scenes/CourseScenes.h"
 #include "scenes/PlayerTemplate.h"
 

@@ -10,7 +10,7 @@
 #include "engine/services/SettingsStoreMemory.h"
 #include "game/combat/CombatCharacter.h"
 #include "game/combat/DeathView.h"
-#include "game/frame/SaveFacade.h"
+#include "game/frame/settings/SaveFacade.h"
 #include "scenes/GameServices.h"
 #include "scenes/PlayerCombat.h"
 #include "scenes/PlayerTemplate.h"

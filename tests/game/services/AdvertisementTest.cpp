@@ -15,7 +15,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/frame/PauseAudio.h"
+#include "game/frame/audio/PauseAudio.h"
 #include "game/services/Advertisement.h"
 #include "game/services/InterstitialLaunch.h"
 #include "game/services/MediationReward.h"
