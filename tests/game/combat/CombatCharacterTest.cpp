@@ -24,8 +24,8 @@
 #include "game/combat/IHealthView.h"
 #include "game/combat/TrapTarget.h"
 #include "game/combat/TrapTrigger.h"
-#include "game/frame/composition/GameLayers.h"
 #include "game/frame/audio/SoundSource.h"
+#include "game/frame/composition/GameLayers.h"
 
 namespace vg {
 namespace {
