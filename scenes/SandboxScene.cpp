@@ -16,11 +16,15 @@
 #include "game/items/ItemsList.h"
 #include "game/items/dropped/DroppedItemFactory.h"
 #include "game/items/inventory/InventoryRoot.h"
+#include "game/items/shop/CatalogLoader.h"
+#include "game/items/shop/ShopRoot.h"
 #include "game/sandbox/SandboxRoot.h"
+#include "game/sandbox/SandboxShopButton.h"
 #include "scenes/CellLayout.h"
 #include "scenes/PlayerInventory.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneBlockWorld.h"
+#include "scenes/ShopWindow.h"
 #include "scenes/TouchControls.h"
 
 namespace vg::scenes {
@@ -136,6 +140,12 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
         BuildInventoryCanvas(scene, SandboxRoot::MainInventoryCapacity, icons->icons.get());
     PlayerPickUp pickUp = AddPlayerPickUp(scene, player, MakeDroppedItemTemplate());
 
+    // The shop sells everything for free here; F or the Shop button opens and closes it anywhere.
+    auto* catalogs = scene.CreateGameObject("ShopCatalogs")->AddComponent<ShopCatalogsHolder>();
+    catalogs->catalogs = CatalogLoader::LoadFile(CatalogLoader::PathOf("sandbox"), blocks->Items());
+    ShopWindow shop = BuildShopWindow(scene, catalogs->catalogs->All(), icons->icons.get());
+    shop.canvas->AddComponent<SandboxShopButton>()->Setup(*shop.shop, *AddShopToggleButton(shop));
+
     // A few items lying near the start, to be walked over and collected.
     const std::pair<const char*, Vector3> drops[] = {{"sword_diamond", {-1.5f, 1.2f, -9.0f}},
                                                      {"diamond", {0.5f, 1.2f, -8.0f}},
@@ -152,13 +162,16 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     GameObject* roots = scene.CreateGameObject("Roots");
     auto* sandboxRoot = roots->AddComponent<SandboxRoot>();
     auto* movementRoot = roots->AddComponent<MovementRoot>();
+    auto* shopRoot = roots->AddComponent<ShopRoot>();
     auto* inventoryRoot = roots->AddComponent<InventoryRoot>();
+    shopRoot->Setup(*shop.shop);
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
     inventoryRoot->Setup(inventory.hotbar, *pickUp.takenItemsList);
     SandboxRoot::Parts parts;
     parts.itemsList = &blocks->Items();
     parts.movementRoot = movementRoot;
     parts.inventoryRoot = inventoryRoot;
+    parts.shopRoot = shopRoot;
     parts.hand = player.hand;
     parts.inventoryView = inventory.view;
     parts.mobileUi = touch.canvas;
@@ -173,11 +186,12 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     sandboxRoot->Setup(std::move(parts));
     // Roots wait disabled until the composition order has composed them; the mode root first.
     for (CompositeRoot* root :
-         std::initializer_list<CompositeRoot*>{sandboxRoot, movementRoot, inventoryRoot})
+         std::initializer_list<CompositeRoot*>{sandboxRoot, movementRoot, shopRoot, inventoryRoot})
         root->SetEnabled(false);
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{Ref<CompositeRoot>(sandboxRoot),
                                                                          Ref<CompositeRoot>(movementRoot),
+                                                                         Ref<CompositeRoot>(shopRoot),
                                                                          Ref<CompositeRoot>(inventoryRoot)});
 }
 

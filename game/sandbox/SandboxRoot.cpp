@@ -15,6 +15,8 @@
 #include "game/items/inventory/InventoryRoot.h"
 #include "game/items/inventory/InventoryRouters.h"
 #include "game/items/inventory/InventoryView.h"
+#include "game/items/shop/ShopRoot.h"
+#include "game/items/shop/ShopRouters.h"
 
 namespace vg {
 
@@ -25,6 +27,7 @@ void SandboxRoot::Setup(Parts parts) {
     _parts = std::move(parts);
     _movementRoot = Ref<MovementRoot>(_parts.movementRoot);
     _inventoryRoot = Ref<InventoryRoot>(_parts.inventoryRoot);
+    _shopRoot = Ref<ShopRoot>(_parts.shopRoot);
     _hand = Ref<Hand>(_parts.hand);
     _inventoryView = Ref<InventoryView>(_parts.inventoryView);
     _mobileUi = Ref<GameObject>(_parts.mobileUi);
@@ -74,6 +77,12 @@ void SandboxRoot::Compose() {
 
     SandboxMovementRouterFactory movementFactory(*_input);
     movementRoot->Initialize(movementFactory);
+
+    // The shop is optional: a scene without one still composes.
+    if (ShopRoot* shopRoot = _shopRoot.Get()) {
+        SandboxShopRouterFactory shopFactory(*_input, *itemsList);
+        shopRoot->Initialize(*_inventory, *view, shopFactory);
+    }
 
     SandboxInventoryRouterFactory inventoryFactory(*_input, *hand, *itemsList);
     inventoryRoot->Initialize(*_inventory, *view, inventoryFactory);

@@ -1,6 +1,6 @@
 // The Sandbox's mode root: builds the 33-slot inventory with the player's starting items, the
-// command source (touch or keyboard and mouse), and hands the movement and inventory roots their
-// Sandbox router factories. Comes first in the scene's composition order.
+// command source (touch or keyboard and mouse), and hands the movement, inventory and shop roots
+// their Sandbox router factories. Comes first in the scene's composition order.
 #pragma once
 
 #include <memory>
@@ -19,6 +19,7 @@ class ItemsList;
 class Hand;
 class MovementRoot;
 class InventoryRoot;
+class ShopRoot;
 class InventoryView;
 class Joystick;
 class MobileInteractiveArea;
@@ -33,6 +34,7 @@ public:
         ItemsList* itemsList = nullptr;
         MovementRoot* movementRoot = nullptr;
         InventoryRoot* inventoryRoot = nullptr;
+        ShopRoot* shopRoot = nullptr;
         Hand* hand = nullptr;
         InventoryView* inventoryView = nullptr;
         GameObject* mobileUi = nullptr;
@@ -62,6 +64,7 @@ private:
     Parts _parts;
     Ref<MovementRoot> _movementRoot;
     Ref<InventoryRoot> _inventoryRoot;
+    Ref<ShopRoot> _shopRoot;
     Ref<Hand> _hand;
     Ref<InventoryView> _inventoryView;
     Ref<GameObject> _mobileUi;
