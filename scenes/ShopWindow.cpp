@@ -178,7 +178,7 @@ ShopWindow BuildShopWindow(Scene& scene, std::vector<Catalog*> catalogs, const I
     balance->GetRectTransform()->Place(Vector2(0.5f, 1), Vector2(0, -280), Vector2(280, 30));
     Text* reason = Label("Reason", d, "", 18, TextAnchor::MiddleCenter, Color::FromRgb(240, 110, 90));
     reason->GetRectTransform()->Place(Vector2(0.5f, 0), Vector2(0, 92), Vector2(280, 30));
-    out.purchaseButton = ui::CreateButton("Purchase", d, tr("Shop/Buy"), Color::FromRgb(70, 170, 90));
+    out.purchaseButton = ui::CreateButton("Purchase", d, tr("Buy"), Color::FromRgb(70, 170, 90));
     out.purchaseButton->gameObject().GetComponent<RectTransform>()->Place(Vector2(0.5f, 0), Vector2(0, 22),
                                                                           Vector2(260, 60));
     if (Text* label = out.purchaseButton->gameObject().GetComponentInChildren<Text>())

@@ -31,7 +31,7 @@ void SelectedProductView::Render(const Product& product) {
         count->SetText(std::to_string(product.Count()));
     if (Text* price = _price.Get())
         price->SetText(product.PriceItem() ? std::to_string(product.PriceItemCount())
-                                           : TranslateOrName(localization, "Shop/Free"));
+                                           : TranslateOrName(localization, "Free"));
     if (Text* reason = _reason.Get())
         reason->SetText("");
     if (Button* button = _purchaseButton.Get())
@@ -47,7 +47,7 @@ void SelectedProductView::RenderBalance(const Product& product, int balance) {
         return;
     }
     const Localization* localization = scene().Context().localization;
-    text->SetText(TranslateOrName(localization, "Shop/Balance") + ": " + std::to_string(balance) + " " +
+    text->SetText(TranslateOrName(localization, "You have") + ": " + std::to_string(balance) + " " +
                   TranslateOrName(localization, product.PriceItem()->TranslationId()));
 }
 

@@ -83,9 +83,9 @@ void Shop::CheckAvailability() {
     const Localization* localization = scene().Context().localization;
     std::string reason;
     if (!product->CanBuy())
-        reason = TranslateOrName(localization, "Shop/Bought");
+        reason = TranslateOrName(localization, "Already bought");
     else if (product->PriceItem())
-        reason = TranslateOrName(localization, "Shop/NotEnough") + " " +
+        reason = TranslateOrName(localization, "Not enough") + " " +
                  TranslateOrName(localization, product->PriceItem()->TranslationId());
     selected->RenderUnavailable(reason);
 }

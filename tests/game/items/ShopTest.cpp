@@ -74,11 +74,11 @@ protected:
         engine.Context().localization = &localization;
         // Blocks: wool for 4 iron, glass for 30 iron; tools: a single pick for 2 gold.
         catalogs.push_back(std::make_unique<Catalog>(
-            "Catalog/Blocks",
+            "Blocks",
             std::vector<Product>{Product(Item("wool_red"), 16, &Item("iron"), 4, false),
                                  Product(Item("glass"), 4, &Item("iron"), 30, false)}));
         catalogs.push_back(std::make_unique<Catalog>(
-            "Catalog/Tools", std::vector<Product>{Product(Item("pick_stone"), 1, &Item("gold"), 2, true)}));
+            "Tools", std::vector<Product>{Product(Item("pick_stone"), 1, &Item("gold"), 2, true)}));
         std::vector<Catalog*> all;
         for (auto& c : catalogs)
             all.push_back(c.get());
