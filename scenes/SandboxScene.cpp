@@ -189,10 +189,9 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
          std::initializer_list<CompositeRoot*>{sandboxRoot, movementRoot, shopRoot, inventoryRoot})
         root->SetEnabled(false);
     scene.CreateGameObject("CompositionOrder")
-        ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{Ref<CompositeRoot>(sandboxRoot),
-                                                                         Ref<CompositeRoot>(movementRoot),
-                                                                         Ref<CompositeRoot>(shopRoot),
-                                                                         Ref<CompositeRoot>(inventoryRoot)});
+        ->AddComponent<CompositionOrder>(
+            std::vector<Ref<CompositeRoot>>{Ref<CompositeRoot>(sandboxRoot), Ref<CompositeRoot>(movementRoot),
+                                            Ref<CompositeRoot>(shopRoot), Ref<CompositeRoot>(inventoryRoot)});
 }
 
 }  // namespace vg::scenes

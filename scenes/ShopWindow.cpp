@@ -47,8 +47,8 @@ Image* Panel(const std::string& name, GameObject& parent, Color color) {
     return image;
 }
 
-Text* Label(const std::string& name, GameObject& parent, const std::string& text, float size, TextAnchor anchor,
-            Color color = Color::White()) {
+Text* Label(const std::string& name, GameObject& parent, const std::string& text, float size,
+            TextAnchor anchor, Color color = Color::White()) {
     Text* label = ui::CreateText(name, parent, text, size);
     label->SetAlignment(anchor);
     label->SetColor(color);
@@ -117,7 +117,8 @@ TemplatePtr CatalogViewTemplate(TemplatePtr tile) {
 
 // A row of the detail panel: a caption on the left, then what the caller puts after it.
 Text* Caption(GameObject& parent, const std::string& text, float y) {
-    Text* caption = Label(text + "Caption", parent, text, 18, TextAnchor::MiddleLeft, Color(0.75f, 0.77f, 0.8f, 1));
+    Text* caption =
+        Label(text + "Caption", parent, text, 18, TextAnchor::MiddleLeft, Color(0.75f, 0.77f, 0.8f, 1));
     caption->GetRectTransform()->Place(Vector2(0, 1), Vector2(20, y), Vector2(120, 30));
     caption->GetRectTransform()->SetPivot(Vector2(0, 1));
     return caption;
@@ -201,7 +202,8 @@ ShopWindow BuildShopWindow(Scene& scene, std::vector<Catalog*> catalogs, const I
     out.view = root.AddComponent<ShopView>();
     out.view->Setup({&window->gameObject(), CatalogViewTemplate(ProductTileTemplate(icons)), list, layout});
     out.shop = root.AddComponent<Shop>();
-    out.shop->Setup({out.view, out.selectedProduct, out.purchaseButton, {out.closeButton}, std::move(catalogs)});
+    out.shop->Setup(
+        {out.view, out.selectedProduct, out.purchaseButton, {out.closeButton}, std::move(catalogs)});
     out.view->Close();
     return out;
 }
@@ -210,7 +212,8 @@ Button* AddShopAreaButton(ShopWindow& window) {
     const Localization* localization = window.canvas->scene().Context().localization;
     Button* button = ui::CreateButton("OpenShop", *window.buttons, TranslateOrName(localization, "Shop"),
                                       Color::FromRgb(230, 170, 50));
-    button->gameObject().GetComponent<RectTransform>()->Place(Vector2(0.5f, 0), Vector2(0, 110), Vector2(200, 56));
+    button->gameObject().GetComponent<RectTransform>()->Place(Vector2(0.5f, 0), Vector2(0, 110),
+                                                              Vector2(200, 56));
     return button;
 }
 
@@ -218,7 +221,8 @@ Button* AddShopToggleButton(ShopWindow& window) {
     const Localization* localization = window.canvas->scene().Context().localization;
     Button* button = ui::CreateButton("ShopButton", *window.buttons, TranslateOrName(localization, "Shop"),
                                       Color(0.12f, 0.13f, 0.16f, 0.8f));
-    button->gameObject().GetComponent<RectTransform>()->Place(Vector2(1, 1), Vector2(-16, -16), Vector2(120, 48));
+    button->gameObject().GetComponent<RectTransform>()->Place(Vector2(1, 1), Vector2(-16, -16),
+                                                              Vector2(120, 48));
     if (Text* label = button->gameObject().GetComponentInChildren<Text>())
         label->SetColor(Color::White());
     return button;

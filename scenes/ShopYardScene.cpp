@@ -67,9 +67,11 @@ void ShopYardRoot::Compose() {
     _inventoryRouter =
         std::make_unique<InventoryInputRouter>(*_input, *_inventory, *_parts.view, *_communication,
                                                *_parts.pickUp.takenItemsList, *_parts.items, *_parts.hand);
-    _shopRouter = std::make_unique<ShopInputRouter>(*_input, *_parts.shop, std::vector<ShopTrigger*>{_parts.trigger},
-                                                    *_inventory, *_parts.view, *_parts.items);
-    _gameLoop = std::make_unique<GameLoopGroup>(std::vector<IGameLoop*>{_inventoryRouter.get(), _shopRouter.get()});
+    _shopRouter =
+        std::make_unique<ShopInputRouter>(*_input, *_parts.shop, std::vector<ShopTrigger*>{_parts.trigger},
+                                          *_inventory, *_parts.view, *_parts.items);
+    _gameLoop =
+        std::make_unique<GameLoopGroup>(std::vector<IGameLoop*>{_inventoryRouter.get(), _shopRouter.get()});
 }
 void ShopYardRoot::OnDestroy() {
     _gameLoop.reset();

@@ -84,7 +84,8 @@ struct ShopYard {
 };
 
 // Player at (0.5, 1, 0.5) facing +z on a grass floor 49 blocks wide.
-ShopYard BuildShopYardScene(Scene& scene, const Template& playerTemplate, const ShopYardOptions& options = {});
+ShopYard BuildShopYardScene(Scene& scene, const Template& playerTemplate,
+                            const ShopYardOptions& options = {});
 
 }  // namespace scenes
 }  // namespace vg

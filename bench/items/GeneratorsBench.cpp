@@ -33,11 +33,12 @@ void BM_FortyGeneratorsFrame(benchmark::State& state) {
         // BedWars-like iron: one a second, at most eight lying per generator, in an 8 x 5 field.
         options.generators.clear();
         for (int i = 0; i < Generators; ++i)
-            options.generators.push_back(
-                Vector3(-14.5f + 4.0f * static_cast<float>(i % 8), 2.5f, -20.5f + 4.0f * static_cast<float>(i / 8)));
+            options.generators.push_back(Vector3(-14.5f + 4.0f * static_cast<float>(i % 8), 2.5f,
+                                                 -20.5f + 4.0f * static_cast<float>(i / 8)));
         options.interval = 1;
         options.capacity = 8;
-        engine.Scenes().Register("Yard", [&](Scene& scene) { scenes::BuildShopYardScene(scene, *player, options); });
+        engine.Scenes().Register("Yard",
+                                 [&](Scene& scene) { scenes::BuildShopYardScene(scene, *player, options); });
         engine.Scenes().LoadScene("Yard");
         engine.RunFrames(static_cast<int>(state.range(0)) * FramesPerMinute);
 

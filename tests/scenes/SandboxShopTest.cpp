@@ -41,7 +41,9 @@ protected:
     ~SandboxShopTest() override { SaveFacade::UseStore(nullptr); }
 
     Input& In() { return *engine.Context().input; }
-    Vector2 CentreOf(GameObject& object) { return object.GetComponent<RectTransform>()->ScreenRect().Center(); }
+    Vector2 CentreOf(GameObject& object) {
+        return object.GetComponent<RectTransform>()->ScreenRect().Center();
+    }
     Button* ButtonNamed(const std::string& name) {
         for (Button* b : engine.GetScene().FindObjectsOfType<Button>())
             if (b->gameObject().Name() == name)

@@ -14,7 +14,11 @@ class Product {
 public:
     // A null price item with a price count of 0 is a free product.
     Product(const IItem& item, int count, const IItem* priceItem, int priceItemCount, bool single)
-        : _item(&item), _count(count), _priceItem(priceItem), _priceItemCount(priceItemCount), _single(single) {}
+        : _item(&item),
+          _count(count),
+          _priceItem(priceItem),
+          _priceItemCount(priceItemCount),
+          _single(single) {}
 
     const IItem& Item() const { return *_item; }
     const std::string& Id() const { return _item->Id(); }

@@ -26,7 +26,9 @@ public:
     ProductReader(const json& entry, std::string where, const std::string& source, const ItemsList& items)
         : _entry(entry), _where(std::move(where)), _source(source), _items(items) {}
 
-    [[noreturn]] void Fail(const std::string& what) const { throw DataError(_source + ": " + _where + ": " + what); }
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw DataError(_source + ": " + _where + ": " + what);
+    }
 
     const IItem& Item(const std::string& key) const {
         const json& v = Field(key);

@@ -39,7 +39,8 @@ void CatalogView::Render(Catalog& catalog) {
             throw InvalidOperationException("The product tile template carries no ProductView");
         if (auto* rect = tile->GetComponent<RectTransform>())
             rect->Place(Vector2(0, 1),
-                        Vector2(static_cast<float>(index % columns) * step, -static_cast<float>(index / columns) * step),
+                        Vector2(static_cast<float>(index % columns) * step,
+                                -static_cast<float>(index / columns) * step),
                         Vector2(_tileSize, _tileSize));
         view->Render(product);
         ++index;
@@ -54,7 +55,8 @@ void CatalogView::RecalculateHeight() {
         return;
     float height = 0;
     for (Transform* child : transform().Children())
-        if (auto* rect = child->gameObject().GetComponent<RectTransform>(); rect && !child->gameObject().IsDestroyed())
+        if (auto* rect = child->gameObject().GetComponent<RectTransform>();
+            rect && !child->gameObject().IsDestroyed())
             height += rect->SizeDelta().y;
     own->SetSizeDelta(Vector2(own->SizeDelta().x, height));
 }

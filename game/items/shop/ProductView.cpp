@@ -22,7 +22,8 @@ void ProductView::Render(Product& product) {
         count->SetText(product.Count() > 1 ? std::to_string(product.Count()) : std::string());
     ShowIcon(_priceIcon.Get(), _icons, product.PriceItemIcon());
     if (Text* price = _price.Get())
-        price->SetText(product.PriceItemCount() > 0 ? std::to_string(product.PriceItemCount()) : std::string());
+        price->SetText(product.PriceItemCount() > 0 ? std::to_string(product.PriceItemCount())
+                                                    : std::string());
 }
 
 }  // namespace vg

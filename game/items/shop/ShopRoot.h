@@ -24,7 +24,8 @@ public:
     // Scene data.
     void Setup(Shop& shop);
     // Called by the mode root before this root is composed; the router is made at once.
-    void Initialize(IInventory& inventory, IInventoryView& inventoryView, ShopRouterFactory& shopRouterFactory);
+    void Initialize(IInventory& inventory, IInventoryView& inventoryView,
+                    ShopRouterFactory& shopRouterFactory);
     void Compose() override;
 
     IShopRouter* Router() const { return _shopRouter.get(); }

@@ -24,7 +24,11 @@ void DeliverPurchasedProducts(Shop& shop, const ItemsList& itemsList, IInventory
 
 ShopInputRouter::ShopInputRouter(IInput& input, Shop& shop, std::vector<ShopTrigger*> shopTriggers,
                                  IInventory& inventory, IInventoryView& inventoryView, ItemsList& itemsList)
-    : _input(input), _inventory(inventory), _inventoryView(inventoryView), _itemsList(itemsList), _shop(&shop) {
+    : _input(input),
+      _inventory(inventory),
+      _inventoryView(inventoryView),
+      _itemsList(itemsList),
+      _shop(&shop) {
     for (ShopTrigger* trigger : shopTriggers)
         _shopTriggers.emplace_back(trigger);
 }
@@ -52,7 +56,11 @@ void ShopInputRouter::Update(float) {
 
 SandboxShopRouter::SandboxShopRouter(IInput& input, Shop& shop, IInventory& inventory,
                                      IInventoryView& inventoryView, ItemsList& itemsList)
-    : _input(input), _inventory(inventory), _inventoryView(inventoryView), _itemsList(itemsList), _shop(&shop) {}
+    : _input(input),
+      _inventory(inventory),
+      _inventoryView(inventoryView),
+      _itemsList(itemsList),
+      _shop(&shop) {}
 
 void SandboxShopRouter::Update(float) {
     Shop* shop = _shop.Get();

@@ -58,7 +58,8 @@ private:
 class SandboxShopRouterFactory final : public ShopRouterFactory {
 public:
     using ShopRouterFactory::ShopRouterFactory;
-    std::unique_ptr<IShopRouter> Create(Shop& shop, IInventory& inventory, IInventoryView& inventoryView) override;
+    std::unique_ptr<IShopRouter> Create(Shop& shop, IInventory& inventory,
+                                        IInventoryView& inventoryView) override;
 };
 
 }  // namespace vg

@@ -29,7 +29,8 @@ protected:
     }
 
     std::unique_ptr<ItemTemplates> templates = ItemTemplates::Default();
-    std::unique_ptr<ItemCatalogue> catalogue = ItemsLoader::LoadFile(ItemsLoader::DefaultPath(), templates->Lookup());
+    std::unique_ptr<ItemCatalogue> catalogue =
+        ItemsLoader::LoadFile(ItemsLoader::DefaultPath(), templates->Lookup());
 };
 
 TEST_F(CatalogLoaderTest, TheShippedShopsSellWhatTheModesNeed) {
@@ -40,7 +41,8 @@ TEST_F(CatalogLoaderTest, TheShippedShopsSellWhatTheModesNeed) {
             sold.insert(product.Id());
             EXPECT_EQ(product.PriceItemCount(), 0) << product.Id() << ": the Sandbox gives for free";
         }
-    for (const char* id : {"stone", "pick_diamond", "sword_diamond", "crossbow", "bolt", "dynamite", "bot_enemy"})
+    for (const char* id :
+         {"stone", "pick_diamond", "sword_diamond", "crossbow", "bolt", "dynamite", "bot_enemy"})
         EXPECT_TRUE(sold.count(id)) << id;
 
     auto bedWars = CatalogLoader::LoadFile(CatalogLoader::PathOf("bedwars"), catalogue->itemsList);
@@ -65,8 +67,10 @@ TEST_F(CatalogLoaderTest, BadDataNamesTheFileTheCatalogueAndTheProduct) {
         {"[]", "expected an object with an array 'catalogs'"},
         {R"({"catalogs": []})", "at least one catalogue"},
         {R"({"catalogs": [{"name": "", "products": []}]})", "catalogue 0: needs a non-empty string 'name'"},
-        {R"({"catalogs": [{"name": "A", "products": []}]})", "catalogue 0 ('A'): needs a non-empty array 'products'"},
-        {shop(good + R"(, {"item": "mithril", "count": 1})"), "product 1: no item 'mithril' in the item catalogue"},
+        {R"({"catalogs": [{"name": "A", "products": []}]})",
+         "catalogue 0 ('A'): needs a non-empty array 'products'"},
+        {shop(good + R"(, {"item": "mithril", "count": 1})"),
+         "product 1: no item 'mithril' in the item catalogue"},
         {shop(R"({"item": "stone", "count": 0})"), "field 'count' must be from 1 to 9999"},
         {shop(R"({"item": "stone", "count": 1.5})"), "field 'count' must be a whole number"},
         {shop(R"({"item": "stone", "count": 1, "priceItem": "iron"})"), "missing field 'priceCount'"},

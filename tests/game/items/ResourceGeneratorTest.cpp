@@ -47,7 +47,8 @@ protected:
     }
 
     std::unique_ptr<ItemTemplates> templates = ItemTemplates::Default();
-    std::unique_ptr<ItemCatalogue> catalogue = ItemsLoader::LoadFile(ItemsLoader::DefaultPath(), templates->Lookup());
+    std::unique_ptr<ItemCatalogue> catalogue =
+        ItemsLoader::LoadFile(ItemsLoader::DefaultPath(), templates->Lookup());
     Engine engine;
     DroppedItemFactory* factory = nullptr;
     Text* label = nullptr;
@@ -74,8 +75,8 @@ TEST_F(ResourceGeneratorTest, TheCountdownReadsWholeSecondsWithTwoDigits) {
         float seconds;
         const char* text;
     };
-    for (Case c : {Case{2.984f, "03"}, Case{2.49f, "02"}, Case{1.51f, "02"}, Case{0.2f, "00"}, Case{-0.01f, "00"},
-                   Case{12.4f, "12"}})
+    for (Case c : {Case{2.984f, "03"}, Case{2.49f, "02"}, Case{1.51f, "02"}, Case{0.2f, "00"},
+                   Case{-0.01f, "00"}, Case{12.4f, "12"}})
         EXPECT_EQ(ResourceGenerator::FormatDelay(c.seconds), c.text) << c.seconds;
     engine.RunFrame();
     EXPECT_EQ(label->GetText(), "05");

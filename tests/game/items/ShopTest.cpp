@@ -74,9 +74,8 @@ protected:
         engine.Context().localization = &localization;
         // Blocks: wool for 4 iron, glass for 30 iron; tools: a single pick for 2 gold.
         catalogs.push_back(std::make_unique<Catalog>(
-            "Blocks",
-            std::vector<Product>{Product(Item("wool_red"), 16, &Item("iron"), 4, false),
-                                 Product(Item("glass"), 4, &Item("iron"), 30, false)}));
+            "Blocks", std::vector<Product>{Product(Item("wool_red"), 16, &Item("iron"), 4, false),
+                                           Product(Item("glass"), 4, &Item("iron"), 30, false)}));
         catalogs.push_back(std::make_unique<Catalog>(
             "Tools", std::vector<Product>{Product(Item("pick_stone"), 1, &Item("gold"), 2, true)}));
         std::vector<Catalog*> all;
@@ -104,7 +103,8 @@ protected:
     bool BuyUsable() const { return window.selectedProductView->PurchaseUsable(); }
 
     std::unique_ptr<ItemTemplates> templates = ItemTemplates::Default();
-    std::unique_ptr<ItemCatalogue> catalogue = ItemsLoader::LoadFile(ItemsLoader::DefaultPath(), templates->Lookup());
+    std::unique_ptr<ItemCatalogue> catalogue =
+        ItemsLoader::LoadFile(ItemsLoader::DefaultPath(), templates->Lookup());
     Localization localization{AssetPath("localization")};
     Engine engine;
     Inventory inventory{33};
@@ -118,14 +118,16 @@ protected:
 TEST_F(ShopTest, APurchaseTakesExactlyThePriceFromTheLowestStacksAndArrivesOnTheRoutersNextUpdate) {
     // Iron x3 in slot 0 (stacks of 3 here), one-unit items in slots 1-6, iron x2 in slot 7.
     Give("iron", 3, 3);
-    for (const char* id : {"pick_wood", "pick_stone", "pick_diamond", "sword_stone", "sword_diamond", "crossbow"})
+    for (const char* id :
+         {"pick_wood", "pick_stone", "pick_diamond", "sword_stone", "sword_diamond", "crossbow"})
         Give(id, 1, 1);
     Give("iron", 2, 3);
     ASSERT_EQ(inventory.ItemIdBy(7), "iron");
     SandboxShopRouter router(input, shop(), inventory, view, catalogue->itemsList);
 
     shop().Open();
-    ASSERT_EQ(window.selectedProduct->Value(), &ProductAt(0, 0)) << "the first product is selected on opening";
+    ASSERT_EQ(window.selectedProduct->Value(), &ProductAt(0, 0))
+        << "the first product is selected on opening";
     EXPECT_TRUE(BuyUsable());
     int rendersBefore = view.renders;
     ClickBuy();
