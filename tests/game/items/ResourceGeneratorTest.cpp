@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -87,6 +88,7 @@ TEST_F(ResourceGeneratorTest, BadSceneDataIsRefused) {
     const IItem* iron = nullptr;
     catalogue->itemsList.TryGetItemById("iron", iron);
     EXPECT_THROW(other->Setup({iron, factory, -1, 2, nullptr}), ArgumentOutOfRangeException);
+    EXPECT_THROW(other->Setup({iron, factory, std::nanf(""), 2, nullptr}), ArgumentOutOfRangeException);
     EXPECT_THROW(other->Setup({iron, factory, 5, 0, nullptr}), ArgumentOutOfRangeException);
     EXPECT_THROW(other->Setup({nullptr, factory, 5, 2, nullptr}), NullReferenceException);
 }
