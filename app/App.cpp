@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "engine/render/gl/RendererGl.h"
 #include "engine/render/gl/WindowSdl.h"
 #include "engine/render/null/RendererNull.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/services/AnalyticsStandIns.h"
 #include "engine/services/Assets.h"
 #include "engine/services/Localization.h"
@@ -31,6 +33,7 @@
 #include "game/frame/LevelList.h"
 #include "game/frame/PauseAudio.h"
 #include "game/frame/SaveFacade.h"
+#include "scenes/LoadFailedScreen.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/RenderBenchScene.h"
 #include "scenes/SceneCatalogue.h"
@@ -231,16 +234,29 @@ int Run(const Options& options) {
         std::cerr << "\n";
         return 2;
     }
+    // In a window the player reads what went wrong on screen; a headless run ends with it.
+    engine.Scenes().SetFailureScreen([&levelList](Scene& scene, const SceneLoadFailure& failure) {
+        std::function<void()> toMenu;
+        if (failure.scene != LevelSceneNames{}.mainMenu && failure.scene != scenes::BootScene)
+            toMenu = [&levelList] { levelList.LoadMainMenu(); };
+        scenes::BuildLoadFailedScreen(scene, failure, std::move(toMenu));
+    });
     engine.Scenes().LoadScene(start);
 
+    int result = 0;
     if (options.headless) {
         long frames = FramesToRun(options);
         if (frames < 0)
             frames = 600;  // a headless run without a limit plays ten seconds
-        for (long i = 0; i < frames; ++i) {
+        for (long i = 0; i < frames && !engine.Scenes().LastFailure(); ++i) {
             if (glRenderer)
                 glRenderer->SetDrawing(i == frames - 1);
             engine.RunFrame(HeadlessFrameDelta);
+        }
+        if (const auto& failure = engine.Scenes().LastFailure()) {
+            std::cerr << "voxelgard: scene '" << failure->scene << "' failed to load: " << failure->error
+                      << "\n";
+            result = 1;
         }
     } else {
         // Real time until the window closes or the asked frames or seconds have passed.
@@ -263,7 +279,6 @@ int Run(const Options& options) {
             elapsed += dt;
         }
     }
-    int result = 0;
     if (glRenderer && !options.screenshot.empty() && !glRenderer->WriteScreenshot(options.screenshot))
         result = 1;
 

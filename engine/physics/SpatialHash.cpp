@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Mathf.h"
 
 namespace vg {
 
@@ -11,7 +12,7 @@ namespace {
 int CellFloor(float v) {
     // Keeps far-off or infinite boxes inside int range; such boxes are not indexed by cell anyway.
     constexpr float Limit = 1.0e9f;
-    return static_cast<int>(std::floor(std::clamp(v, -Limit, Limit)));
+    return Mathf::FloorToInt(std::clamp(v, -Limit, Limit));
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <set>
 
@@ -24,6 +25,21 @@ TEST(SpatialHashTest, CellsOfABoxEndAtItsFaces) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(SpatialHash::CellsOf(c.box), c.cells) << c.box.center;
+}
+
+TEST(SpatialHashTest, CellsOfANonFiniteBoxAreStillWholeCells) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const Bounds boxes[] = {
+        {{nan, 0, 0}, {0.5f, 0.5f, 0.5f}},
+        {{0, 0, 0}, {nan, nan, nan}},
+        {{inf, -inf, 0}, {0.5f, 0.5f, 0.5f}},
+        {{1e30f, -1e30f, 0}, {1e30f, 1, 1}},
+    };
+    for (const Bounds& box : boxes) {
+        CellRange r = SpatialHash::CellsOf(box);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_LE(r.min[i], r.max[i]) << box.center;
+    }
 }
 
 // Random inserts and removals across chunk borders and negative cells, checked against a plain map.
