@@ -42,6 +42,32 @@ TEST(SpatialHashTest, CellsOfANonFiniteBoxAreStillWholeCells) {
     }
 }
 
+TEST(SpatialHashTest, ARangeVisitCanPassOverCrowdedCellsWhole) {
+    SpatialHash hash;
+    for (uint32_t id = 0; id < 5; ++id)
+        hash.Insert(id, {{0, 0, 0}, {0, 0, 0}});
+    hash.Insert(9, {{-1, 0, 0}, {1, 0, 0}});
+    hash.Remove(4, {{0, 0, 0}, {0, 0, 0}});
+    auto visit = [&](uint32_t limit) {
+        std::multiset<uint32_t> ids;
+        hash.ForEachInRange(
+            {{-1, 0, 0}, {1, 0, 0}}, [&](uint32_t id) { ids.insert(id); }, limit);
+        return ids;
+    };
+    struct Case {
+        uint32_t limit;
+        std::multiset<uint32_t> ids;
+    };
+    const Case cases[] = {
+        {SpatialHash::NoLimit, {0, 1, 2, 3, 9, 9, 9}},
+        {5, {0, 1, 2, 3, 9, 9, 9}},  // four plus the long box: five, not above the limit
+        {4, {9, 9}},
+        {0, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(visit(c.limit), c.ids) << c.limit;
+}
+
 // Random inserts and removals across chunk borders and negative cells, checked against a plain map.
 TEST(SpatialHashTest, AgreesWithAPlainMapThroughInsertsAndRemovals) {
     SpatialHash hash;
