@@ -6,9 +6,9 @@
 #include <limits>
 #include <memory>
 
+#include "backends/sqlite/SettingsStoreSqlite.h"
 #include "engine/core/Log.h"
 #include "engine/services/SettingsStoreMemory.h"
-#include "engine/services/SettingsStoreSqlite.h"
 #include "tests/engine/services/TempDir.h"
 
 namespace vg {
