@@ -150,7 +150,7 @@ TEST_F(PhysicsMovementTest, ABodySunkIntoStaticBoxesIsPushedOutTheShortestWay) {
         {"down into a floor seam", {1.0f, 1.9f, -1.0f}, {0, -1, 0}, {1.0f, 1.9f, -1.0f}},
         {"into the wall's west face", {2.7f, 1.9f, 0.5f}, {1, 0, 0}, {2.7f, 1.9f, 0.5f}},
         {"into the wall's east face", {4.3f, 1.9f, 0.5f}, {-1, 0, 0}, {4.3f, 1.9f, 0.5f}},
-        {"into the wall's south face", {3.5f, 1.9f, -2.3f}, {0, 0, 1}, {3.5f, 1.9f, -2.3f}},
+        {"into the wall's south face", {3.5f, 1.9f, -1.3f}, {0, 0, 1}, {3.5f, 1.9f, -1.3f}},
         {"up into the ceiling", {-1.5f, 3.1f, 0.5f}, {0, 1, 0}, {-1.5f, 1.9f, 0.5f}},
     };
     const float depths[] = {0.001f, 0.01f, 0.1f, 0.25f, 0.45f};
