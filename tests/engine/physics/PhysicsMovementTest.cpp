@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "tests/engine/physics/PhysicsScene.h"
 
@@ -175,6 +176,29 @@ TEST_F(PhysicsMovementTest, ABodySunkIntoStaticBoxesIsPushedOutTheShortestWay) {
             Steps(20);
             EXPECT_EQ(body->Position(), rest);
         }
+}
+
+// Items piled at a generator: a few in a cell still stack, a crowd passes through itself, and every
+// one of them comes to rest on the floor.
+TEST_F(PhysicsMovementTest, ItemsDroppedIntoOneCellRestOnTheFloorHoweverMany) {
+    struct Case {
+        int count;
+        bool stacked;  // the second item lands on the first
+    };
+    for (Case c : {Case{2, true}, Case{300, false}}) {
+        SCOPED_TRACE(c.count);
+        scene.Clear();
+        Floor(-1, 1, -1, 1);
+        std::vector<Rigidbody*> items;
+        for (int i = 0; i < c.count; ++i)
+            items.push_back(Body("item", {0.5f, i % 2 == 0 ? 1.5f : 1.8f, 0.5f}, {0.25f, 0.25f, 0.25f},
+                                 GameLayers::DroppedItems));
+        Steps(150);
+        EXPECT_NEAR(items[0]->Position().y, 1.125f, 1e-4f);
+        EXPECT_NEAR(items[1]->Position().y, c.stacked ? 1.375f : 1.125f, 1e-4f);
+        for (Rigidbody* item : items)
+            ASSERT_GE(item->Position().y, 1.125f - 1e-4f);
+    }
 }
 
 TEST_F(PhysicsMovementTest, KinematicBodyStaysPutUnderGravityAndCarriesOthers) {
