@@ -19,6 +19,7 @@ void BuildLoadFailedScreen(Scene& scene, const SceneLoadFailure& failure, std::f
     GameObject& root = canvas->gameObject();
     Image* back = ui::CreateImage("Background", root, Color::FromRgb(60, 24, 24));
     back->GetRectTransform()->Stretch();
+    back->SetRaycastTarget(false);
 
     Text* title =
         ui::CreateText("Title", back->gameObject(), "'" + failure.scene + "' could not be loaded", 48);
