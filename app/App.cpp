@@ -27,14 +27,15 @@
 #include "engine/services/Assets.h"
 #include "engine/services/Localization.h"
 #include "engine/services/SettingsStoreSqlite.h"
+#include "game/blocks/GridView.h"
 #include "game/frame/EnableAudio.h"
 #include "game/frame/LevelList.h"
 #include "game/frame/PauseAudio.h"
 #include "game/frame/SaveFacade.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/RenderBenchScene.h"
+#include "scenes/SceneBlockWorld.h"
 #include "scenes/SceneCatalogue.h"
-#include "scenes/StandInBlockView.h"
 
 namespace vg::app {
 
@@ -111,22 +112,19 @@ int RunRenderBench(const Options& options) {
     engine.Scenes().Register(
         "RenderBench", [&](Scene& scene) { scenes::BuildRenderBenchScene(scene, options.benchRender); });
     engine.Scenes().LoadScene("RenderBench");
-    auto* blocks = engine.GetScene().FindObjectOfType<scenes::StandInBlockView>();
+    auto* blocks = engine.GetScene().FindObjectOfType<scenes::SceneBlockWorld>();
     if (!options.screenshot.empty())
         renderer.SetCapture(true);
 
-    std::printf("blocks %zu, %dx%d, vsync off\n", blocks->BlockCount(), window.DrawableWidth(),
+    std::printf("blocks %zu, %dx%d, vsync off\n", blocks->View().DrawnCellCount(), window.DrawableWidth(),
                 window.DrawableHeight());
-    for (bool masks : {true, false}) {
-        blocks->SetMasksEnabled(masks);
-        double fps = MeasureFps(engine, window, 4.0);
-        std::printf("face masks %-3s: %8.1f fps  %7.2f ms/frame  %d draws  %ld faces\n", masks ? "on" : "off",
-                    fps, fps > 0 ? 1000.0 / fps : 0.0, renderer.DrawCallsLastFrame(),
-                    renderer.FacesLastFrame());
-        std::fflush(stdout);
-        if (masks && !options.screenshot.empty() && !renderer.WriteScreenshot(options.screenshot))
-            return 1;
-    }
+    double fps = MeasureFps(engine, window, 4.0);
+    std::printf("grid view: %8.1f fps  %7.2f ms/frame  %d draws  %ld faces  %ld quads\n", fps,
+                fps > 0 ? 1000.0 / fps : 0.0, renderer.DrawCallsLastFrame(), renderer.FacesLastFrame(),
+                renderer.QuadsLastFrame());
+    std::fflush(stdout);
+    if (!options.screenshot.empty() && !renderer.WriteScreenshot(options.screenshot))
+        return 1;
     engine.GetScene().Clear();
     return 0;
 }
@@ -198,7 +196,7 @@ int Run(const Options& options) {
     EnableAudio::UseAudio(&audio);
     PauseAudio::UseAudio(&audio);
 
-    RendererNull nullRenderer;
+    RendererNull nullRenderer(engine.Context().renderRegistry);
     IRenderer* renderer = glRenderer ? static_cast<IRenderer*>(glRenderer.get()) : &nullRenderer;
     engine.Context().renderer = renderer;
     engine.AddSystem(renderer);

@@ -9,9 +9,6 @@
 
 namespace vg {
 
-// Faces in mask bit order.
-enum class CubeFace : uint8_t { PosX = 0, NegX = 1, PosY = 2, NegY = 3, PosZ = 4, NegZ = 5 };
-
 struct FaceInstance {
     // The face in world space: its first corner and the edges to the second and the fourth, so a
     // corner (u, v) in 0..1 lies at origin + u * right + v * up; counter-clockwise seen from outside.

@@ -30,9 +30,13 @@ public:
     RendererGl& operator=(const RendererGl&) = delete;
 
     void DrawMeshInstanced(const InstanceBatch& batch) override;
+    MeshHandle UploadChunkMesh(MeshHandle handle, const ChunkMesh&) override { return handle ? handle : 1; }
+    void ReleaseChunkMesh(MeshHandle) override {}
+    bool DrawChunkMesh(MeshHandle) override { return true; }
     int DrawCallsLastFrame() const override { return _drawCallsLastFrame; }
     // Faces of instanced cubes drawn last frame, after the masks.
     long FacesLastFrame() const { return _facesLastFrame; }
+    long QuadsLastFrame() const { return _quadsLastFrame; }
 
     // Keeps every frame in an offscreen picture (then shown in the window) so the last one can be
     // read back at any time. Hidden windows always draw this way.
@@ -114,6 +118,7 @@ private:
 
     int _drawCallsLastFrame = 0;
     long _facesLastFrame = 0;
+    long _quadsLastFrame = 0;
     int _drawCalls = 0;
     long _faces = 0;
     float _frameMs = 0.0f;
