@@ -148,7 +148,8 @@ out vec2 vNdc;
 const vec2 P[3] = vec2[3](vec2(-1, -1), vec2(3, -1), vec2(-1, 3));
 void main() {
     vNdc = P[gl_VertexID];
-    gl_Position = vec4(P[gl_VertexID], 0.0, 1.0);
+    // At the far plane: drawn after the solid geometry, it shades only the pixels left uncovered.
+    gl_Position = vec4(P[gl_VertexID], 1.0, 1.0);
 }
 )";
 
@@ -263,6 +264,7 @@ struct RendererGl::Program {
 RendererGl::RendererGl(WindowSdl& window, Scene& scene) : _window(window), _scene(scene) {
     Log::Info("OpenGL {0} on {1}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    _chunkMeshes = std::make_unique<ChunkMeshesGl>();
     _faceProgram = std::make_unique<Program>(FaceVertex, FaceFragment);
     _meshProgram = std::make_unique<Program>(MeshVertexShader, MeshFragment);
     _meshInstancedProgram = std::make_unique<Program>(MeshVertexShader, MeshFragment, "#define INSTANCED\n");
@@ -318,6 +320,31 @@ RendererGl::~RendererGl() {
 void RendererGl::DrawMeshInstanced(const InstanceBatch& batch) {
     if (!batch.matrices.empty())
         _pending.push_back(&batch);
+}
+
+IRenderer::MeshHandle RendererGl::UploadChunkMesh(MeshHandle handle, const ChunkMesh& mesh) {
+    return _chunkMeshes->Upload(handle, mesh);
+}
+
+void RendererGl::ReleaseChunkMesh(MeshHandle handle) {
+    _chunkMeshes->Release(handle);
+}
+
+bool RendererGl::DrawChunkMesh(MeshHandle handle) {
+    return _chunkMeshes->Queue(handle);
+}
+
+ChunkMeshesGl::FrameView RendererGl::ChunkView(const View& view) const {
+    ChunkMeshesGl::FrameView v;
+    v.viewProjection = view.viewProjection;
+    v.eye = view.position;
+    v.sunDirection = SunDirection;
+    Color horizon = Mix(view.sky, Color::White(), 0.32f);
+    v.fogColor = {horizon.r, horizon.g, horizon.b};
+    v.fogStart = view.farPlane * FogStartOfFar;
+    v.fogEnd = view.farPlane * FogEndOfFar;
+    v.farPlane = view.farPlane;
+    return v;
 }
 
 void RendererGl::BeginFrame(float) {
@@ -519,8 +546,10 @@ void RendererGl::SetFrameUniforms(const Program& p, const View& view) {
 }
 
 void RendererGl::DrawSky(const View& view) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     SetFrameUniforms(*_skyProgram, view);
     _skyProgram->Set("uInvViewProj", view.viewProjection.Inverse());
     Color horizon = Mix(view.sky, Color::White(), 0.32f);
@@ -529,6 +558,8 @@ void RendererGl::DrawSky(const View& view) {
     _skyProgram->Set("uZenith", Vector3{zenith.r, zenith.g, zenith.b});
     glBindVertexArray(_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
 }
 
 void RendererGl::DrawBatches(const View& view, bool translucent) {
@@ -550,6 +581,7 @@ void RendererGl::DrawBatches(const View& view, bool translucent) {
         if (u.faces) {
             glDrawArraysInstanced(GL_TRIANGLES, 0, 6, u.instances);
             _faces += u.instances;
+            _quads += u.instances;
         } else {
             Mesh& mesh = MeshFor(batch->mesh);
             if (mesh.doubleSided)
@@ -694,7 +726,8 @@ void RendererGl::DrawStats(int width, int height) {
     const float fps = _frameMs > 0.0f ? 1000.0f / _frameMs : 0.0f;
     std::snprintf(line1, sizeof line1, "FPS %.1f  FRAME %.2f MS", static_cast<double>(fps),
                   static_cast<double>(_frameMs));
-    std::snprintf(line2, sizeof line2, "DRAWS %d  FACES %ld  %dx%d", _drawCalls, _faces, width, height);
+    std::snprintf(line2, sizeof line2, "DRAWS %d  FACES %ld  %dx%d", _drawCalls + _chunkMeshes->DrawCalls(),
+                  _faces + _chunkMeshes->CellFaces(), width, height);
     const float pixel = 3.0f, margin = 10.0f, lineHeight = (DebugText::GlyphHeight + 3) * pixel;
     UiBatch batch;
     UiQuad background;
@@ -738,9 +771,11 @@ void RendererGl::EnsureTarget(int width, int height) {
 void RendererGl::Draw() {
     _drawCalls = 0;
     _faces = 0;
+    _quads = 0;
     const int width = _window.DrawableWidth(), height = _window.DrawableHeight();
     if (!_drawing || width <= 0 || height <= 0) {
         _pending.clear();
+        _chunkMeshes->EndFrame();
         return;
     }
     const bool offscreen = _capture || _window.Hidden();
@@ -753,7 +788,8 @@ void RendererGl::Draw() {
     glClearColor(view.sky.r, view.sky.g, view.sky.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawSky(view);
+    const ChunkMeshesGl::FrameView chunkView = ChunkView(view);
+    _chunkMeshes->Cull(chunkView);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -762,13 +798,16 @@ void RendererGl::Draw() {
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
+    _chunkMeshes->DrawOpaque(chunkView);
     DrawBatches(view, false);
     DrawMeshRenderers(view, false);
+    DrawSky(view);
 
     // See-through things last, over everything solid, without hiding each other.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    _chunkMeshes->DrawTranslucent(chunkView);
     DrawBatches(view, true);
     DrawMeshRenderers(view, true);
 
@@ -799,8 +838,10 @@ void RendererGl::Draw() {
         _frameMs = _frameMs <= 0.0f ? ms : _frameMs + (ms - _frameMs) * 0.1f;
     }
     _lastDrawTicks = now;
-    _drawCallsLastFrame = _drawCalls;
-    _facesLastFrame = _faces;
+    _drawCallsLastFrame = _drawCalls + _chunkMeshes->DrawCalls();
+    _facesLastFrame = _faces + _chunkMeshes->CellFaces();
+    _quadsLastFrame = _quads + _chunkMeshes->Quads();
+    _chunkMeshes->EndFrame();
     DropUnused();
     _pending.clear();
 }

@@ -14,6 +14,7 @@
 #include "engine/core/Matrix4x4.h"
 #include "engine/render/FaceInstances.h"
 #include "engine/render/IRenderer.h"
+#include "engine/render/gl/ChunkMeshesGl.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace vg {
@@ -30,11 +31,11 @@ public:
     RendererGl& operator=(const RendererGl&) = delete;
 
     void DrawMeshInstanced(const InstanceBatch& batch) override;
-    MeshHandle UploadChunkMesh(MeshHandle handle, const ChunkMesh&) override { return handle ? handle : 1; }
-    void ReleaseChunkMesh(MeshHandle) override {}
-    bool DrawChunkMesh(MeshHandle) override { return true; }
+    MeshHandle UploadChunkMesh(MeshHandle handle, const ChunkMesh& mesh) override;
+    void ReleaseChunkMesh(MeshHandle handle) override;
+    bool DrawChunkMesh(MeshHandle handle) override;
     int DrawCallsLastFrame() const override { return _drawCallsLastFrame; }
-    // Faces of instanced cubes drawn last frame, after the masks.
+    // Cell faces of chunk meshes and instanced cubes drawn last frame, and the quads that drew them.
     long FacesLastFrame() const { return _facesLastFrame; }
     long QuadsLastFrame() const { return _quadsLastFrame; }
 
@@ -87,6 +88,7 @@ private:
     Uploaded& Upload(const InstanceBatch& batch);
     void EnsureTarget(int width, int height);
     void DrawSky(const View& view);
+    ChunkMeshesGl::FrameView ChunkView(const View& view) const;
     void DrawBatches(const View& view, bool translucent);
     void DrawMeshRenderers(const View& view, bool translucent);
     void DrawUi(const View& view, int width, int height);
@@ -98,6 +100,7 @@ private:
 
     WindowSdl& _window;
     Scene& _scene;
+    std::unique_ptr<ChunkMeshesGl> _chunkMeshes;
     std::unique_ptr<Program> _faceProgram, _meshProgram, _meshInstancedProgram, _skyProgram, _uiProgram;
     unsigned _emptyVao = 0;
     unsigned _uiVao = 0, _uiVbo = 0;
@@ -121,6 +124,7 @@ private:
     long _quadsLastFrame = 0;
     int _drawCalls = 0;
     long _faces = 0;
+    long _quads = 0;
     float _frameMs = 0.0f;
     uint64_t _lastDrawTicks = 0;
 };
