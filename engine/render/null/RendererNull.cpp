@@ -23,7 +23,7 @@ void RendererNull::DrawMeshInstanced(const InstanceBatch& batch) {
 IRenderer::MeshHandle RendererNull::UploadChunkMesh(MeshHandle handle, const ChunkMesh& mesh) {
     if (handle == NoMesh || !_meshes.count(handle))
         handle = _nextHandle++;
-    _meshes[handle] = Kept{mesh, _frames};
+    _meshes[handle] = Kept{mesh, mesh.CellFaces(), _frames};
     ++_uploads;
     return handle;
 }
@@ -37,14 +37,9 @@ bool RendererNull::DrawChunkMesh(MeshHandle handle) {
     if (it == _meshes.end())
         return false;
     it->second.lastUsed = _frames;
-    const ChunkMesh* mesh = &it->second.mesh;
-    if (mesh->quads.empty())
-        return true;
-    _pending.chunks.push_back({handle, mesh->origin, mesh->quads.size(), mesh->CellFaces()});
-    std::map<std::string, size_t> faces;
-    for (const ChunkQuad& q : mesh->quads)
-        faces[mesh->materials.at(q.material)] += q.CellFaces();
-    _pending.chunkFaces.push_back(std::move(faces));
+    const ChunkMesh& mesh = it->second.mesh;
+    if (!mesh.quads.empty())
+        _pending.chunks.push_back({handle, mesh.origin, mesh.quads.size(), it->second.cellFaces});
     return true;
 }
 
@@ -54,9 +49,10 @@ int RendererNull::DrawCallsLastFrame() const {
 
 std::map<std::string, size_t> RendererNull::LastFrameChunkFacesByMaterial() const {
     std::map<std::string, size_t> all;
-    for (const auto& faces : _lastFrame.chunkFaces)
-        for (const auto& [material, n] : faces)
-            all[material] += n;
+    for (const RecordedChunk& chunk : _lastFrame.chunks)
+        if (const ChunkMesh* mesh = Mesh(chunk.handle))
+            for (const ChunkQuad& q : mesh->quads)
+                all[mesh->materials.at(q.material)] += q.CellFaces();
     return all;
 }
 

@@ -41,7 +41,7 @@ public:
     // Instanced batches and scene meshes (mesh and material of each) of the last frame.
     const std::vector<RecordedDraw>& LastFrameDraws() const { return _lastFrame.draws; }
     const std::vector<RecordedChunk>& LastFrameChunks() const { return _lastFrame.chunks; }
-    // Cell faces drawn last frame by chunk meshes, per material.
+    // Cell faces drawn last frame by chunk meshes, per material, from the meshes as they stand now.
     std::map<std::string, size_t> LastFrameChunkFacesByMaterial() const;
     // Null for a handle that is not (or no longer) uploaded.
     const ChunkMesh* Mesh(MeshHandle handle) const;
@@ -53,11 +53,11 @@ private:
     struct Frame {
         std::vector<RecordedDraw> draws;
         std::vector<RecordedChunk> chunks;
-        std::vector<std::map<std::string, size_t>> chunkFaces;
     };
     const RenderRegistry* _registry;
     struct Kept {
         ChunkMesh mesh;
+        size_t cellFaces = 0;
         long lastUsed = 0;  // frame it was uploaded or last drawn in
     };
     std::map<MeshHandle, Kept> _meshes;
