@@ -1,7 +1,7 @@
 #include "scenes/BootScene.h"
 
 #include "engine/scene/Scene.h"
-#include "game/frame/Boot.h"
+#include "game/frame/boot/Boot.h"
 #include "scenes/LoadingScreenCanvas.h"
 
 namespace vg::scenes {

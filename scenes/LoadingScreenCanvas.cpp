@@ -7,8 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/frame/LoadingScreen.h"
-#include "game/frame/SlicedFilledImage.h"
+#include "game/frame/boot/LoadingScreen.h"
+#include "game/frame/components/SlicedFilledImage.h"
 
 namespace vg::scenes {
 

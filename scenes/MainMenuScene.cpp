@@ -1,7 +1,7 @@
 #include "scenes/MainMenuScene.h"
 
 #include "engine/scene/Scene.h"
-#include "game/frame/CompositionOrder.h"
+#include "game/frame/composition/CompositionOrder.h"
 
 namespace vg::scenes {
 

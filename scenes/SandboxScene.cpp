@@ -8,7 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
-#include "game/frame/CompositionOrder.h"
+#include "game/frame/composition/CompositionOrder.h"
 #include "scenes/CellLayout.h"
 #include "scenes/SceneBlockWorld.h"
 

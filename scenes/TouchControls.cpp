@@ -8,11 +8,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSprite.h"
-#include "game/control/ButtonTrackingArea.h"
-#include "game/control/ButtonTrackingAreaColor.h"
-#include "game/control/Joystick.h"
-#include "game/control/MobileInteractiveArea.h"
-#include "game/control/RaycastTarget.h"
+#include "game/control/input/ButtonTrackingArea.h"
+#include "game/control/input/ButtonTrackingAreaColor.h"
+#include "game/control/input/Joystick.h"
+#include "game/control/input/MobileInteractiveArea.h"
+#include "game/control/input/RaycastTarget.h"
 
 namespace vg::scenes {
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/IFillImage.h"
 #include "game/blocks/IBlockHealthView.h"
-#include "game/frame/IGameLoop.h"
+#include "game/frame/composition/IGameLoop.h"
 
 namespace vg {
 

@@ -9,7 +9,7 @@
 #include "game/blocks/Block.h"
 #include "game/blocks/ChunkMesher.h"
 #include "game/blocks/GridExtensions.h"
-#include "game/frame/GameLayers.h"
+#include "game/frame/composition/GameLayers.h"
 #include "game/items/ItemAssets.h"
 #include "game/items/ItemExtensions.h"
 

@@ -14,7 +14,7 @@
 #include "engine/render/IRenderer.h"
 #include "game/blocks/BlockGrid.h"
 #include "game/blocks/IBlockDrawRule.h"
-#include "game/frame/IGameLoop.h"
+#include "game/frame/composition/IGameLoop.h"
 #include "game/items/ItemsList.h"
 #include "game/items/NullableItem.h"
 

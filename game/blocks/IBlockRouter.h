@@ -1,7 +1,7 @@
 // Role of the router that turns input into placing and digging; driven as a frame loop.
 #pragma once
 
-#include "game/frame/IGameLoop.h"
+#include "game/frame/composition/IGameLoop.h"
 
 namespace vg {
 class IBlockRouter : public IGameLoop {};

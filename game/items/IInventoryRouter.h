@@ -1,7 +1,7 @@
 // Role of the router that applies input and pick-ups to the inventory; driven as a frame loop.
 #pragma once
 
-#include "game/frame/IGameLoop.h"
+#include "game/frame/composition/IGameLoop.h"
 
 namespace vg {
 class IInventoryRouter : public IGameLoop {};

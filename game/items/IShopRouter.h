@@ -1,7 +1,7 @@
 // Role of the router that turns shop requests into purchases; driven as a frame loop.
 #pragma once
 
-#include "game/frame/IGameLoop.h"
+#include "game/frame/composition/IGameLoop.h"
 
 namespace vg {
 class IShopRouter : public IGameLoop {};

@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/blocks/Block.h"
-#include "game/frame/GameLayers.h"
+#include "game/frame/composition/GameLayers.h"
 
 namespace vg {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
 #include "game/blocks/Block.h"
-#include "game/frame/SaveFacade.h"
+#include "game/frame/settings/SaveFacade.h"
 #include "game/items/ItemExtensions.h"
 
 namespace vg {

@@ -7,7 +7,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/blocks/BlocksCommunication.h"
-#include "game/frame/SerializableVector3Int.h"
+#include "game/frame/settings/SerializableVector3Int.h"
 #include "game/items/ItemsList.h"
 
 namespace vg {

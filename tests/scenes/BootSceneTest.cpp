@@ -6,9 +6,9 @@
 #include "engine/services/Assets.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/RectTransform.h"
-#include "game/frame/LevelList.h"
-#include "game/frame/LoadingScreen.h"
-#include "game/frame/SlicedFilledImage.h"
+#include "game/frame/boot/LevelList.h"
+#include "game/frame/boot/LoadingScreen.h"
+#include "game/frame/components/SlicedFilledImage.h"
 #include "scenes/SceneCatalogue.h"
 
 namespace vg {

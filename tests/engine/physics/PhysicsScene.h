@@ -12,7 +12,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/frame/GameLayers.h"
+#include "game/frame/composition/GameLayers.h"
 
 namespace vg::test {
 

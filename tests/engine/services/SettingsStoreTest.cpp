@@ -6,8 +6,8 @@
 #include <limits>
 #include <memory>
 
+#include "backends/sqlite/SettingsStoreSqlite.h"
 #include "engine/services/SettingsStoreMemory.h"
-#include "engine/services/SettingsStoreSqlite.h"
 #include "tests/engine/services/TempDir.h"
 
 namespace vg {

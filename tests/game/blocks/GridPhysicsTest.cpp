@@ -4,7 +4,7 @@
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/frame/GameLayers.h"
+#include "game/frame/composition/GameLayers.h"
 #include "tests/game/blocks/BlockWorldFixture.h"
 
 namespace vg {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Random.h"
 #include "game/blocks/GridExtensions.h"
-#include "game/frame/GameLayers.h"
+#include "game/frame/composition/GameLayers.h"
 #include "tests/game/blocks/BlockWorldFixture.h"
 
 namespace vg {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/SettingsStoreMemory.h"
-#include "game/frame/SaveFacade.h"
+#include "game/frame/settings/SaveFacade.h"
 #include "game/sandbox/GridClear.h"
 #include "tests/game/blocks/BlockWorldFixture.h"
 

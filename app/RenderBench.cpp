@@ -1,0 +1,75 @@
+#include "app/RenderBench.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/Backends.h"
+#include "app/FrameClock.h"
+#include "backends/gl/RendererGl.h"
+#include "backends/gl/WindowSdl.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "game/blocks/GridView.h"
+#include "scenes/RenderBenchScene.h"
+#include "scenes/SceneBlockWorld.h"
+
+namespace vg::app {
+
+namespace {
+
+// Frames per second over a stretch of frames at least `seconds` long, after a warm-up.
+double MeasureFps(Engine& engine, IWindow& window, double seconds) {
+    FrameClock clock;
+    for (int i = 0; i < 20 && !window.CloseRequested(); ++i) {
+        window.PollEvents();
+        engine.RunFrame(clock.Tick());
+    }
+    auto start = std::chrono::steady_clock::now();
+    long frames = 0;
+    double elapsed = 0;
+    while ((elapsed < seconds || frames < 30) && !window.CloseRequested()) {
+        window.PollEvents();
+        engine.RunFrame(clock.Tick());
+        ++frames;
+        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return elapsed > 0 ? static_cast<double>(frames) / elapsed : 0.0;
+}
+
+}  // namespace
+
+int RunRenderBench(const Options& options) {
+    EngineOptions engineOptions;
+    engineOptions.seed = options.seed;
+    engineOptions.headless = false;
+    Engine engine(engineOptions);
+    WindowSdl window(WindowFor(options, false));
+    window.SetStatsVisible(options.stats);
+    // The window's input is played, so its queue is emptied every frame.
+    engine.GetInput().AddFeed(&window.InputFeed());
+    RendererGl renderer(window, engine.GetScene());
+    engine.Context().renderer = &renderer;
+    engine.AddSystem(&renderer);
+    engine.Scenes().Register(
+        "RenderBench", [&](Scene& scene) { scenes::BuildRenderBenchScene(scene, options.benchRender); });
+    engine.Scenes().LoadScene("RenderBench");
+    auto* blocks = engine.GetScene().FindObjectOfType<scenes::SceneBlockWorld>();
+    if (!options.screenshot.empty())
+        renderer.SetCapture(true);
+
+    std::printf("blocks %zu, %dx%d, vsync off\n", blocks->View().DrawnCellCount(), window.DrawableWidth(),
+                window.DrawableHeight());
+    int result = 0;
+    double fps = MeasureFps(engine, window, 4.0);
+    std::printf("grid view: %8.1f fps  %7.2f ms/frame  %d draws  %ld faces  %ld quads\n", fps,
+                fps > 0 ? 1000.0 / fps : 0.0, renderer.DrawCallsLastFrame(), renderer.FacesLastFrame(),
+                renderer.QuadsLastFrame());
+    std::fflush(stdout);
+    if (!options.screenshot.empty() && !renderer.WriteScreenshot(options.screenshot))
+        result = 1;
+    engine.GetInput().RemoveFeed(&window.InputFeed());
+    engine.GetScene().Clear();
+    return result;
+}
+
+}  // namespace vg::app

@@ -1,0 +1,134 @@
+// The physics world's trigger and contact delivery: which trigger pairs began, stayed and ended,
+// and the collision calls of the step's contacts.
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/physics/BoxSweep.h"
+#include "engine/physics/PhysicsWorldInternals.h"
+
+namespace vg {
+
+using namespace physics_internal;
+
+void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out) {
+    for (Rigidbody* body : _bodies)
+        for (Collider* c : body->_colliders) {
+            const Record& mine = _records[static_cast<size_t>(c->_slot)];
+            int layer = c->gameObject().Layer();
+            Visit(SpatialHash::CellsOf(mine.bounds), NextStamp(), [&](uint32_t slot) {
+                const Record& r = _records[slot];
+                Collider* other = r.collider;
+                if (other == c || !(c->IsTrigger() || other->IsTrigger()) || other->_attachedBody == body)
+                    return;
+                if (!_layers.LayersCollide(layer, other->gameObject().Layer()) ||
+                    !BoundsOverlap(mine.bounds, r.bounds, Skin))
+                    return;
+                bool first = c->_serial < other->_serial;
+                out.push_back(
+                    {PairKey(c->_serial, other->_serial), first ? c : other, first ? other : c, false});
+            });
+        }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const TriggerPair& a, const TriggerPair& b) { return a.key < b.key; });
+    out.erase(std::unique(out.begin(), out.end(),
+                          [](const TriggerPair& a, const TriggerPair& b) { return a.key == b.key; }),
+              out.end());
+}
+
+void PhysicsWorld::DeliverTriggers(std::vector<TriggerPair> current) {
+    enum Kind { Enter, Stay, Exit };
+    struct Event {
+        Kind kind;
+        uint64_t key;
+        Ref<Collider> a, b;
+    };
+    std::vector<Event> events;
+    std::vector<TriggerPair> old = std::move(_pairs);
+    size_t i = 0, j = 0;
+    while (i < old.size() || j < current.size()) {
+        if (j == current.size() || (i < old.size() && old[i].key < current[j].key)) {
+            if (old[i].entered)
+                events.push_back({Exit, old[i].key, old[i].a, old[i].b});
+            ++i;
+        } else if (i == old.size() || current[j].key < old[i].key) {
+            events.push_back({Enter, current[j].key, current[j].a, current[j].b});
+            ++j;
+        } else {
+            current[j].entered = old[i].entered;
+            events.push_back({current[j].entered ? Stay : Enter, current[j].key, current[j].a, current[j].b});
+            ++i;
+            ++j;
+        }
+    }
+    for (TriggerPair& p : old)
+        for (Collider* c : {p.a.Get(), p.b.Get()})
+            if (c)
+                c->_pairCount = 0;
+    for (TriggerPair& p : current)
+        for (Collider* c : {p.a.Get(), p.b.Get()})
+            ++c->_pairCount;
+    _pairs = std::move(current);
+
+    auto live = [&](uint64_t key) -> TriggerPair* {
+        auto it = std::lower_bound(_pairs.begin(), _pairs.end(), key,
+                                   [](const TriggerPair& p, uint64_t k) { return p.key < k; });
+        return it != _pairs.end() && it->key == key ? &*it : nullptr;
+    };
+    for (Event& e : events) {
+        if (e.kind == Exit) {
+            if (e.a && e.b)
+                Notify(*e.a, e.b, [](Behaviour& b, Collider& o) { b.OnTriggerExit(o); });
+            if (e.a && e.b)
+                Notify(*e.b, e.a, [](Behaviour& b, Collider& o) { b.OnTriggerExit(o); });
+            continue;
+        }
+        // A callback may have ended this pair already (its exit was sent then): say nothing more.
+        TriggerPair* p = live(e.key);
+        if (!p)
+            continue;
+        p->entered = true;
+        if (e.kind == Enter) {
+            Notify(*e.a, e.b, [](Behaviour& b, Collider& o) { b.OnTriggerEnter(o); });
+            if (live(e.key))
+                Notify(*e.b, e.a, [](Behaviour& b, Collider& o) { b.OnTriggerEnter(o); });
+        } else {
+            Notify(*e.a, e.b, [](Behaviour& b, Collider& o) { b.OnTriggerStay(o); });
+            if (live(e.key))
+                Notify(*e.b, e.a, [](Behaviour& b, Collider& o) { b.OnTriggerStay(o); });
+        }
+    }
+}
+
+void PhysicsWorld::DeliverContacts(std::vector<Contact> contacts) {
+    std::stable_sort(contacts.begin(), contacts.end(),
+                     [](const Contact& a, const Contact& b) { return a.key < b.key; });
+    contacts.erase(std::unique(contacts.begin(), contacts.end(),
+                               [](const Contact& a, const Contact& b) { return a.key == b.key; }),
+                   contacts.end());
+    std::vector<uint64_t> keys;
+    keys.reserve(contacts.size());
+    for (const Contact& c : contacts)
+        keys.push_back(c.key);
+    std::vector<uint64_t> previous = std::move(_contactKeys);
+    _contactKeys = std::move(keys);
+    struct Fresh {
+        Ref<Collider> self, other;
+        Vector3 normal, point;
+    };
+    std::vector<Fresh> fresh;
+    for (const Contact& c : contacts)
+        if (!std::binary_search(previous.begin(), previous.end(), c.key))
+            fresh.push_back({c.self, c.other, c.normal, c.point});
+    for (Fresh& f : fresh) {
+        if (!f.self || !f.other || !f.self->Registered() || !f.other->Registered())
+            continue;
+        Notify(*f.self, f.other, [&](Behaviour& b, Collider& o) {
+            b.OnCollisionEnter(Collision{&o, f.normal, f.point});
+        });
+        if (f.self && f.other)
+            Notify(*f.other, f.self, [&](Behaviour& b, Collider& o) {
+                b.OnCollisionEnter(Collision{&o, -f.normal, f.point});
+            });
+    }
+}
+
+}  // namespace vg

@@ -1,0 +1,43 @@
+#include "game/courses/CourseRoot.h"
+
+#include "engine/core/Errors.h"
+#include "game/control/input/ButtonTrackingArea.h"
+#include "game/control/input/Joystick.h"
+#include "game/control/input/MobileInput.h"
+#include "game/control/input/MobileInteractiveArea.h"
+#include "game/control/movement/MovementRoot.h"
+#include "game/control/movement/MovementRouterFactory.h"
+
+namespace vg {
+
+CourseRoot::CourseRoot() = default;
+CourseRoot::~CourseRoot() = default;
+
+void CourseRoot::Setup(Controls controls) {
+    _movementRoot = Ref<MovementRoot>(controls.movementRoot);
+    _mobileUi = Ref<GameObject>(controls.mobileUi);
+    _movementJoystick = Ref<Joystick>(controls.movementJoystick);
+    _mobileInteractiveArea = Ref<MobileInteractiveArea>(controls.mobileInteractiveArea);
+    _sprint = Ref<ButtonTrackingArea>(controls.sprint);
+    _jump = Ref<ButtonTrackingArea>(controls.jump);
+}
+
+std::unique_ptr<IInput> CourseRoot::CreateTargetInput() {
+    if (GameObject* ui = _mobileUi.Get())
+        ui->SetActive(true);
+    // No attack, zoom or drop controls on the courses.
+    return std::make_unique<MobileInput>(_movementJoystick.Get(), _mobileInteractiveArea.Get(),
+                                         StepChangeDistanceCamera, _jump.Get(), _sprint.Get(), nullptr,
+                                         nullptr, nullptr);
+}
+
+void CourseRoot::Compose() {
+    MovementRoot* movementRoot = _movementRoot.Get();
+    if (!movementRoot)
+        throw NullReferenceException("_movementRoot");
+    _input = CreateTargetInput();
+    std::unique_ptr<MovementRouterFactory> factory = CreateFactory(*_input);
+    movementRoot->Initialize(*factory);
+}
+
+}  // namespace vg

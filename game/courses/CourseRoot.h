@@ -1,0 +1,54 @@
+// The mode root shared by the two parkour courses: it builds the touch command source and hands the
+// movement root the router factory its course makes. It drives no loops and comes before the
+// movement root.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/GameObject.h"
+#include "game/frame/composition/CompositeRoot.h"
+
+namespace vg {
+
+class IInput;
+class MovementRoot;
+class MovementRouterFactory;
+class Joystick;
+class MobileInteractiveArea;
+class ButtonTrackingArea;
+
+class CourseRoot : public CompositeRoot {
+public:
+    static constexpr float StepChangeDistanceCamera = 0.5f;
+
+    struct Controls {
+        MovementRoot* movementRoot = nullptr;
+        GameObject* mobileUi = nullptr;
+        Joystick* movementJoystick = nullptr;
+        MobileInteractiveArea* mobileInteractiveArea = nullptr;
+        ButtonTrackingArea* sprint = nullptr;
+        ButtonTrackingArea* jump = nullptr;
+    };
+    // Scene data.
+    void Setup(Controls controls);
+
+    void Compose() override;
+    std::unique_ptr<IInput> CreateTargetInput();
+    IInput* Input() const { return _input.get(); }
+    CourseRoot();
+    ~CourseRoot() override;
+
+protected:
+    virtual std::unique_ptr<MovementRouterFactory> CreateFactory(IInput& input) = 0;
+
+private:
+    Ref<MovementRoot> _movementRoot;
+    Ref<GameObject> _mobileUi;
+    Ref<Joystick> _movementJoystick;
+    Ref<MobileInteractiveArea> _mobileInteractiveArea;
+    Ref<ButtonTrackingArea> _sprint;
+    Ref<ButtonTrackingArea> _jump;
+    std::unique_ptr<IInput> _input;
+};
+
+}  // namespace vg

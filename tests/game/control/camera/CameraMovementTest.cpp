@@ -1,0 +1,184 @@
+#include "game/control/camera/CameraMovement.h"
+
+#include <gtest/gtest.h>
+
+#include "backends/sqlite/SettingsStoreSqlite.h"
+#include "engine/Engine.h"
+#include "engine/core/Errors.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/SettingsStoreMemory.h"
+#include "game/frame/settings/SaveFacade.h"
+#include "tests/engine/services/TempDir.h"
+
+namespace vg {
+namespace {
+
+using StatePtr = CameraMovement::StatePtr;
+
+StatePtr First() {
+    return std::make_shared<CameraDefinitionState>(CameraDefinitionState::FirstPerson());
+}
+StatePtr Third() {
+    return std::make_shared<CameraDefinitionState>(CameraDefinitionState::ThirdPerson());
+}
+
+class CameraMovementTest : public ::testing::Test {
+protected:
+    CameraMovementTest() {
+        SaveFacade::UseStore(&store);
+        Scene& scene = engine.GetScene();
+        target = scene.CreateGameObject("Player");
+        GameObject* pivot = scene.CreateGameObject("Pivot");
+        GameObject* rotator = scene.CreateGameObject("Rotator");
+        rotator->transform().SetParent(&pivot->transform(), false);
+        GameObject* cameraObject = scene.CreateGameObject("Camera");
+        cameraObject->transform().SetParent(&rotator->transform(), false);
+        camera = cameraObject->AddComponent<Camera>();
+        rig = pivot->AddComponent<CameraMovement>();
+        rig->Setup(*camera, target->transform(), 1);
+    }
+    ~CameraMovementTest() override { SaveFacade::UseStore(nullptr); }
+
+    SettingsStoreMemory store;
+    Engine engine;
+    GameObject* target = nullptr;
+    Camera* camera = nullptr;
+    CameraMovement* rig = nullptr;
+};
+
+TEST_F(CameraMovementTest, ZoomStepsCrossTheBarrierBothWaysAndKeepEachViewsLimits) {
+    auto third = Third();
+    rig->Initialize(First(), third, third);
+    ASSERT_FALSE(rig->FirstPersonPerspective());
+    EXPECT_FLOAT_EQ(rig->CurrentState().DistanceToTarget(), 7);
+
+    rig->ChangeDistance(0.5f);  // the far limit holds
+    EXPECT_FLOAT_EQ(rig->CurrentState().DistanceToTarget(), 7);
+    for (int i = 0; i < 10; ++i)
+        rig->ChangeDistance(-0.5f);
+    EXPECT_FALSE(rig->FirstPersonPerspective());
+    EXPECT_FLOAT_EQ(rig->CurrentState().DistanceToTarget(), 2);
+    rig->ChangeDistance(-0.5f);  // 1.5 lies in the barrier band: first person at 0
+    EXPECT_TRUE(rig->FirstPersonPerspective());
+    EXPECT_FLOAT_EQ(rig->CurrentState().DistanceToTarget(), 0);
+    rig->ChangeDistance(-0.5f);
+    EXPECT_TRUE(rig->FirstPersonPerspective());
+    EXPECT_FLOAT_EQ(rig->CurrentState().DistanceToTarget(), 0);
+    rig->ChangeDistance(0.5f);  // 0.5 snaps out to 2
+    EXPECT_FALSE(rig->FirstPersonPerspective());
+    EXPECT_FLOAT_EQ(rig->CurrentState().DistanceToTarget(), 2);
+}
+
+TEST_F(CameraMovementTest, LookTurnsByHalfTheSensitivityAndPitchStaysInTheViewsRange) {
+    rig->Initialize(First(), Third(), nullptr);
+    engine.RunFrame();
+    rig->ChangeRotation(10, 0);
+    EXPECT_FLOAT_EQ(rig->TargetRotation().y, 5);
+
+    struct Case {
+        float zoom;
+        float min, max;
+    };
+    for (Case c : {Case{0, -70, 80}, Case{-7, -85, 85}}) {
+        rig->ChangeDistance(c.zoom);
+        rig->ChangeRotation(0, 1000);
+        EXPECT_FLOAT_EQ(rig->TargetRotation().x, c.min);
+        rig->ChangeRotation(0, -1000);
+        EXPECT_FLOAT_EQ(rig->TargetRotation().x, c.max);
+    }
+    // Yaw keeps accumulating without wrapping.
+    for (int i = 0; i < 100; ++i)
+        rig->ChangeRotation(10, 0);
+    EXPECT_FLOAT_EQ(rig->TargetRotation().y, 505);
+}
+
+TEST_F(CameraMovementTest, MissingStatesAndBadValuesAreRefusedByName) {
+    try {
+        rig->Initialize(nullptr, Third(), nullptr);
+        ADD_FAILURE();
+    } catch (const NullReferenceException& e) {
+        EXPECT_STREQ(e.what(), "firstPersonCameraDefinitionState");
+    }
+    try {
+        rig->Initialize(First(), nullptr, nullptr);
+        ADD_FAILURE();
+    } catch (const NullReferenceException& e) {
+        EXPECT_STREQ(e.what(), "thirdPersonCameraDefinitionState");
+    }
+    rig->Initialize(First(), Third(), nullptr);
+    EXPECT_THROW(rig->ReplaceFirstPersonState(nullptr), NullReferenceException);
+    try {
+        rig->ChangeSensitivity(-1);
+        ADD_FAILURE();
+    } catch (const ArgumentOutOfRangeException& e) {
+        EXPECT_EQ(e.ParamName(), "value");
+    }
+    try {
+        rig->ChangeFieldOfView(0);
+        ADD_FAILURE();
+    } catch (const ArgumentOutOfRangeException& e) {
+        EXPECT_EQ(e.ParamName(), "fieldOfView");
+    }
+}
+
+TEST_F(CameraMovementTest, FieldOfViewEasesOverAShortTransitionAndARepeatDoesNotRestartIt) {
+    rig->Initialize(First(), Third(), nullptr);
+    engine.RunFrame();
+    rig->ChangeFieldOfView(70);
+    engine.RunFrames(3);  // 0.05 s into 0.15 s
+    float midway = camera->FieldOfView();
+    EXPECT_GT(midway, 60);
+    EXPECT_LT(midway, 70);
+    rig->ChangeFieldOfView(70);
+    engine.RunFrames(20);
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), 70);
+
+    // A new request finishes the running one at its target first.
+    rig->ChangeFieldOfView(60);
+    engine.RunFrame();
+    rig->ChangeFieldOfView(90);
+    engine.RunFrames(20);
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), 90);
+}
+
+TEST_F(CameraMovementTest, ThirdPersonPlacesTheCameraBehindThePivotAtItsDistance) {
+    rig->Initialize(First(), Third(), nullptr);
+    target->transform().SetPosition(Vector3(3, 1, 4));
+    engine.RunFrames(30);
+    Vector3 pivot = rig->transform().Position();
+    EXPECT_NEAR(pivot.x, 3, 1e-4);
+    EXPECT_NEAR(pivot.y, 1.7f, 1e-4);
+    EXPECT_NEAR(pivot.z, 4, 1e-4);
+    Vector3 toCamera = camera->transform().Position() - pivot;
+    EXPECT_NEAR(toCamera.Magnitude(), 7, 1e-3);
+    EXPECT_LT(toCamera.z, -6.9f);  // looking along +z, the camera stands behind
+}
+
+TEST(CameraSensitivityTest, AChangedSensitivitySurvivesARestart) {
+    testing::TempDir dir;
+    std::string path = dir / "settings.db";
+    for (int run = 0; run < 2; ++run) {
+        auto store = SettingsStoreSqlite::Open(path);
+        SaveFacade::UseStore(store.get());
+        {
+            Engine engine;
+            GameObject* target = engine.GetScene().CreateGameObject("Player");
+            GameObject* cameraObject = engine.GetScene().CreateGameObject("Camera");
+            Camera* camera = cameraObject->AddComponent<Camera>();
+            auto* rig = engine.GetScene().CreateGameObject("Pivot")->AddComponent<CameraMovement>();
+            rig->Setup(*camera, target->transform(), 1);
+            rig->Initialize(First(), Third(), nullptr);
+            if (run == 0) {
+                EXPECT_FLOAT_EQ(rig->Sensitivity(), 1);
+                rig->ChangeSensitivity(2.5f);
+            } else {
+                EXPECT_FLOAT_EQ(rig->Sensitivity(), 2.5f);
+            }
+        }
+        SaveFacade::UseStore(nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace vg

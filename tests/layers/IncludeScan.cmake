@@ -1,0 +1,17 @@
+# Fails when an engine, game or scene file includes a backend or a device library header, however
+# it spells the path (a relative path around the include directories is caught here too).
+set(forbidden "#[ \t]*include[ \t]*[<\"]([./]*backends/|SDL|SDL2/|epoxy/|sqlite3|GL/)")
+set(found "")
+foreach(layer engine game scenes)
+  file(GLOB_RECURSE files ${VG_SOURCE_DIR}/${layer}/*.h ${VG_SOURCE_DIR}/${layer}/*.cpp)
+  foreach(file ${files})
+    file(STRINGS ${file} lines REGEX "${forbidden}")
+    foreach(line ${lines})
+      file(RELATIVE_PATH name ${VG_SOURCE_DIR} ${file})
+      string(APPEND found "\n  ${name}: ${line}")
+    endforeach()
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "Only backends/ may include device headers:${found}")
+endif()
