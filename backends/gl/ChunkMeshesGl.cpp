@@ -120,11 +120,11 @@ void ChunkMeshesGl::EnsureIndices(size_t quads) {
         const uint32_t quad[6] = {v, v + 1, v + 2, v, v + 2, v + 3};
         std::copy(quad, quad + 6, indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
     }
-    // Chunks' vertex arrays keep the same buffer name, so they see the larger list too.
-    glBindVertexArray(0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
-                 indices.data(), GL_STATIC_DRAW);
+    // Chunks' vertex arrays keep the same buffer name, so they see the larger list too. Filled
+    // through the array target: the element target belongs to whichever vertex array is bound.
+    glBindBuffer(GL_ARRAY_BUFFER, _indexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
     _indexQuads = capacity;
 }
 
