@@ -19,6 +19,7 @@
 #include "engine/services/AnalyticsStandIns.h"
 #include "engine/services/Assets.h"
 #include "engine/services/Localization.h"
+#include "game/content/GameRenderContent.h"
 #include "game/frame/audio/EnableAudio.h"
 #include "game/frame/audio/PauseAudio.h"
 #include "game/frame/boot/LevelList.h"
@@ -112,6 +113,7 @@ int Run(const Options& options) {
     engineOptions.headless = options.headless;
     engineOptions.touchControls = options.controls == "touch";
     Engine engine(engineOptions);
+    GameRenderContent::Register(engine.Content());
     UseSurfaceSize(engine, options.windowWidth, options.windowHeight);
     // Read before anything starts, so that a bad script fails the run at once.
     std::unique_ptr<InputScript> inputScript;

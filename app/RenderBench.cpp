@@ -9,6 +9,7 @@
 #include "backends/gl/WindowSdl.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "game/content/GameRenderContent.h"
 #include "scenes/RenderBenchScene.h"
 #include "scenes/StandInBlockView.h"
 
@@ -42,6 +43,7 @@ int RunRenderBench(const Options& options) {
     engineOptions.seed = options.seed;
     engineOptions.headless = false;
     Engine engine(engineOptions);
+    GameRenderContent::Register(engine.Content());
     WindowSdl window(WindowFor(options, false));
     window.SetStatsVisible(options.stats);
     // The window's input is played, so its queue is emptied every frame.

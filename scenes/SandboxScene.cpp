@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/core/Quaternion.h"
-#include "engine/render/BoxCharacter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "game/content/BoxCharacter.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "scenes/CellLayout.h"
 #include "scenes/SceneBlockWorld.h"

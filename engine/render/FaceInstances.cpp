@@ -50,7 +50,7 @@ void FaceInstances::Build(const InstanceBatch& batch, FaceLook look, std::vector
             Store(f.origin, m.MultiplyPoint3x4(corner));
             Store(f.right, m.MultiplyVector(Rights[face]));
             Store(f.up, m.MultiplyVector(Ups[face]));
-            // Only the top turns: a turned side would put grass at the bottom.
+            // Only the top turns: a turned side would put its upper edge at the bottom.
             uint32_t t = face == static_cast<uint32_t>(CubeFace::PosY) ? turns : 0u;
             f.packed = face | (t << 3) | (variant << 5);
             out.push_back(f);
