@@ -13,6 +13,7 @@
 #include "app/RenderBench.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
@@ -108,6 +109,8 @@ void RunWindowed(Engine& engine, IWindow& window, const Options& options) {
 int Run(const Options& options) {
     if (options.benchRender > 0)
         return RunRenderBench(options);
+    // Before any window opens: missing game data fails the run at once, naming where it looked.
+    Log::Info("Game data from {0}", AssetsDir());
     EngineOptions engineOptions;
     engineOptions.seed = options.seed;
     engineOptions.headless = options.headless;
