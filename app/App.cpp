@@ -171,6 +171,14 @@ int Run(const Options& options) {
         RunHeadless(engine, backends, options);
     else
         RunWindowed(engine, window, options);
+    // A script cut short by --frames or --seconds says so: a demo that misses its end is no proof.
+    if (inputScript) {
+        if (inputScript->Finished())
+            Log::Info("Input script {0}: every event played", options.inputScript);
+        else
+            Log::Info("Input script {0}: the run ended before its last event (at {1} s)", options.inputScript,
+                      inputScript->Duration());
+    }
     int result = 0;
     if (!options.screenshot.empty() && !backends.WriteScreenshot(options.screenshot))
         result = 1;
