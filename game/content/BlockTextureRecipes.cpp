@@ -129,6 +129,14 @@ const BlockTextureRecipe* BlockTextureRecipes::For(const std::string& blockId) {
     return it == Table().end() ? nullptr : &it->second;
 }
 
+BlockTexture BlockTextureRecipes::Generate(const std::string& materialName) {
+    const std::string prefix = BlockTextureGenerator::Prefix;
+    if (materialName.rfind(prefix, 0) == 0)
+        if (const BlockTextureRecipe* recipe = For(materialName.substr(prefix.size())))
+            return BlockTextureGenerator::Generate(materialName, *recipe);
+    return BlockTextureGenerator().Generate(materialName);
+}
+
 void BlockTextureRecipes::Register(BlockTextureGenerator& generator) {
     for (const auto& [id, recipe] : Table())
         generator.Add(BlockTextureGenerator::Prefix + id, recipe);

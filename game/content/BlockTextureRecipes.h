@@ -14,6 +14,8 @@ public:
     static const BlockTextureRecipe* For(const std::string& blockId);
     // Adds every recipe as "block/<id>".
     static void Register(BlockTextureGenerator& generator);
+    // The texture of a material "block/<id>" as the renderer makes it, for painting outside a frame.
+    static BlockTexture Generate(const std::string& materialName);
 };
 
 }  // namespace vg

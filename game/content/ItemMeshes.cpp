@@ -1,5 +1,6 @@
 #include "game/content/ItemMeshes.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace vg {
@@ -101,6 +102,11 @@ const std::vector<std::string>& ItemMeshes::Names() {
     static const std::vector<std::string> names = {"bed", "pick",  "sword", "crossbow", "bolt",
                                                    "gun", "ingot", "gem",   "bot"};
     return names;
+}
+
+bool ItemMeshes::Has(const std::string& name) {
+    const auto& names = Names();
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 MeshData ItemMeshes::Build(const std::string& name) {

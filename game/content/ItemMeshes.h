@@ -12,6 +12,8 @@ class ItemMeshes {
 public:
     // "bed", "pick", "sword", "crossbow", "bolt", "gun", "ingot", "gem", "bot".
     static const std::vector<std::string>& Names();
+    static bool Has(const std::string& name);
+    // Throws std::invalid_argument for a name not in Names().
     static MeshData Build(const std::string& name);
     static void Register(MeshLibrary& library);
 };
