@@ -71,8 +71,8 @@ UiTexture ItemIcons::Paint(const IItem& item) {
     out.version = 1;
 
     bool block = ItemExtensions::Is<IBlock>(item) && BlockTextureGenerator::IsBlockMaterial(item.Material());
-    MeshData mesh = !block && ItemMeshes::Has(item.Mesh()) ? ItemMeshes::Build(item.Mesh())
-                                                           : *MeshLibrary().Find("cube");
+    MeshData mesh =
+        !block && ItemMeshes::Has(item.Mesh()) ? ItemMeshes::Build(item.Mesh()) : *MeshLibrary().Find("cube");
     BlockTexture texture;
     if (block)
         texture = BlockTextureRecipes::Generate(item.Material());
