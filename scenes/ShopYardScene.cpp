@@ -4,12 +4,12 @@
 
 #include "engine/core/Errors.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/BoxCharacter.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/content/BoxCharacter.h"
 #include "game/control/input/StandaloneInput.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/control/movement/ObbyMovementRouter.h"
@@ -146,8 +146,6 @@ ShopYard BuildShopYardScene(Scene& scene, const Template& playerTemplate, const 
     auto* movementRoot = roots->AddComponent<MovementRoot>();
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
     root->Setup({&items, canvas.view, pickUp, player.hand, movementRoot, holder->window.shop, out.shopArea});
-    root->SetEnabled(false);
-    movementRoot->SetEnabled(false);
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(
             std::vector<Ref<CompositeRoot>>{Ref<CompositeRoot>(root), Ref<CompositeRoot>(movementRoot)});

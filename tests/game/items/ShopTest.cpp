@@ -14,7 +14,6 @@
 #include "engine/services/Assets.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Button.h"
-#include "game/control/input/IInput.h"
 #include "game/items/ItemTemplates.h"
 #include "game/items/ItemsLoader.h"
 #include "game/items/inventory/IInventoryView.h"
@@ -26,33 +25,10 @@
 #include "game/items/shop/ShopRouters.h"
 #include "game/items/shop/ShopView.h"
 #include "scenes/ShopWindow.h"
+#include "tests/support/FakeInput.h"
 
 namespace vg {
 namespace {
-
-struct ShopKeyInput final : IInput {
-    bool shopKey = false;
-    bool InventoryItemSelected(int& index) override {
-        index = -1;
-        return false;
-    }
-    bool RotateDirection(Vector2& direction) override {
-        direction = {};
-        return false;
-    }
-    bool InteractiveShop() override { return shopKey; }
-    bool CloseInventory() override { return false; }
-    bool OpenInventory() override { return false; }
-    bool RemoveBlock() override { return false; }
-    bool PlaceBlock() override { return false; }
-    bool DropItem() override { return false; }
-    bool Sprint() override { return true; }
-    bool Attack() override { return false; }
-    bool Jump() override { return false; }
-    bool Zoom() override { return false; }
-    float ChangeCameraDistance() override { return 0; }
-    Vector2 MoveDirection() override { return {}; }
-};
 
 struct CountingView final : IInventoryView {
     Signal<int, int> moved;
@@ -110,7 +86,7 @@ protected:
     Inventory inventory{33};
     CountingView view;
     ItemsWalletAdapter wallet{inventory, view};
-    ShopKeyInput input;
+    FakeInput input;
     std::vector<std::unique_ptr<Catalog>> catalogs;
     scenes::ShopWindow window;
 };
@@ -210,7 +186,7 @@ TEST_F(ShopTest, TwoPurchasesInOneFrameAreDeliveredLastFirst) {
 
 TEST_F(ShopTest, TheShopKeyTogglesTheSandboxShopAndOpeningAgainRebuildsTheViews) {
     SandboxShopRouter router(input, shop(), inventory, view, catalogue->itemsList);
-    input.shopKey = true;
+    input.interactiveShop = true;
     router.Update(0);
     EXPECT_TRUE(shop().Opened());
     EXPECT_TRUE(window.view->Shown());
