@@ -110,7 +110,6 @@ int Run(const Options& options) {
     EngineOptions engineOptions;
     engineOptions.seed = options.seed;
     engineOptions.headless = options.headless;
-    engineOptions.touchControls = options.controls == "touch";
     Engine engine(engineOptions);
     UseSurfaceSize(engine, options.windowWidth, options.windowHeight);
     // Read before anything starts, so that a bad script fails the run at once.
@@ -126,12 +125,12 @@ int Run(const Options& options) {
     SaveFacade::UseStore(&backends.Settings());
     engine.Context().settings = &backends.Settings();
     IWindow& window = backends.Window();
-    if (!options.headless) {
+    if (!options.headless)
         engine.GetInput().AddFeed(&window.InputFeed());
-        // A touch screen chooses the touch controls unless the command line chose.
-        if (options.controls.empty() && window.HasTouchScreen())
-            engine.Context().touchControls = true;
-    }
+    // A touch screen chooses the touch controls unless the command line chose; on a desktop the
+    // mouse then stands in for a finger.
+    const ControlScheme controls = ChooseControlScheme(options.controls, window.HasTouchScreen());
+    engine.GetInput().SetMouseActsAsTouch(IsMobileInput(controls));
     UseMainCameraRays(engine);
 
     AudioSystem audio(&backends.AudioDevice());
@@ -158,6 +157,7 @@ int Run(const Options& options) {
     services.secondAnalytics = &secondAnalytics;
     services.mobileAnalytics = &mobileAnalytics;
     services.playerTemplate = scenes::MakePlayerTemplate();
+    services.controls = controls;
     scenes::RegisterAll(services);
 
     if (!LoadStartScene(engine, options))

@@ -7,10 +7,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Assets.h"
+#include "game/control/input/LookCursorLock.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/courses/CourseLayout.h"
 #include "game/courses/ObbyRoot.h"
 #include "game/courses/OnlyUpRoot.h"
+#include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/frame/composition/GameLayers.h"
 #include "scenes/GameServices.h"
@@ -48,14 +50,24 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     PlaceCourseBlocks(scene, layout);
 
     PlayerParts player = SpawnPlayer(scene, *services.playerTemplate, layout.spawn, layout.spawnYaw);
-    TouchControls touch = BuildTouchControls(scene, TouchControlOptions{});
+    // The courses read no PlaceBlock, so their look area takes no taps.
+    TouchControlOptions touchOptions;
+    touchOptions.acceptTaps = false;
+    TouchControls touch = BuildTouchControls(scene, touchOptions);
+    const bool mobileInput = IsMobileInput(services.controls);
+    if (!mobileInput) {
+        const EventSystem* events = scene.Context().eventSystem;
+        player.player->AddComponent<LookCursorLock>()->Setup(*player.cameraMovement, [events] {
+            return events && EventSystemExtensions::MouseOverUI(*events);
+        });
+    }
 
     GameObject* roots = scene.CreateGameObject("Roots");
     auto* modeRoot = roots->AddComponent<Root>();
     auto* movementRoot = roots->AddComponent<MovementRoot>();
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
     modeRoot->Setup(CourseRoot::Controls{movementRoot, touch.canvas, touch.joystick, touch.lookArea,
-                                         touch.sprint, touch.jump});
+                                         touch.sprint, touch.jump, mobileInput});
     // Roots wait disabled until the composition order has composed them.
     modeRoot->SetEnabled(false);
     movementRoot->SetEnabled(false);

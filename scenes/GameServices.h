@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/Template.h"
+#include "game/control/input/ControlScheme.h"
 
 namespace vg {
 
@@ -22,6 +23,8 @@ struct GameServices {
     MobileAnalyticsService* mobileAnalytics = nullptr;
     // The one player every scene places.
     TemplatePtr playerTemplate;
+    // Keyboard and mouse, or the on-screen touch controls: chosen once at start.
+    ControlScheme controls = ControlScheme::KeyboardMouse;
 };
 
 }  // namespace vg

@@ -38,7 +38,6 @@ struct EngineContext {
     Screen* screen = nullptr;
     RenderRegistry* renderRegistry = nullptr;
     bool headless = true;
-    bool touchControls = false;
 };
 
 }  // namespace vg

@@ -46,7 +46,8 @@ struct InputProbe : Behaviour {
 
 struct ScriptRun {
     explicit ScriptRun(const std::string& text, bool touchControls = false)
-        : engine(EngineOptions{0, true, touchControls}), script(InputScript::Parse(text, "test.txt")) {
+        : script(InputScript::Parse(text, "test.txt")) {
+        engine.GetInput().SetMouseActsAsTouch(touchControls);
         engine.GetInput().AddFeed(&script);
         probe = engine.GetScene().CreateGameObject("probe")->AddComponent<InputProbe>();
     }
