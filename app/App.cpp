@@ -20,6 +20,7 @@
 #include "engine/services/Assets.h"
 #include "engine/services/Localization.h"
 #include "game/frame/audio/EnableAudio.h"
+#include "game/frame/audio/GameSounds.h"
 #include "game/frame/audio/PauseAudio.h"
 #include "game/frame/boot/LevelList.h"
 #include "game/frame/settings/SaveFacade.h"
@@ -87,12 +88,18 @@ void RunHeadless(Engine& engine, Backends& backends, const Options& options) {
 void RunWindowed(Engine& engine, IWindow& window, const Options& options) {
     FrameClock clock;
     double elapsed = 0;
+    bool focused = window.Focused();
     for (long frame = 0; !window.CloseRequested(); ++frame) {
         if (options.frames && frame >= *options.frames)
             break;
         if (options.seconds && elapsed >= *options.seconds)
             break;
         window.PollEvents();
+        // The game hears the window going to the background and coming back (the sound pauses).
+        if (window.Focused() != focused) {
+            focused = window.Focused();
+            engine.SetFocus(focused);
+        }
         int width = window.DrawableWidth(), height = window.DrawableHeight();
         if (width > 0 && height > 0)
             UseSurfaceSize(engine, width, height);
@@ -156,7 +163,9 @@ int Run(const Options& options) {
     services.analyticsRecord = &analyticsRecord;
     services.secondAnalytics = &secondAnalytics;
     services.mobileAnalytics = &mobileAnalytics;
-    services.playerTemplate = scenes::MakePlayerTemplate();
+    GameSounds sounds;
+    services.sounds = &sounds;
+    services.playerTemplate = scenes::MakePlayerTemplate(&sounds);
     services.controls = controls;
     scenes::RegisterAll(services);
 

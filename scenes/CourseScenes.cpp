@@ -18,6 +18,7 @@
 #include "scenes/GameServices.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneBlockWorld.h"
+#include "scenes/SceneFrame.h"
 #include "scenes/TouchControls.h"
 
 namespace vg::scenes {
@@ -47,6 +48,7 @@ namespace {
 
 template <typename Root>
 void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layout) {
+    PlaceSceneFrame(scene, services);
     PlaceCourseBlocks(scene, layout);
 
     PlayerParts player = SpawnPlayer(scene, *services.playerTemplate, layout.spawn, layout.spawnYaw);

@@ -13,6 +13,7 @@ class Localization;
 class AnalyticsRecord;
 class SecondAnalyticsService;
 class MobileAnalyticsService;
+class GameSounds;
 
 struct GameServices {
     Engine* engine = nullptr;
@@ -21,6 +22,8 @@ struct GameServices {
     AnalyticsRecord* analyticsRecord = nullptr;
     SecondAnalyticsService* secondAnalytics = nullptr;
     MobileAnalyticsService* mobileAnalytics = nullptr;
+    // The game's sound clips, by name.
+    const GameSounds* sounds = nullptr;
     // The one player every scene places.
     TemplatePtr playerTemplate;
     // Keyboard and mouse, or the on-screen touch controls: chosen once at start.

@@ -35,6 +35,7 @@ public:
     void PollEvents() override;
     IInputFeed& InputFeed() override { return _input; }
     bool CloseRequested() const override { return _closeRequested; }
+    bool Focused() const override { return _focused; }
     void RequestClose() { _closeRequested = true; }
     bool HasTouchScreen() const override;
     // Flips with every F3 press.
@@ -57,6 +58,8 @@ private:
     void* _context = nullptr;
     InputFeedSdl _input;
     bool _closeRequested = false;
+    // A window opens with the focus; the desktop says when it goes and comes back.
+    bool _focused = true;
     bool _statsVisible = false;
     bool _hidden = false;
     bool _vsync = true;

@@ -24,10 +24,11 @@ namespace vg {
 
 class CourseFixture {
 public:
-    explicit CourseFixture(ControlScheme controls) {
+    explicit CourseFixture(ControlScheme controls, const GameSounds* sounds = nullptr) {
         SaveFacade::UseStore(&store);
         engine.GetInput().SetMouseActsAsTouch(false);
-        playerTemplate = scenes::MakePlayerTemplate();
+        playerTemplate = scenes::MakePlayerTemplate(sounds);
+        services.sounds = sounds;
         services.engine = &engine;
         services.playerTemplate = playerTemplate;
         services.controls = controls;
