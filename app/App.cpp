@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameClock.h"
 #include "app/RenderBench.h"
+#include "app/StatsToggle.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
@@ -139,6 +140,8 @@ int Run(const Options& options) {
     const ControlScheme controls = ChooseControlScheme(options.controls, window.HasTouchScreen());
     engine.GetInput().SetMouseActsAsTouch(IsMobileInput(controls));
     UseMainCameraRays(engine);
+    StatsToggle statsToggle(engine.GetInput(), window);
+    engine.AddSystem(&statsToggle);
 
     AudioSystem audio(&backends.AudioDevice());
     engine.Context().audio = &audio;

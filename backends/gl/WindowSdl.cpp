@@ -69,10 +69,6 @@ int WindowSdl::Watch(void* self, SDL_Event* event) {
             else if (event->window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
                 window->_focused = true;
             break;
-        case SDL_KEYDOWN:
-            if (event->key.keysym.scancode == SDL_SCANCODE_F3 && !event->key.repeat)
-                window->_statsVisible = !window->_statsVisible;
-            break;
         default:
             break;
     }

@@ -32,6 +32,7 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAMessageNamingThem) {
                                                     {"--controls", "gamepad"},
                                                     {"--window", "12"},
                                                     {"--scene"},
+                                                    {"--scene", ""},
                                                     {"--bogus"},
                                                     {"--seconds", "nan"},
                                                     {"--bench-render", "0"},
