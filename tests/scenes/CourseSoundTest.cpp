@@ -5,6 +5,11 @@
 
 #include "engine/audio/AudioDeviceNull.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/frame/audio/ButtonClickSound.h"
 #include "game/frame/audio/GameSounds.h"
 #include "game/frame/audio/PauseAudio.h"
 #include "game/frame/audio/SoundRecipes.h"
@@ -75,6 +80,25 @@ TEST_F(CourseSoundTest, LosingTheWindowsFocusPausesTheSoundAndRegainingItResumes
         EXPECT_EQ(PauseAudio::Paused(), !focused);
     }
     PauseAudio::UseAudio(nullptr);
+}
+
+}  // namespace
+}  // namespace vg
+
+namespace vg {
+namespace {
+
+TEST_F(CourseSoundTest, AButtonWithAClickSoundClicksThroughTheScenesSource) {
+    Canvas* canvas = ui::CreateCanvas(engine.GetScene(), "Panel");
+    Button* button = ui::CreateButton("Restart", canvas->gameObject(), "Restart");
+    button->gameObject().AddComponent<ButtonClickSound>(button);
+    engine.RunFrame();
+    Vector2 at = button->GetComponent<RectTransform>()->ScreenRect().Center();
+    In().MoveMouseTo(at);
+    In().SetMouseButton(Input::MouseLeft, true);
+    In().SetMouseButton(Input::MouseLeft, false);
+    engine.RunFrames(2);
+    EXPECT_EQ(Count(Sounds::Click), 1);
 }
 
 }  // namespace
