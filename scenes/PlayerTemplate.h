@@ -17,6 +17,7 @@ class Camera;
 class Transform;
 class Hand;
 class GameSounds;
+class CombatCharacter;
 
 namespace scenes {
 
@@ -33,6 +34,7 @@ struct PlayerParts {
     Transform* firstPersonHandAnchor = nullptr;
     Transform* thirdPersonHandAnchor = nullptr;
     Hand* hand = nullptr;
+    CombatCharacter* combat = nullptr;
 };
 
 // Body size: the player's box collider, centred on its origin.

@@ -1,38 +1,32 @@
 #include "scenes/SandboxScene.h"
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/Errors.h"
 #include "engine/core/Quaternion.h"
 #include "engine/render/BoxCharacter.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/Time.h"
+#include "game/control/movement/MovementRoot.h"
 #include "game/frame/composition/CompositionOrder.h"
+#include "game/items/ItemIcons.h"
+#include "game/items/ItemsList.h"
+#include "game/items/dropped/DroppedItemFactory.h"
+#include "game/items/inventory/InventoryRoot.h"
+#include "game/sandbox/SandboxRoot.h"
 #include "scenes/CellLayout.h"
+#include "scenes/PlayerInventory.h"
+#include "scenes/PlayerTemplate.h"
 #include "scenes/SceneBlockWorld.h"
+#include "scenes/TouchControls.h"
 
 namespace vg::scenes {
 
 namespace {
 
-// Turns its object about the vertical axis and bobs it, as dropped items do.
-class ItemSpin : public Behaviour {
-public:
-    void Start() override { _base = transform().Position(); }
-    void Update() override {
-        const Time& time = *scene().Context().time;
-        _angle += 90.0f * time.DeltaTime();
-        transform().SetRotation(Quaternion::Euler(0, _angle, 0));
-        transform().SetPosition(_base + Vector3{0, 0.12f * std::sin(time.Now() * 2.5f), 0});
-    }
-
-private:
-    Vector3 _base;
-    float _angle = 0;
-};
-
-// A health bar over its object, on a world-space canvas that faces the camera.
 void BuildHouse(CellLayout& blocks, Vector3Int at) {
     const int w = 8, d = 7, h = 4;
     blocks.Fill(at + Vector3Int{0, 1, 0}, at + Vector3Int{w - 1, h, d - 1}, "stone");
@@ -101,16 +95,14 @@ void BuildBlocks(CellLayout& blocks) {
 
 }  // namespace
 
-void BuildSandboxScene(Scene& scene, GameServices&) {
-    scene.CreateGameObject("CompositionOrder")->AddComponent<CompositionOrder>();
+// What a new player finds in the Sandbox: building blocks in the hotbar, a pick and a sword.
+std::vector<std::pair<std::string, int>> StartItems() {
+    return {{"grass", 64}, {"stone", 64},    {"planks", 64},    {"glass", 64},
+            {"log", 64},   {"wool_red", 64}, {"pick_stone", 1}, {"sword_stone", 1}};
+}
 
-    GameObject* cameraObject = scene.CreateGameObject("Main Camera");
-    cameraObject->SetTag(Camera::MainCameraTag);
-    Camera* camera = cameraObject->AddComponent<Camera>();
-    camera->SetClipPlanes(0.1f, 95.0f);
-    const Vector3 eye{-11.0f, 10.0f, -17.5f};
-    cameraObject->transform().SetPosition(eye);
-    cameraObject->transform().SetRotation(Quaternion::LookRotation(Vector3{1.5f, 2.0f, 5.0f} - eye));
+void BuildSandboxScene(Scene& scene, GameServices& services) {
+    ConfigureItemLayers(*scene.Context().physics);
 
     CellLayout layout;
     BuildBlocks(layout);
@@ -119,15 +111,11 @@ void BuildSandboxScene(Scene& scene, GameServices&) {
     for (const auto& [cell, itemId] : layout.Cells())
         blocks->Place(cell, itemId);
 
-    // Scene objects drawn through mesh renderers: a bed, a player figure and dropped items.
+    // Scene objects drawn through mesh renderers: a bed and a bot figure.
     GameObject* bed = scene.CreateGameObject("Bed");
     bed->transform().SetPosition({-7.5f, 1.5f, -4.5f});
     bed->transform().SetRotation(Quaternion::Euler(0, 90, 0));
     bed->AddComponent<MeshRenderer>("bed");
-
-    BoxCharacterParts player = BoxCharacter::Build(scene, "Player", {-4.5f, 1.0f, -8.5f});
-    player.root->SetRotation(Quaternion::Euler(0, 25, 0));
-    player.rightArm->SetLocalRotation(Quaternion::Euler(-50, 0, 0));
     BoxCharacterLook bot;
     bot.shirt = Color::FromRgb(200, 60, 50);
     bot.trousers = Color::FromRgb(70, 40, 30);
@@ -136,24 +124,61 @@ void BuildSandboxScene(Scene& scene, GameServices&) {
     enemy.leftLeg->SetLocalRotation(Quaternion::Euler(25, 0, 0));
     enemy.rightLeg->SetLocalRotation(Quaternion::Euler(-25, 0, 0));
 
-    struct Drop {
-        const char* mesh;
-        const char* material;
-        Color color;
-        Vector3 at;
-    };
-    const Drop drops[] = {{"sword", "", Color::White(), {-1.5f, 1.5f, -9.0f}},
-                          {"gem", "", Color::FromRgb(90, 230, 200), {0.5f, 1.45f, -8.0f}},
-                          {"ingot", "", Color::FromRgb(250, 205, 70), {-0.5f, 1.3f, -10.0f}},
-                          {"cube", "block/planks", Color::White(), {1.5f, 1.35f, -9.5f}}};
-    for (const Drop& d : drops) {
-        GameObject* item = scene.CreateGameObject(std::string("Dropped ") + d.mesh);
-        item->transform().SetPosition(d.at);
-        if (std::string(d.mesh) == "cube")
-            item->transform().SetLocalScale({0.35f, 0.35f, 0.35f});
-        item->AddComponent<MeshRenderer>(d.mesh, d.material, d.color);
-        item->AddComponent<ItemSpin>();
+    TemplatePtr playerTemplate = services.playerTemplate ? services.playerTemplate : MakePlayerTemplate();
+    PlayerParts player = SpawnPlayer(scene, *playerTemplate, {-4.5f, 1.0f, -8.5f}, 25);
+    TouchControlOptions options;
+    options.attack = options.zoom = options.drop = true;
+    TouchControls touch = BuildTouchControls(scene, options);
+
+    auto* icons = scene.CreateGameObject("ItemIcons")->AddComponent<ItemIconsHolder>();
+    icons->icons = std::make_unique<ItemIcons>(blocks->Items());
+    InventoryCanvas inventory =
+        BuildInventoryCanvas(scene, SandboxRoot::MainInventoryCapacity, icons->icons.get());
+    PlayerPickUp pickUp = AddPlayerPickUp(scene, player, MakeDroppedItemTemplate());
+
+    // A few items lying near the start, to be walked over and collected.
+    const std::pair<const char*, Vector3> drops[] = {{"sword_diamond", {-1.5f, 1.2f, -9.0f}},
+                                                     {"diamond", {0.5f, 1.2f, -8.0f}},
+                                                     {"gold", {-0.5f, 1.2f, -10.0f}},
+                                                     {"planks", {1.5f, 1.2f, -9.5f}}};
+    for (const auto& [id, at] : drops) {
+        const IItem* item = nullptr;
+        if (!blocks->Items().TryGetItemById(id, item))
+            throw DataError(std::string("No item '") + id + "' for the Sandbox's dropped items");
+        pickUp.fromPosition->transform().SetPosition(at);
+        pickUp.fromPosition->Create(item->Id(), item->Mesh(), item->Material(), Vector3(0, 0, 0));
     }
+
+    GameObject* roots = scene.CreateGameObject("Roots");
+    auto* sandboxRoot = roots->AddComponent<SandboxRoot>();
+    auto* movementRoot = roots->AddComponent<MovementRoot>();
+    auto* inventoryRoot = roots->AddComponent<InventoryRoot>();
+    movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
+    inventoryRoot->Setup(inventory.hotbar, *pickUp.takenItemsList);
+    SandboxRoot::Parts parts;
+    parts.itemsList = &blocks->Items();
+    parts.movementRoot = movementRoot;
+    parts.inventoryRoot = inventoryRoot;
+    parts.hand = player.hand;
+    parts.inventoryView = inventory.view;
+    parts.mobileUi = touch.canvas;
+    parts.movementJoystick = touch.joystick;
+    parts.mobileInteractiveArea = touch.lookArea;
+    parts.sprint = touch.sprint;
+    parts.attack = touch.attack;
+    parts.jump = touch.jump;
+    parts.zoom = touch.zoom;
+    parts.drop = touch.drop;
+    parts.startItems = StartItems();
+    sandboxRoot->Setup(std::move(parts));
+    // Roots wait disabled until the composition order has composed them; the mode root first.
+    for (CompositeRoot* root :
+         std::initializer_list<CompositeRoot*>{sandboxRoot, movementRoot, inventoryRoot})
+        root->SetEnabled(false);
+    scene.CreateGameObject("CompositionOrder")
+        ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{Ref<CompositeRoot>(sandboxRoot),
+                                                                         Ref<CompositeRoot>(movementRoot),
+                                                                         Ref<CompositeRoot>(inventoryRoot)});
 }
 
 }  // namespace vg::scenes

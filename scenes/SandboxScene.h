@@ -1,5 +1,5 @@
-// The Sandbox scene. Until the mode's roots arrive it shows a test build of blocks (a grass
-// floor with stone, planks, glass and sand structures) under a fixed camera.
+// The Sandbox scene: a test build of blocks (a grass floor with stone, planks, glass and sand
+// structures) and the player with a 33-slot inventory, its hotbar and panel, and items to pick up.
 #pragma once
 
 #include "scenes/GameServices.h"

@@ -60,6 +60,12 @@ bool SceneBlockWorld::Place(Vector3Int cell, const std::string& itemId) {
                              false, true);
 }
 
+ItemsList& SceneBlockWorld::Items() {
+    if (!_catalogue)
+        throw InvalidOperationException("Need initialize");
+    return _catalogue->itemsList;
+}
+
 void SceneBlockWorld::Update() {
     if (!_view)
         return;

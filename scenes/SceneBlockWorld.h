@@ -13,6 +13,7 @@ namespace vg {
 
 class ItemTemplates;
 struct ItemCatalogue;
+class ItemsList;
 class GridBlockDrawRule;
 class BoxGridAvailableArea;
 class BlockGrid;
@@ -37,6 +38,8 @@ public:
     BlocksCommunication& Blocks() { return *_blocks; }
     GridView& View() { return *_view; }
     BlockGrid& Grid() { return *_grid; }
+    // The catalogue the blocks came from, initialised; it lives as long as this component.
+    ItemsList& Items();
 
     void Update() override;
 

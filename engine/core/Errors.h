@@ -25,6 +25,14 @@ private:
     std::string _paramName;
 };
 
+// An index outside a fixed array's bounds.
+class IndexOutOfRangeException : public std::out_of_range {
+public:
+    explicit IndexOutOfRangeException(
+        const std::string& message = "Index was outside the bounds of the array.")
+        : std::out_of_range(message) {}
+};
+
 class ArgumentException : public std::invalid_argument {
 public:
     explicit ArgumentException(const std::string& message) : std::invalid_argument(message) {}

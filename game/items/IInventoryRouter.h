@@ -4,5 +4,9 @@
 #include "game/frame/composition/IGameLoop.h"
 
 namespace vg {
-class IInventoryRouter : public IGameLoop {};
+class IInventoryRouter : public IGameLoop {
+public:
+    // Ends its event subscriptions; the owning root calls it when the scene is torn down.
+    virtual void Dispose() = 0;
+};
 }  // namespace vg

@@ -9,6 +9,7 @@
 #include "engine/services/Assets.h"
 #include "engine/services/JsonFile.h"
 #include "game/blocks/Block.h"
+#include "game/items/HeldModel.h"
 #include "game/items/ItemAssets.h"
 
 namespace vg {
@@ -129,9 +130,11 @@ void ReadCommon(EntryReader& r, Item& item, bool block, const ItemsLoader::Templ
         r.Fail("field 'maxStack' must be at least 1");
     item.SetMaxStack(maxStack);
     item.SetIcon(r.String("icon", "icon/" + id));
-    item.SetHandTemplate(r.Template("handTemplate", templates));
     item.SetMesh(r.String("mesh", "cube"));
     item.SetMaterial(r.String("material", (block ? "block/" : "item/") + id));
+    item.SetHandTemplate(r.Has("handTemplate")
+                             ? r.Template("handTemplate", templates)
+                             : MakeHeldModelTemplate(id, item.Mesh(), item.Material(), block));
     item.SetCanDrop(r.Bool("canDrop", true));
 }
 

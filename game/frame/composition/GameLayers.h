@@ -10,5 +10,7 @@ inline constexpr int Characters = 9;
 inline constexpr int DroppedItems = 10;
 inline constexpr int PickUp = 11;
 inline constexpr int Triggers = 12;
+// The player's pick-up volume: it meets collectable items alone.
+inline constexpr int ItemCollector = 13;
 
 }  // namespace vg::GameLayers

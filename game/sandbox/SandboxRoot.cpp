@@ -1,0 +1,82 @@
+#include "game/sandbox/SandboxRoot.h"
+
+#include "engine/core/Errors.h"
+#include "engine/scene/Scene.h"
+#include "game/control/input/ControlScheme.h"
+#include "game/control/input/MobileInput.h"
+#include "game/control/input/StandaloneInput.h"
+#include "game/control/movement/MovementRoot.h"
+#include "game/control/movement/ObbyMovementRouter.h"
+#include "game/control/movement/SandboxMovementRouter.h"
+#include "game/frame/components/EventSystemExtensions.h"
+#include "game/items/Hand.h"
+#include "game/items/ItemsList.h"
+#include "game/items/inventory/Inventory.h"
+#include "game/items/inventory/InventoryRoot.h"
+#include "game/items/inventory/InventoryRouters.h"
+#include "game/items/inventory/InventoryView.h"
+
+namespace vg {
+
+SandboxRoot::SandboxRoot() = default;
+SandboxRoot::~SandboxRoot() = default;
+
+void SandboxRoot::Setup(Parts parts) {
+    _parts = std::move(parts);
+    _movementRoot = Ref<MovementRoot>(_parts.movementRoot);
+    _inventoryRoot = Ref<InventoryRoot>(_parts.inventoryRoot);
+    _hand = Ref<Hand>(_parts.hand);
+    _inventoryView = Ref<InventoryView>(_parts.inventoryView);
+    _mobileUi = Ref<GameObject>(_parts.mobileUi);
+}
+
+bool SandboxRoot::IsMobileInput() const {
+    return vg::IsMobileInput(scene().Context());
+}
+
+std::unique_ptr<IInput> SandboxRoot::CreateTargetInput() {
+    if (GameObject* ui = _mobileUi.Get())
+        ui->SetActive(_mobile);
+    if (_mobile)
+        return std::make_unique<MobileInput>(_parts.movementJoystick, _parts.mobileInteractiveArea,
+                                             StepChangeDistanceCamera, _parts.jump, _parts.sprint,
+                                             _parts.attack, _parts.zoom, _parts.drop);
+    const EngineContext& context = scene().Context();
+    const EventSystem* events = context.eventSystem;
+    return std::make_unique<StandaloneInput>(
+        *context.input, [events] { return events && EventSystemExtensions::MouseOverUI(*events); },
+        StepChangeDistanceCamera);
+}
+
+void SandboxRoot::Compose() {
+    ItemsList* itemsList = _parts.itemsList;
+    MovementRoot* movementRoot = _movementRoot.Get();
+    InventoryRoot* inventoryRoot = _inventoryRoot.Get();
+    Hand* hand = _hand.Get();
+    InventoryView* view = _inventoryView.Get();
+    if (!itemsList || !movementRoot || !inventoryRoot || !hand || !view)
+        throw NullReferenceException("SandboxRoot needs its items list, roots, hand and inventory view");
+
+    _mobile = IsMobileInput();
+    itemsList->Initialize();
+
+    _inventory = std::make_unique<Inventory>(MainInventoryCapacity);
+    for (const auto& [id, count] : _parts.startItems) {
+        const IItem* item = nullptr;
+        if (!itemsList->TryGetItemById(id, item))
+            throw DataError("No item '" + id + "' in the catalogue for the Sandbox's starting inventory");
+        for (int i = 0; i < count; ++i)
+            _inventory->Add(InventoryItem(item->Id(), item->MaxStack(), item->Icon()));
+    }
+    _inventory->Visualize(*view);
+
+    _input = CreateTargetInput();
+
+    SandboxMovementRouterFactory movementFactory(*_input);
+    movementRoot->Initialize(movementFactory);
+
+    SandboxInventoryRouterFactory inventoryFactory(*_input, *hand, *itemsList);
+    inventoryRoot->Initialize(*_inventory, *view, inventoryFactory);
+}
+
+}  // namespace vg

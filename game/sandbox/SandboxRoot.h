@@ -1,0 +1,73 @@
+// The Sandbox's mode root: builds the 33-slot inventory with the player's starting items, the
+// command source (touch or keyboard and mouse), and hands the movement and inventory roots their
+// Sandbox router factories. Comes first in the scene's composition order.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "game/frame/composition/CompositeRoot.h"
+
+namespace vg {
+
+class IInput;
+class Inventory;
+class ItemsList;
+class Hand;
+class MovementRoot;
+class InventoryRoot;
+class InventoryView;
+class Joystick;
+class MobileInteractiveArea;
+class ButtonTrackingArea;
+
+class SandboxRoot final : public CompositeRoot {
+public:
+    static constexpr int MainInventoryCapacity = 33;
+    static constexpr float StepChangeDistanceCamera = 0.5f;
+
+    struct Parts {
+        ItemsList* itemsList = nullptr;
+        MovementRoot* movementRoot = nullptr;
+        InventoryRoot* inventoryRoot = nullptr;
+        Hand* hand = nullptr;
+        InventoryView* inventoryView = nullptr;
+        GameObject* mobileUi = nullptr;
+        Joystick* movementJoystick = nullptr;
+        MobileInteractiveArea* mobileInteractiveArea = nullptr;
+        ButtonTrackingArea* sprint = nullptr;
+        ButtonTrackingArea* attack = nullptr;
+        ButtonTrackingArea* jump = nullptr;
+        ButtonTrackingArea* zoom = nullptr;
+        ButtonTrackingArea* drop = nullptr;
+        // What a new player finds in the inventory: item id and count, added unit by unit.
+        std::vector<std::pair<std::string, int>> startItems;
+    };
+    SandboxRoot();
+    ~SandboxRoot() override;
+
+    // Scene data.
+    void Setup(Parts parts);
+    void Compose() override;
+
+    bool IsMobileInput() const;
+    std::unique_ptr<IInput> CreateTargetInput();
+    IInput* Input() const { return _input.get(); }
+    Inventory* GetInventory() const { return _inventory.get(); }
+
+private:
+    Parts _parts;
+    Ref<MovementRoot> _movementRoot;
+    Ref<InventoryRoot> _inventoryRoot;
+    Ref<Hand> _hand;
+    Ref<InventoryView> _inventoryView;
+    Ref<GameObject> _mobileUi;
+    bool _mobile = false;
+    std::unique_ptr<Inventory> _inventory;
+    std::unique_ptr<IInput> _input;
+};
+
+}  // namespace vg
