@@ -88,7 +88,7 @@ GameObject* BuildRig(Scene& scene, const GameSounds* sounds) {
     GameObject* handRoot = Child(scene, player->transform(), "HandRoot", Vector3(0, 0, 0));
     player->AddComponent<Hand>()->Setup(cameraMovement, handRoot->transform(), &firstPersonHand,
                                         &thirdPersonHand);
-    AddPlayerCombat(*rig, *player, *model.root);
+    AddPlayerCombat(*rig, *player, *model.root, sounds);
     return rig;
 }
 

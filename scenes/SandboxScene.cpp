@@ -169,6 +169,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     parts.jump = touch.jump;
     parts.zoom = touch.zoom;
     parts.drop = touch.drop;
+    parts.mobileInput = IsMobileInput(services.controls);
     parts.startItems = StartItems();
     sandboxRoot->Setup(std::move(parts));
     // Roots wait disabled until the composition order has composed them; the mode root first.

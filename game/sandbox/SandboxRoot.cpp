@@ -2,7 +2,6 @@
 
 #include "engine/core/Errors.h"
 #include "engine/scene/Scene.h"
-#include "game/control/input/ControlScheme.h"
 #include "game/control/input/MobileInput.h"
 #include "game/control/input/StandaloneInput.h"
 #include "game/control/movement/MovementRoot.h"
@@ -31,7 +30,7 @@ void SandboxRoot::Setup(Parts parts) {
 }
 
 bool SandboxRoot::IsMobileInput() const {
-    return vg::IsMobileInput(scene().Context());
+    return _parts.mobileInput;
 }
 
 std::unique_ptr<IInput> SandboxRoot::CreateTargetInput() {

@@ -29,7 +29,7 @@ class SandboxInventoryTest : public ::testing::Test {
 protected:
     void Build(bool touch) {
         SaveFacade::UseStore(&store);
-        engine.Context().touchControls = touch;
+        services.controls = touch ? ControlScheme::Touch : ControlScheme::KeyboardMouse;
         services.engine = &engine;
         services.playerTemplate = scenes::MakePlayerTemplate();
         engine.Scenes().Register("Sandbox", [this](Scene& s) { scenes::BuildSandboxScene(s, services); });
