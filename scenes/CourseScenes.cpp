@@ -58,10 +58,8 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     TouchControls touch = BuildTouchControls(scene, touchOptions);
     const bool mobileInput = IsMobileInput(services.controls);
     if (!mobileInput) {
-        const EventSystem* events = scene.Context().eventSystem;
-        player.player->AddComponent<LookCursorLock>()->Setup(*player.cameraMovement, [events] {
-            return events && EventSystemExtensions::MouseOverUI(*events);
-        });
+        player.player->AddComponent<LookCursorLock>()->Setup(
+            *player.cameraMovement, EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem));
     }
 
     GameObject* roots = scene.CreateGameObject("Roots");

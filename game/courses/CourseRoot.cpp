@@ -33,10 +33,9 @@ std::unique_ptr<IInput> CourseRoot::CreateTargetInput() {
         const EngineContext& context = scene().Context();
         if (!context.input)
             throw NullReferenceException("input");
-        const EventSystem* events = context.eventSystem;
-        return std::make_unique<StandaloneInput>(
-            *context.input, [events] { return events && EventSystemExtensions::MouseOverUI(*events); },
-            StepChangeDistanceCamera);
+        return std::make_unique<StandaloneInput>(*context.input,
+                                                 EventSystemExtensions::MouseOverUIQuery(context.eventSystem),
+                                                 StepChangeDistanceCamera);
     }
     // No attack, zoom or drop controls on the courses.
     return std::make_unique<MobileInput>(_movementJoystick.Get(), _mobileInteractiveArea.Get(),

@@ -41,10 +41,9 @@ std::unique_ptr<IInput> SandboxRoot::CreateTargetInput() {
                                              StepChangeDistanceCamera, _parts.jump, _parts.sprint,
                                              _parts.attack, _parts.zoom, _parts.drop);
     const EngineContext& context = scene().Context();
-    const EventSystem* events = context.eventSystem;
-    return std::make_unique<StandaloneInput>(
-        *context.input, [events] { return events && EventSystemExtensions::MouseOverUI(*events); },
-        StepChangeDistanceCamera);
+    return std::make_unique<StandaloneInput>(*context.input,
+                                             EventSystemExtensions::MouseOverUIQuery(context.eventSystem),
+                                             StepChangeDistanceCamera);
 }
 
 void SandboxRoot::Compose() {

@@ -96,3 +96,36 @@ INSTANTIATE_TEST_SUITE_P(Courses, CourseKeyboardTest, ::testing::Values(false, t
 
 }  // namespace
 }  // namespace vg
+
+namespace vg {
+namespace {
+
+TEST_P(CourseKeyboardTest, InFirstPersonTheCursorStaysCapturedUntilEscAndAClickTakesItBack) {
+    CameraMovement& camera = *player.cameraMovement;
+    for (int notch = 0; notch < 20 && !camera.FirstPersonPerspective(); ++notch) {
+        In().Scroll(Vector2(0, 1));
+        engine.RunFrame();
+    }
+    ASSERT_TRUE(camera.FirstPersonPerspective());
+    struct Step {
+        KeyCode key;
+        bool click;
+        bool captured;
+    };
+    for (Step s : {Step{KeyCode::None, false, true}, Step{KeyCode::Escape, false, false},
+                   Step{KeyCode::None, false, false}, Step{KeyCode::None, true, true}}) {
+        if (s.key != KeyCode::None) {
+            In().SetKey(s.key, true);
+            In().SetKey(s.key, false);
+        }
+        if (s.click) {
+            In().SetMouseButton(Input::MouseLeft, true);
+            In().SetMouseButton(Input::MouseLeft, false);
+        }
+        engine.RunFrames(2);
+        EXPECT_EQ(In().LockState() == CursorLockMode::Locked, s.captured);
+    }
+}
+
+}  // namespace
+}  // namespace vg

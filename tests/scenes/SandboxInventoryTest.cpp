@@ -216,5 +216,22 @@ TEST_F(SandboxInventoryTest, OnTouchTheHotbarSelectsAndTheDropButtonDeletesTheSt
     EXPECT_EQ(Slot(5), "wool_redx64");
 }
 
+TEST_F(SandboxInventoryTest, TheLookingCursorIsFreedWhileThePanelIsOpen) {
+    Build(false);
+    struct Step {
+        bool openPanel;
+        bool captured;
+    };
+    In().SetMouseButton(Input::MouseRight, true);
+    for (Step s : {Step{false, true}, Step{true, false}}) {
+        if (s.openPanel)
+            Click(ButtonCentre("OpenInventory"));
+        engine.RunFrames(2);
+        EXPECT_EQ(view->Opened(), s.openPanel);
+        EXPECT_EQ(In().LockState() == CursorLockMode::Locked, s.captured);
+    }
+    In().SetMouseButton(Input::MouseRight, false);
+}
+
 }  // namespace
 }  // namespace vg

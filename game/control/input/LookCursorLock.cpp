@@ -7,9 +7,10 @@
 namespace vg {
 
 void LookCursorLock::Setup(CameraMovement& camera, std::function<bool()> mouseOverUI,
-                           std::function<void()> onEscape) {
+                           std::function<bool()> panelOpen, std::function<void()> onEscape) {
     _camera = Ref<CameraMovement>(&camera);
     _mouseOverUI = std::move(mouseOverUI);
+    _panelOpen = std::move(panelOpen);
     _onEscape = std::move(onEscape);
 }
 
@@ -30,7 +31,7 @@ void LookCursorLock::Update() {
     bool looking = input->GetMouseButton(Input::MouseRight) || (camera && camera->FirstPersonPerspective());
     // A captured cursor sits at the window centre, so it is only over the interface if the
     // interface is there; it is freed then as well.
-    Apply(looking && !_released && !overUI);
+    Apply(looking && !_released && !overUI && !(_panelOpen && _panelOpen()));
 }
 
 void LookCursorLock::OnDisable() {
