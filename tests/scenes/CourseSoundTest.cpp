@@ -6,6 +6,7 @@
 #include "engine/audio/AudioDeviceNull.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
+#include "game/combat/CombatCharacter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
@@ -99,6 +100,20 @@ TEST_F(CourseSoundTest, AButtonWithAClickSoundClicksThroughTheScenesSource) {
     In().SetMouseButton(Input::MouseLeft, false);
     engine.RunFrames(2);
     EXPECT_EQ(Count(Sounds::Click), 1);
+}
+
+}  // namespace
+}  // namespace vg
+
+namespace vg {
+namespace {
+
+TEST_F(CourseSoundTest, AHitOnThePlayerSoundsOnce) {
+    auto* character = engine.GetScene().FindObjectOfType<CombatCharacter>();
+    ASSERT_NE(character, nullptr);
+    character->Hit(10, Vector3(0, 0, 0));
+    engine.RunFrame();
+    EXPECT_EQ(Count(Sounds::Hit), 1);
 }
 
 }  // namespace
