@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Mathf.h"
+
 namespace vg {
 
 namespace {
@@ -38,8 +40,7 @@ void FaceInstances::Build(const InstanceBatch& batch, FaceLook look, std::vector
             continue;
         const Matrix4x4& m = batch.matrices[i];
         const uint32_t h =
-            CellHash(static_cast<int>(std::floor(m.m[12])), static_cast<int>(std::floor(m.m[13])),
-                     static_cast<int>(std::floor(m.m[14])));
+            CellHash(Mathf::FloorToInt(m.m[12]), Mathf::FloorToInt(m.m[13]), Mathf::FloorToInt(m.m[14]));
         const uint32_t variant = h % variants;
         const uint32_t turns = look.turnTop ? (h >> 8) & 3u : 0u;
         for (uint32_t face = 0; face < 6; ++face) {
