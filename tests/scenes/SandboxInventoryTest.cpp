@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioDeviceNull.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/SettingsStoreMemory.h"
@@ -12,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/control/input/ButtonTrackingArea.h"
+#include "game/frame/audio/GameSounds.h"
+#include "game/frame/audio/SoundRecipes.h"
 #include "game/frame/settings/SaveFacade.h"
 #include "game/items/Hand.h"
 #include "game/items/inventory/Inventory.h"
@@ -231,6 +235,22 @@ TEST_F(SandboxInventoryTest, TheLookingCursorIsFreedWhileThePanelIsOpen) {
         EXPECT_EQ(In().LockState() == CursorLockMode::Locked, s.captured);
     }
     In().SetMouseButton(Input::MouseRight, false);
+}
+
+TEST_F(SandboxInventoryTest, TheBagAndCloseButtonsClick) {
+    GameSounds sounds;
+    AudioDeviceNull device;
+    AudioSystem audio(&device);
+    engine.Context().audio = &audio;
+    services.sounds = &sounds;
+    Build(false);
+    Click(ButtonCentre("OpenInventory"));
+    Click(ButtonCentre("Close"));
+    EXPECT_FALSE(view->Opened());
+    ASSERT_EQ(device.Played().size(), 2u);
+    for (const auto& played : device.Played())
+        EXPECT_EQ(played.clip, Sounds::Click);
+    engine.GetScene().Clear();
 }
 
 }  // namespace
