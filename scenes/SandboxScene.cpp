@@ -10,13 +10,17 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/content/BoxCharacter.h"
+#include "game/control/input/LookCursorLock.h"
 #include "game/control/movement/MovementRoot.h"
+#include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/items/ItemIcons.h"
 #include "game/items/ItemsList.h"
 #include "game/items/dropped/DroppedItemFactory.h"
 #include "game/items/inventory/InventoryRoot.h"
+#include "game/items/inventory/InventoryView.h"
 #include "game/items/shop/CatalogLoader.h"
+#include "game/items/shop/Shop.h"
 #include "game/items/shop/ShopRoot.h"
 #include "game/sandbox/SandboxRoot.h"
 #include "game/sandbox/SandboxShopButton.h"
@@ -24,6 +28,7 @@
 #include "scenes/PlayerInventory.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneBlockWorld.h"
+#include "scenes/SceneFrame.h"
 #include "scenes/ShopWindow.h"
 #include "scenes/TouchControls.h"
 
@@ -133,6 +138,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     TouchControlOptions options;
     options.attack = options.zoom = options.drop = true;
     TouchControls touch = BuildTouchControls(scene, options);
+    PlaceSceneFrame(scene, services);
 
     auto* icons = scene.CreateGameObject("ItemIcons")->AddComponent<ItemIconsHolder>();
     icons->icons = std::make_unique<ItemIcons>(blocks->Items());
@@ -182,6 +188,14 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     parts.jump = touch.jump;
     parts.zoom = touch.zoom;
     parts.drop = touch.drop;
+    parts.mobileInput = IsMobileInput(services.controls);
+    if (!parts.mobileInput) {
+        Ref<InventoryView> view(inventory.view);
+        Ref<Shop> openShop(shop.shop);
+        player.player->AddComponent<LookCursorLock>()->Setup(
+            *player.cameraMovement, EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem),
+            [view, openShop] { return (view && view->Opened()) || (openShop && openShop->Opened()); });
+    }
     parts.startItems = StartItems();
     sandboxRoot->Setup(std::move(parts));
     // The mode root first: it hands the others what they build on.

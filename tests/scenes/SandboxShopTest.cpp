@@ -10,6 +10,7 @@
 #include "engine/services/SettingsStoreMemory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/control/input/ControlScheme.h"
 #include "game/frame/settings/SaveFacade.h"
 #include "game/items/inventory/Inventory.h"
 #include "game/items/shop/ProductView.h"
@@ -28,7 +29,9 @@ class SandboxShopTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         SaveFacade::UseStore(&store);
-        engine.Context().touchControls = GetParam();
+        services.controls = GetParam() ? ControlScheme::Touch : ControlScheme::KeyboardMouse;
+        // On touch the scripted mouse is a finger, as the app makes it.
+        engine.GetInput().SetMouseActsAsTouch(GetParam());
         services.engine = &engine;
         services.playerTemplate = scenes::MakePlayerTemplate();
         engine.Scenes().Register("Sandbox", [this](Scene& s) { scenes::BuildSandboxScene(s, services); });
@@ -51,7 +54,7 @@ protected:
         ADD_FAILURE() << "no button " << name;
         return nullptr;
     }
-    // The mouse, or a finger on touch: the engine turns the mouse into a touch then.
+    // The mouse, or a finger on touch.
     void Click(Vector2 at) {
         In().MoveMouseTo(at);
         engine.RunFrame();
