@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Assets.h"
+#include "game/blocks/BlocksRoot.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/courses/CourseLayout.h"
 #include "game/courses/ObbyRoot.h"
@@ -15,37 +19,42 @@
 #include "game/frame/composition/GameLayers.h"
 #include "scenes/GameServices.h"
 #include "scenes/PlayerTemplate.h"
-#include "scenes/SceneBlockWorld.h"
+#include "scenes/SceneBlocks.h"
 #include "scenes/TouchControls.h"
 
 namespace vg::scenes {
 
-SceneBlockWorld* PlaceCourseBlocks(Scene& scene, const CourseLayout& layout) {
-    // The world is centred on the origin, so it must reach the furthest cell on every axis.
+CourseBlocks PlaceCourseBlocks(Scene& scene, const CourseLayout& layout) {
+    // The area is centred on the origin, so it must reach the furthest cell on every axis.
     Vector3Int reach{1, 1, 1};
-    for (const CourseBox& box : layout.boxes)
-        for (Vector3Int corner : {box.Min(), box.Max()}) {
+    std::vector<std::pair<Vector3Int, std::string>> cells;
+    for (const CourseBox& box : layout.boxes) {
+        Vector3Int lo = box.Min(), hi = box.Max();
+        for (Vector3Int corner : {lo, hi}) {
             reach.x = std::max(reach.x, std::abs(corner.x) + 1);
             reach.y = std::max(reach.y, std::abs(corner.y) + 1);
             reach.z = std::max(reach.z, std::abs(corner.z) + 1);
         }
-    auto* blocks = scene.CreateGameObject("Course")->AddComponent<SceneBlockWorld>();
-    blocks->Build(Vector3Int(reach.x * 2, reach.y * 2, reach.z * 2), false);
-    for (const CourseBox& box : layout.boxes) {
-        Vector3Int lo = box.Min(), hi = box.Max();
         for (int x = lo.x; x <= hi.x; ++x)
             for (int y = lo.y; y <= hi.y; ++y)
                 for (int z = lo.z; z <= hi.z; ++z)
-                    blocks->Place({x, y, z}, box.block);
+                    cells.emplace_back(Vector3Int{x, y, z}, box.block);
     }
-    return blocks;
+    CourseBlocks out;
+    out.items = SceneItems::Load(scene);
+    GridSetup* setup = AddSceneBlocks(scene, *out.items, cells);
+    out.root = AddBlocksRoot(scene, *scene.CreateGameObject("CourseBlocks"), *out.items, *setup,
+                             Vector3Int(reach.x * 2, reach.y * 2, reach.z * 2), false);
+    // The course is scenery: no router, nothing to build or dig.
+    out.root->Initialize(out.items->Items(), nullptr);
+    return out;
 }
 
 namespace {
 
 template <typename Root>
 void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layout) {
-    PlaceCourseBlocks(scene, layout);
+    CourseBlocks blocks = PlaceCourseBlocks(scene, layout);
 
     PlayerParts player = SpawnPlayer(scene, *services.playerTemplate, layout.spawn, layout.spawnYaw);
     TouchControls touch = BuildTouchControls(scene, TouchControlOptions{});
@@ -61,8 +70,8 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     movementRoot->SetEnabled(false);
     // The mode root hands the movement root its factory, so it comes first.
     scene.CreateGameObject("CompositionOrder")
-        ->AddComponent<CompositionOrder>(
-            std::vector<Ref<CompositeRoot>>{Ref<CompositeRoot>(modeRoot), Ref<CompositeRoot>(movementRoot)});
+        ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
+            Ref<CompositeRoot>(modeRoot), Ref<CompositeRoot>(movementRoot), Ref<CompositeRoot>(blocks.root)});
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/render/BoxCharacter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/blocks/BlocksRoot.h"
+#include "game/blocks/GridSetup.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/items/ItemIcons.h"
@@ -20,7 +22,7 @@
 #include "scenes/CellLayout.h"
 #include "scenes/PlayerInventory.h"
 #include "scenes/PlayerTemplate.h"
-#include "scenes/SceneBlockWorld.h"
+#include "scenes/SceneBlocks.h"
 #include "scenes/TouchControls.h"
 
 namespace vg::scenes {
@@ -106,10 +108,10 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
 
     CellLayout layout;
     BuildBlocks(layout);
-    auto* blocks = scene.CreateGameObject("Blocks")->AddComponent<SceneBlockWorld>();
-    blocks->Build(Vector3Int(200, 100, 200), true);
-    for (const auto& [cell, itemId] : layout.Cells())
-        blocks->Place(cell, itemId);
+    SceneItems* items = SceneItems::Load(scene);
+    GridSetup* setup = AddSceneBlocks(scene, *items, layout.Sorted());
+    GameObject* roots = scene.CreateGameObject("Roots");
+    BlocksRoot* blocksRoot = AddBlocksRoot(scene, *roots, *items, *setup, Vector3Int(200, 100, 200), true);
 
     // Scene objects drawn through mesh renderers: a bed and a bot figure.
     GameObject* bed = scene.CreateGameObject("Bed");
@@ -131,7 +133,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     TouchControls touch = BuildTouchControls(scene, options);
 
     auto* icons = scene.CreateGameObject("ItemIcons")->AddComponent<ItemIconsHolder>();
-    icons->icons = std::make_unique<ItemIcons>(blocks->Items());
+    icons->icons = std::make_unique<ItemIcons>(items->Items());
     InventoryCanvas inventory =
         BuildInventoryCanvas(scene, SandboxRoot::MainInventoryCapacity, icons->icons.get());
     PlayerPickUp pickUp = AddPlayerPickUp(scene, player, MakeDroppedItemTemplate());
@@ -143,20 +145,22 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
                                                      {"planks", {1.5f, 1.2f, -9.5f}}};
     for (const auto& [id, at] : drops) {
         const IItem* item = nullptr;
-        if (!blocks->Items().TryGetItemById(id, item))
+        if (!items->Items().TryGetItemById(id, item))
             throw DataError(std::string("No item '") + id + "' for the Sandbox's dropped items");
         pickUp.fromPosition->transform().SetPosition(at);
         pickUp.fromPosition->Create(item->Id(), item->Mesh(), item->Material(), Vector3(0, 0, 0));
     }
 
-    GameObject* roots = scene.CreateGameObject("Roots");
+    AddPlayerBuilding(scene, player, *blocksRoot);
+
     auto* sandboxRoot = roots->AddComponent<SandboxRoot>();
     auto* movementRoot = roots->AddComponent<MovementRoot>();
     auto* inventoryRoot = roots->AddComponent<InventoryRoot>();
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
     inventoryRoot->Setup(inventory.hotbar, *pickUp.takenItemsList);
     SandboxRoot::Parts parts;
-    parts.itemsList = &blocks->Items();
+    parts.itemsList = &items->Items();
+    parts.blocksRoot = blocksRoot;
     parts.movementRoot = movementRoot;
     parts.inventoryRoot = inventoryRoot;
     parts.hand = player.hand;
@@ -173,12 +177,12 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     sandboxRoot->Setup(std::move(parts));
     // Roots wait disabled until the composition order has composed them; the mode root first.
     for (CompositeRoot* root :
-         std::initializer_list<CompositeRoot*>{sandboxRoot, movementRoot, inventoryRoot})
+         std::initializer_list<CompositeRoot*>{sandboxRoot, blocksRoot, movementRoot, inventoryRoot})
         root->SetEnabled(false);
     scene.CreateGameObject("CompositionOrder")
-        ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{Ref<CompositeRoot>(sandboxRoot),
-                                                                         Ref<CompositeRoot>(movementRoot),
-                                                                         Ref<CompositeRoot>(inventoryRoot)});
+        ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
+            Ref<CompositeRoot>(sandboxRoot), Ref<CompositeRoot>(blocksRoot), Ref<CompositeRoot>(movementRoot),
+            Ref<CompositeRoot>(inventoryRoot)});
 }
 
 }  // namespace vg::scenes

@@ -9,9 +9,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/null/RendererNull.h"
+#include "engine/services/SettingsStoreMemory.h"
 #include "game/blocks/Block.h"
+#include "game/blocks/BlocksRoot.h"
 #include "game/blocks/GridView.h"
-#include "scenes/SceneBlockWorld.h"
+#include "game/frame/settings/SaveFacade.h"
 
 namespace vg::scenes {
 namespace {
@@ -19,11 +21,14 @@ namespace {
 class SandboxSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        SaveFacade::UseStore(&store);
         engine.Context().renderer = &renderer;
         engine.AddSystem(&renderer);
         engine.Scenes().Register("Sandbox", [this](Scene& s) { BuildSandboxScene(s, services); });
         engine.Scenes().LoadScene("Sandbox");
     }
+    void TearDown() override { SaveFacade::UseStore(nullptr); }
+    SettingsStoreMemory store;
     Engine engine;
     RendererNull renderer;
     GameServices services;
@@ -31,7 +36,7 @@ protected:
 
 TEST_F(SandboxSceneTest, DrawsOneInstancedBatchPerBlockKindEveryFrame) {
     engine.RunFrames(3);
-    auto* blocks = engine.GetScene().FindObjectOfType<SceneBlockWorld>();
+    auto* blocks = engine.GetScene().FindObjectOfType<BlocksRoot>();
     ASSERT_NE(blocks, nullptr);
     std::map<std::string, int> draws;
     size_t instances = 0;
@@ -45,7 +50,7 @@ TEST_F(SandboxSceneTest, DrawsOneInstancedBatchPerBlockKindEveryFrame) {
         EXPECT_EQ(draws[std::string("block/") + kind], 1) << kind;
     for (const auto& [material, count] : draws)
         EXPECT_EQ(count, 1) << material;
-    EXPECT_EQ(instances, blocks->View().DrawnCellCount());
+    EXPECT_EQ(instances, blocks->View()->DrawnCellCount());
 }
 
 TEST_F(SandboxSceneTest, TheBuildIsSolid) {
