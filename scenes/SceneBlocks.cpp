@@ -1,5 +1,6 @@
 #include "scenes/SceneBlocks.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/core/Errors.h"
@@ -151,6 +152,13 @@ PlayerBlockParts AddPlayerBuilding(Scene& scene, const PlayerParts& player, Bloc
     placePoint->transform().SetLocalPosition(Vector3(0, -PlayerHeight * 0.5f - 0.5f, 0));
     out.placePoint = &placePoint->transform();
 
+    // The swing plays on a hands layer over the walk.
+    if (Animator* animator = player.animator) {
+        if (animator->LayerCount() == 0)
+            animator->AddLayer("Base Layer", "Idle");
+        if (animator->LayerCount() <= BlockAnimator::HandsLayerIndex)
+            animator->AddLayer("Hands", "Empty", 0);
+    }
     BlockAnimator::Settings swing;
     swing.animator = player.animator;
     swing.root = &body;

@@ -4,7 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/blocks/BlockPlacement.h"
-#include "game/frame/composition/IGameLoop.h"
+#include "game/blocks/IBlockRouter.h"
 
 namespace vg {
 
@@ -14,7 +14,7 @@ class IInput;
 class IInventoryView;
 class ISoundSource;
 
-class BlockInputRouter final : public IGameLoop {
+class BlockInputRouter final : public IBlockRouter {
 public:
     static constexpr float PlaceBlockSearchDistance = BlockPlacement::PlaceBlockSearchDistance;
     static constexpr int RemoveBlockCount = 1;
