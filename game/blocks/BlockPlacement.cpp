@@ -70,8 +70,9 @@ void BlockPlacement::TrackPointer() {
         return;
     const Input& input = *context->input;
     if (input.TouchCount() > 0) {
+        // A mouse that acts as a finger reports its touch at the pointer, so this holds for it too.
         _lastTouch = input.GetTouch(input.TouchCount() - 1).position;
-        _touchedLast = !input.MouseActsAsTouch();
+        _touchedLast = true;
     } else if (input.MouseDelta() != Vector2(0, 0)) {
         _touchedLast = false;
     }
