@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/services/AnalyticsStandIns.h"
 #include "engine/services/Assets.h"
 #include "engine/services/Localization.h"
@@ -23,6 +25,7 @@
 #include "game/frame/audio/PauseAudio.h"
 #include "game/frame/boot/LevelList.h"
 #include "game/frame/settings/SaveFacade.h"
+#include "scenes/LoadFailedScreen.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneCatalogue.h"
 
@@ -72,15 +75,31 @@ bool LoadStartScene(Engine& engine, const Options& options) {
     return true;
 }
 
-// As fast as it can, a fixed delta per frame; only the last frame is drawn.
-void RunHeadless(Engine& engine, Backends& backends, const Options& options) {
+// In a window the player reads what went wrong on screen, with a way back to the menu.
+void ShowLoadFailures(Engine& engine, LevelList& levelList) {
+    engine.Scenes().SetFailureScreen([&levelList](Scene& scene, const SceneLoadFailure& failure) {
+        std::function<void()> toMenu;
+        if (failure.scene != LevelSceneNames{}.mainMenu && failure.scene != scenes::BootScene)
+            toMenu = [&levelList] { levelList.LoadMainMenu(); };
+        scenes::BuildLoadFailedScreen(scene, failure, std::move(toMenu));
+    });
+}
+
+// As fast as it can, a fixed delta per frame; only the last frame is drawn. A scene that fails to
+// load ends the run: false, after the message naming what is wrong.
+bool RunHeadless(Engine& engine, Backends& backends, const Options& options) {
     long frames = FramesToRun(options);
     if (frames < 0)
         frames = 600;  // a headless run without a limit plays ten seconds
-    for (long i = 0; i < frames; ++i) {
+    for (long i = 0; i < frames && !engine.Scenes().LastFailure(); ++i) {
         backends.SetDrawing(i == frames - 1);
         engine.RunFrame(HeadlessFrameDelta);
     }
+    if (const auto& failure = engine.Scenes().LastFailure()) {
+        std::cerr << "voxelgard: scene '" << failure->scene << "' failed to load: " << failure->error << "\n";
+        return false;
+    }
+    return true;
 }
 
 // Real time until the window closes or the asked frames or seconds have passed.
@@ -160,13 +179,16 @@ int Run(const Options& options) {
     services.playerTemplate = scenes::MakePlayerTemplate();
     scenes::RegisterAll(services);
 
+    ShowLoadFailures(engine, levelList);
     if (!LoadStartScene(engine, options))
         return 2;
-    if (options.headless)
-        RunHeadless(engine, backends, options);
-    else
-        RunWindowed(engine, window, options);
     int result = 0;
+    if (options.headless) {
+        if (!RunHeadless(engine, backends, options))
+            result = 1;
+    } else {
+        RunWindowed(engine, window, options);
+    }
     if (!options.screenshot.empty() && !backends.WriteScreenshot(options.screenshot))
         result = 1;
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Errors.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Assets.h"
@@ -25,10 +26,19 @@
 namespace vg::scenes {
 
 CourseBlocks PlaceCourseBlocks(Scene& scene, const CourseLayout& layout) {
+    CourseBlocks out;
+    out.items = SceneItems::Load(scene);
     // The area is centred on the origin, so it must reach the furthest cell on every axis.
     Vector3Int reach{1, 1, 1};
     std::vector<std::pair<Vector3Int, std::string>> cells;
-    for (const CourseBox& box : layout.boxes) {
+    for (size_t i = 0; i < layout.boxes.size(); ++i) {
+        const CourseBox& box = layout.boxes[i];
+        try {
+            out.items->BlockKind(box.block);
+        } catch (const DataError& e) {
+            // The fault is in the level's entry, whatever the catalogue says about it.
+            throw DataError(layout.source + ": boxes[" + std::to_string(i) + "]: " + e.what());
+        }
         Vector3Int lo = box.Min(), hi = box.Max();
         for (Vector3Int corner : {lo, hi}) {
             reach.x = std::max(reach.x, std::abs(corner.x) + 1);
@@ -40,8 +50,6 @@ CourseBlocks PlaceCourseBlocks(Scene& scene, const CourseLayout& layout) {
                 for (int z = lo.z; z <= hi.z; ++z)
                     cells.emplace_back(Vector3Int{x, y, z}, box.block);
     }
-    CourseBlocks out;
-    out.items = SceneItems::Load(scene);
     GridSetup* setup = AddSceneBlocks(scene, *out.items, cells);
     out.root = AddBlocksRoot(scene, *scene.CreateGameObject("CourseBlocks"), *out.items, *setup,
                              Vector3Int(reach.x * 2, reach.y * 2, reach.z * 2), false);

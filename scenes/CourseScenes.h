@@ -16,8 +16,8 @@ class SceneItems;
 inline constexpr const char* ObbyScene = "Obby";
 inline constexpr const char* OnlyUpScene = "OnlyUp";
 
-// The layout's boxes as scene blocks under a blocks root sized to hold them: one instanced draw per
-// kind and a solid collider per drawn cell once the root is composed. Where boxes overlap, the first
+// The layout's boxes as scene blocks under a blocks root sized to hold them: chunk meshes of their
+// faces and a solid collider per drawn cell once the root is composed. Where boxes overlap, the first
 // one listed keeps the cell and the set-up reports the others.
 struct CourseBlocks {
     SceneItems* items = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/combat/CombatCharacter.h"
 #include "game/control/camera/CameraCollisions.h"
 #include "game/control/camera/CameraMovement.h"
 #include "game/control/movement/CharacterPose.h"
@@ -17,6 +18,7 @@
 #include "game/control/movement/Sprint.h"
 #include "game/frame/composition/GameLayers.h"
 #include "game/items/Hand.h"
+#include "scenes/PlayerCombat.h"
 
 namespace vg::scenes {
 
@@ -76,6 +78,7 @@ GameObject* BuildRig(Scene& scene) {
     GameObject* handRoot = Child(scene, player->transform(), "HandRoot", Vector3(0, 0, 0));
     player->AddComponent<Hand>()->Setup(cameraMovement, handRoot->transform(), &firstPersonHand,
                                         &thirdPersonHand);
+    AddPlayerCombat(*rig, *player, *model.root);
     return rig;
 }
 
@@ -99,6 +102,7 @@ PlayerParts FindPlayerParts(GameObject& rig) {
     parts.sprint = p.GetComponent<Sprint>();
     parts.animator = p.GetComponent<Animator>();
     parts.hand = p.GetComponent<Hand>();
+    parts.combat = p.GetComponent<CombatCharacter>();
     parts.model = player->Find("Model");
     parts.cameraMovement = pivot->gameObject().GetComponent<CameraMovement>();
     parts.camera = pivot->gameObject().GetComponentInChildren<Camera>();

@@ -16,6 +16,7 @@ class CameraMovement;
 class Camera;
 class Transform;
 class Hand;
+class CombatCharacter;
 
 namespace scenes {
 
@@ -32,6 +33,7 @@ struct PlayerParts {
     Transform* firstPersonHandAnchor = nullptr;
     Transform* thirdPersonHandAnchor = nullptr;
     Hand* hand = nullptr;
+    CombatCharacter* combat = nullptr;
 };
 
 // Body size: the player's box collider, centred on its origin.

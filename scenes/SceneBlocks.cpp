@@ -47,16 +47,20 @@ ItemsList& SceneItems::Items() {
     return _catalogue->itemsList;
 }
 
+const IBlock& SceneItems::BlockKind(const std::string& itemId) const {
+    const IItem* item = nullptr;
+    const IBlock* block = nullptr;
+    if (!_catalogue->itemsList.TryGetItemById(itemId, item) || !ItemExtensions::TryConvertTo(item, block))
+        throw DataError("No block kind '" + itemId + "' in " + _catalogue->source);
+    return *block;
+}
+
 GridSetup* AddSceneBlocks(Scene& scene, const SceneItems& items,
                           const std::vector<std::pair<Vector3Int, std::string>>& blocks) {
     GameObject* parent = scene.CreateGameObject("SceneBlocks");
     auto* setup = parent->AddComponent<GridSetup>();
-    const ItemCatalogue& catalogue = items.Catalogue();
     for (const auto& [cell, itemId] : blocks) {
-        const IItem* item = nullptr;
-        const IBlock* block = nullptr;
-        if (!catalogue.itemsList.TryGetItemById(itemId, item) || !ItemExtensions::TryConvertTo(item, block))
-            throw DataError("No block kind '" + itemId + "' in " + catalogue.source);
+        const IBlock* block = &items.BlockKind(itemId);
         GameObject* object = scene.CreateGameObject(itemId);
         object->transform().SetParent(&parent->transform(), false);
         // At the cell's corner, so that rounding to the nearest cell finds it exactly.

@@ -19,6 +19,7 @@ class GameObject;
 class ItemTemplates;
 struct ItemCatalogue;
 class ItemsList;
+class IBlock;
 class GridBlockDrawRule;
 class GridSetup;
 class BlockAnimator;
@@ -37,6 +38,8 @@ public:
     static SceneItems* Load(Scene& scene);
 
     ItemsList& Items();
+    // The block kind of the id; an unknown id, or one that is no block, is a DataError naming it.
+    const IBlock& BlockKind(const std::string& itemId) const;
     const ItemCatalogue& Catalogue() const { return *_catalogue; }
     const GridBlockDrawRule& DrawRule() const { return *_drawRule; }
 

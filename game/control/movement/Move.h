@@ -31,6 +31,11 @@ public:
     Rigidbody* Body() const { return _rigidbody.Get(); }
 
     void Update() override;
+    // A body switched off (its character died) keeps no glide for when it comes back.
+    void OnDisable() override {
+        _speedMultiplier = 0;
+        _moving = false;
+    }
 
 protected:
     virtual void GetDirection(float horizontal, float vertical, Vector3& rawDirection,

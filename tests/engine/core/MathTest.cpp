@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Mathf.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
@@ -20,6 +22,32 @@ TEST(MathfTest, RoundToIntSendsHalvesToTheEvenNeighbour) {
     for (auto [value, expected] : cases)
         EXPECT_EQ(Mathf::RoundToInt(value), expected) << value;
     EXPECT_EQ(Vector3Int::FloorToInt({2.7f, -0.2f, -1.0f}), Vector3Int(2, -1, -1));
+}
+
+TEST(MathfTest, ConversionsToIntAreDefinedForEveryFloat) {
+    constexpr int Max = std::numeric_limits<int>::max(), Min = std::numeric_limits<int>::min();
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = Mathf::Infinity;
+    struct Case {
+        float value;
+        int floor, ceil, round;
+    };
+    const Case cases[] = {
+        {nan, 0, 0, 0},
+        {-nan, 0, 0, 0},
+        {inf, Max, Max, Max},
+        {-inf, Min, Min, Min},
+        {1e30f, Max, Max, Max},
+        {-1e30f, Min, Min, Min},
+        {2147483648.0f, Max, Max, Max},
+        {-2147483648.0f, Min, Min, Min},
+        {2147483520.0f, 2147483520, 2147483520, 2147483520},
+        {-0.5f, -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Mathf::FloorToInt(c.value), c.floor) << c.value;
+        EXPECT_EQ(Mathf::CeilToInt(c.value), c.ceil) << c.value;
+        EXPECT_EQ(Mathf::RoundToInt(c.value), c.round) << c.value;
+    }
 }
 
 TEST(MathfTest, ClampMoveTowardsAndApproximately) {

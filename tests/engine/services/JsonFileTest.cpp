@@ -38,6 +38,32 @@ TEST(JsonFileTest, ReadsAFileAndNamesTheFileAndPlaceOfAFault) {
     EXPECT_NE(message.find(missing), std::string::npos) << message;
 }
 
+TEST(JsonFileTest, NumbersBeyondADoubleAndRepeatedKeysAreFaultsOfTheFile) {
+    struct Case {
+        const char* text;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {R"({"spawnYaw": 1e400})", "number overflow"},
+        {R"({"spawn": [0, -1e309, 0]})", "number overflow"},
+        {R"([1, 2, 123456789e999])", "number overflow"},
+        {R"({"id": "stone", "id": "dirt"})", "\"id\" appears twice"},
+        {R"({"items": [{"a": 1, "b": 2, "a": 3}]})", "\"a\" appears twice"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseJson(c.text, "levels/bad.json");
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const DataError& e) {
+            std::string message = e.what();
+            EXPECT_NE(message.find("levels/bad.json"), std::string::npos) << message;
+            EXPECT_NE(message.find(c.fault), std::string::npos) << message;
+        }
+    }
+    // The same key in separate objects is no fault.
+    EXPECT_EQ(ParseJson(R"([{"id": 1}, {"id": 2, "o": {"id": 3}}])", "ok.json")[1]["o"]["id"], 3);
+}
+
 TEST(AssetsTest, PathsJoinTheAssetsFolderWhichTheEnvironmentCanMove) {
     EXPECT_EQ(AssetPath("localization/English.json"),
               std::string(VG_ASSETS_DIR) + "/localization/English.json");

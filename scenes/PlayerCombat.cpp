@@ -1,0 +1,52 @@
+#include "scenes/PlayerCombat.h"
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/combat/BoxDeathModel.h"
+#include "game/combat/CombatCharacter.h"
+#include "game/combat/DeathView.h"
+#include "game/combat/HitView.h"
+#include "game/combat/TrapTarget.h"
+#include "game/frame/audio/SoundSource.h"
+
+namespace vg::scenes {
+
+CombatCharacter* AddPlayerCombat(GameObject& rig, GameObject& body, Transform& model) {
+    Scene& scene = rig.scene();
+    // Sound, burst and death model hang off the rig, so they outlive the body's death.
+    GameObject* effects = scene.CreateGameObject("CombatEffects", &rig.transform());
+    auto* audio = effects->AddComponent<AudioSource>(ClipSynth::Make("hit"));
+    auto* hitSound = effects->AddComponent<SoundSource>(audio);
+    auto* burst = effects->AddComponent<ParticleSystem>();
+    ParticleSystem::Settings settings;
+    settings.burstCount = 14;
+    settings.speed = 2.5f;
+    settings.lifetime = 0.5f;
+    settings.size = 0.1f;
+    settings.color = Color::FromRgb(210, 30, 30);
+    settings.endColor = Color::FromRgb(120, 10, 10);
+    burst->SetSettings(settings);
+    auto* hitView = effects->AddComponent<HitView>();
+    hitView->Setup(*burst, &body.transform());
+    auto* deathView = effects->AddComponent<DeathView>();
+
+    auto* character = body.AddComponent<CombatCharacter>();
+    CombatCharacter::Parts parts;
+    parts.maxHealth = PlayerMaxHealth;
+    parts.deathView = deathView;
+    parts.hitView = hitView;
+    parts.deathSkinTemplate = BoxDeathModel::MakeTemplate();
+    parts.rigidbody = body.GetComponent<Rigidbody>();
+    parts.root = &body;
+    parts.modelRoot = &model;
+    parts.hitSoundSource = hitSound;
+    character->Setup(std::move(parts));
+    body.AddComponent<TrapTarget>()->Setup(*character, PlayerTrapPush);
+    return character;
+}
+
+}  // namespace vg::scenes

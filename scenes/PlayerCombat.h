@@ -1,0 +1,22 @@
+// Makes the player rig's body a combat character: health, hit sound and burst, the box-limbed
+// death model, and a target for traps.
+#pragma once
+
+namespace vg {
+
+class CombatCharacter;
+class GameObject;
+class Transform;
+
+namespace scenes {
+
+inline constexpr int PlayerMaxHealth = 100;
+// Upward speed a trap's hit gives the player.
+inline constexpr int PlayerTrapPush = 4;
+
+// rig: the object that survives the body's death; body: the living player (switched off at death);
+// model: the box-limbed model under the body.
+CombatCharacter* AddPlayerCombat(GameObject& rig, GameObject& body, Transform& model);
+
+}  // namespace scenes
+}  // namespace vg
