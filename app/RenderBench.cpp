@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "game/blocks/BlocksRoot.h"
 #include "game/blocks/GridView.h"
+#include "game/content/GameRenderContent.h"
 #include "scenes/RenderBenchScene.h"
 
 namespace vg::app {
@@ -43,6 +44,7 @@ int RunRenderBench(const Options& options) {
     engineOptions.seed = options.seed;
     engineOptions.headless = false;
     Engine engine(engineOptions);
+    GameRenderContent::Register(engine.Content());
     WindowSdl window(WindowFor(options, false));
     window.SetStatsVisible(options.stats);
     // The window's input is played, so its queue is emptied every frame.

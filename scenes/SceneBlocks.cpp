@@ -134,7 +134,6 @@ BlocksRoot* AddBlocksRoot(Scene& scene, GameObject& roots, SceneItems& items, Gr
     AddHealthBar(scene, parts);
     auto* root = roots.AddComponent<BlocksRoot>();
     root->Setup(std::move(parts));
-    root->SetEnabled(false);
     return root;
 }
 

@@ -55,7 +55,7 @@ GridSetup* AddSceneBlocks(Scene& scene, const SceneItems& items,
                           const std::vector<std::pair<Vector3Int, std::string>>& blocks);
 
 // A root over the blocks, the placing area (a box of areaSize around the origin), the health bar
-// and, for a building scene, the outline preview; disabled until the composition order reaches it.
+// and, for a building scene, the outline preview; it waits for the composition order to compose it.
 BlocksRoot* AddBlocksRoot(Scene& scene, GameObject& roots, SceneItems& items, GridSetup& setup,
                           Vector3Int areaSize, bool canRemoveStartUpBlocks);
 

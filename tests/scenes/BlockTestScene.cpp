@@ -131,8 +131,6 @@ void BuildBlockTestScene(Scene& scene, const Template& playerTemplate, const Blo
     movementRoot->Setup(*out.player.sprint, *out.player.move, *out.player.jump, *out.player.cameraMovement);
     inventoryRoot->Setup(canvas.hotbar, *out.pickUp.takenItemsList);
     modeRoot->Setup({&out, movementRoot, inventoryRoot, setup.startItems, setup.bedWars});
-    for (CompositeRoot* root : std::initializer_list<CompositeRoot*>{modeRoot, movementRoot, inventoryRoot})
-        root->SetEnabled(false);
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
             Ref<CompositeRoot>(modeRoot), Ref<CompositeRoot>(out.blocksRoot),
