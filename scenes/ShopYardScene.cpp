@@ -33,7 +33,7 @@
 #include "scenes/CourseScenes.h"
 #include "scenes/PlayerInventory.h"
 #include "scenes/PlayerTemplate.h"
-#include "scenes/SceneBlockWorld.h"
+#include "scenes/SceneBlocks.h"
 #include "scenes/ShopWindow.h"
 
 namespace vg::scenes {
@@ -84,8 +84,8 @@ ShopYard BuildShopYardScene(Scene& scene, const Template& playerTemplate, const 
     CourseLayout layout;
     layout.spawn = Vector3(0.5f, 1, 0.5f);
     layout.boxes.push_back({"grass", Vector3Int(-24, 0, -24), Vector3Int(24, 0, 24)});
-    SceneBlockWorld* world = PlaceCourseBlocks(scene, layout);
-    ItemsList& items = world->Items();
+    CourseBlocks world = PlaceCourseBlocks(scene, layout);
+    ItemsList& items = world.items->Items();
 
     ShopYard out;
     PlayerParts player = SpawnPlayer(scene, playerTemplate, layout.spawn, 0);
@@ -147,8 +147,8 @@ ShopYard BuildShopYardScene(Scene& scene, const Template& playerTemplate, const 
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
     root->Setup({&items, canvas.view, pickUp, player.hand, movementRoot, holder->window.shop, out.shopArea});
     scene.CreateGameObject("CompositionOrder")
-        ->AddComponent<CompositionOrder>(
-            std::vector<Ref<CompositeRoot>>{Ref<CompositeRoot>(root), Ref<CompositeRoot>(movementRoot)});
+        ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
+            Ref<CompositeRoot>(root), Ref<CompositeRoot>(movementRoot), Ref<CompositeRoot>(world.root)});
     out.root = root;
     return out;
 }

@@ -2,6 +2,9 @@
 
 #include "engine/core/Errors.h"
 #include "engine/scene/Scene.h"
+#include "game/blocks/BlocksRoot.h"
+#include "game/blocks/SandboxBlockRouterFactory.h"
+#include "game/control/input/ControlScheme.h"
 #include "game/control/input/MobileInput.h"
 #include "game/control/input/StandaloneInput.h"
 #include "game/control/movement/MovementRoot.h"
@@ -27,6 +30,7 @@ void SandboxRoot::Setup(Parts parts) {
     _movementRoot = Ref<MovementRoot>(_parts.movementRoot);
     _inventoryRoot = Ref<InventoryRoot>(_parts.inventoryRoot);
     _shopRoot = Ref<ShopRoot>(_parts.shopRoot);
+    _blocksRoot = Ref<BlocksRoot>(_parts.blocksRoot);
     _hand = Ref<Hand>(_parts.hand);
     _inventoryView = Ref<InventoryView>(_parts.inventoryView);
     _mobileUi = Ref<GameObject>(_parts.mobileUi);
@@ -75,6 +79,11 @@ void SandboxRoot::Compose() {
 
     SandboxMovementRouterFactory movementFactory(*_input);
     movementRoot->Initialize(movementFactory);
+
+    if (BlocksRoot* blocksRoot = _blocksRoot.Get()) {
+        _blockRouterFactory = std::make_unique<SandboxBlockRouterFactory>(*_input, *_inventory, *view, *hand);
+        blocksRoot->Initialize(*itemsList, _blockRouterFactory.get());
+    }
 
     // The shop is optional: a scene without one still composes.
     if (ShopRoot* shopRoot = _shopRoot.Get()) {

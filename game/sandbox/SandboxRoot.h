@@ -20,6 +20,8 @@ class Hand;
 class MovementRoot;
 class InventoryRoot;
 class ShopRoot;
+class BlocksRoot;
+class BlockRouterFactory;
 class InventoryView;
 class Joystick;
 class MobileInteractiveArea;
@@ -35,6 +37,7 @@ public:
         MovementRoot* movementRoot = nullptr;
         InventoryRoot* inventoryRoot = nullptr;
         ShopRoot* shopRoot = nullptr;
+        BlocksRoot* blocksRoot = nullptr;
         Hand* hand = nullptr;
         InventoryView* inventoryView = nullptr;
         GameObject* mobileUi = nullptr;
@@ -67,12 +70,15 @@ private:
     Ref<MovementRoot> _movementRoot;
     Ref<InventoryRoot> _inventoryRoot;
     Ref<ShopRoot> _shopRoot;
+    Ref<BlocksRoot> _blocksRoot;
     Ref<Hand> _hand;
     Ref<InventoryView> _inventoryView;
     Ref<GameObject> _mobileUi;
     bool _mobile = false;
     std::unique_ptr<Inventory> _inventory;
     std::unique_ptr<IInput> _input;
+    // The block root asks it for its router when it is composed, after this root.
+    std::unique_ptr<BlockRouterFactory> _blockRouterFactory;
 };
 
 }  // namespace vg
