@@ -6,6 +6,7 @@ namespace vg {
 
 class CombatCharacter;
 class GameObject;
+class IHealthView;
 class Transform;
 
 namespace scenes {
@@ -17,6 +18,11 @@ inline constexpr int PlayerTrapPush = 4;
 // rig: the object that survives the body's death; body: the living player (switched off at death);
 // model: the box-limbed model under the body.
 CombatCharacter* AddPlayerCombat(GameObject& rig, GameObject& body, Transform& model);
+
+// The same for any box-limbed character: hit sound and burst, death model, health and its bar
+// (healthView may be null and must outlive the character).
+CombatCharacter* AddCharacterCombat(GameObject& rig, GameObject& body, Transform& model, int maxHealth,
+                                    IHealthView* healthView);
 
 }  // namespace scenes
 }  // namespace vg

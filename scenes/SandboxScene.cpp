@@ -10,17 +10,24 @@
 #include "engine/render/BoxCharacter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/combat/CombatCharacter.h"
+#include "game/combat/CombatRoot.h"
+#include "game/combat/HealthView.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/frame/composition/CompositionOrder.h"
+#include "game/items/ItemAssets.h"
 #include "game/items/ItemIcons.h"
 #include "game/items/ItemsList.h"
 #include "game/items/dropped/DroppedItemFactory.h"
 #include "game/items/inventory/InventoryRoot.h"
 #include "game/sandbox/SandboxRoot.h"
 #include "scenes/CellLayout.h"
+#include "scenes/CombatHud.h"
 #include "scenes/PlayerInventory.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/PlayerWeapons.h"
 #include "scenes/SceneBlockWorld.h"
+#include "scenes/StandingTargets.h"
 #include "scenes/TouchControls.h"
 
 namespace vg::scenes {
@@ -95,10 +102,11 @@ void BuildBlocks(CellLayout& blocks) {
 
 }  // namespace
 
-// What a new player finds in the Sandbox: building blocks in the hotbar, a pick and a sword.
+// What a new player finds in the Sandbox: building blocks in the hotbar, a pick, a sword and a
+// crossbow, with a stack of bolts in the inventory.
 std::vector<std::pair<std::string, int>> StartItems() {
-    return {{"grass", 64}, {"stone", 64},    {"planks", 64},    {"glass", 64},
-            {"log", 64},   {"wool_red", 64}, {"pick_stone", 1}, {"sword_stone", 1}};
+    return {{"grass", 64},    {"stone", 64},     {"planks", 64},     {"glass", 64},   {"log", 64},
+            {"wool_red", 64}, {"pick_stone", 1}, {"sword_stone", 1}, {"crossbow", 1}, {"bolt", 32}};
 }
 
 void BuildSandboxScene(Scene& scene, GameServices& services) {
@@ -149,16 +157,38 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
         pickUp.fromPosition->Create(item->Id(), item->Mesh(), item->Material(), Vector3(0, 0, 0));
     }
 
+    CombatHud hud = BuildCombatHud(scene);
+    player.combat->SetHealthView(hud.playerHealth);
+    PlayerWeapons weapons = AddPlayerWeapons(player);
+    BuildShootingRange(*blocks);
+    PlaceStandingTargets(scene, ShootingRangeTargets(), 180, hud);
+
     GameObject* roots = scene.CreateGameObject("Roots");
     auto* sandboxRoot = roots->AddComponent<SandboxRoot>();
     auto* movementRoot = roots->AddComponent<MovementRoot>();
     auto* inventoryRoot = roots->AddComponent<InventoryRoot>();
+    auto* combatRoot = roots->AddComponent<CombatRoot>();
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
     inventoryRoot->Setup(inventory.hotbar, *pickUp.takenItemsList);
+    const IItem* bolt = nullptr;
+    const BulletItem* crossbowBullet = nullptr;
+    if (!blocks->Items().TryGetItemById("bolt", bolt) ||
+        !(crossbowBullet = dynamic_cast<const BulletItem*>(bolt)))
+        throw DataError("No bullet item 'bolt' for the Sandbox's crossbow");
+    CombatRoot::Parts combat;
+    combat.playerCombatCharacter = player.combat;
+    combat.crossbowBullet = crossbowBullet;
+    combat.combatAnimator = weapons.animator;
+    combat.cameraMovement = player.cameraMovement;
+    combat.spawnPoint = weapons.spawnPoint;
+    combat.swordSwingSoundSource = weapons.swordSwing;
+    combatRoot->Setup(combat);
     SandboxRoot::Parts parts;
     parts.itemsList = &blocks->Items();
     parts.movementRoot = movementRoot;
     parts.inventoryRoot = inventoryRoot;
+    parts.combatRoot = combatRoot;
+    parts.playerCombatCharacter = player.combat;
     parts.hand = player.hand;
     parts.inventoryView = inventory.view;
     parts.mobileUi = touch.canvas;
@@ -173,12 +203,12 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     sandboxRoot->Setup(std::move(parts));
     // Roots wait disabled until the composition order has composed them; the mode root first.
     for (CompositeRoot* root :
-         std::initializer_list<CompositeRoot*>{sandboxRoot, movementRoot, inventoryRoot})
+         std::initializer_list<CompositeRoot*>{sandboxRoot, movementRoot, inventoryRoot, combatRoot})
         root->SetEnabled(false);
     scene.CreateGameObject("CompositionOrder")
-        ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{Ref<CompositeRoot>(sandboxRoot),
-                                                                         Ref<CompositeRoot>(movementRoot),
-                                                                         Ref<CompositeRoot>(inventoryRoot)});
+        ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
+            Ref<CompositeRoot>(sandboxRoot), Ref<CompositeRoot>(movementRoot),
+            Ref<CompositeRoot>(inventoryRoot), Ref<CompositeRoot>(combatRoot)});
 }
 
 }  // namespace vg::scenes

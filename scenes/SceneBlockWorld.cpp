@@ -15,6 +15,7 @@
 #include "game/blocks/BoxGridAvailableArea.h"
 #include "game/blocks/GridBlockDrawRule.h"
 #include "game/blocks/GridView.h"
+#include "game/combat/WeaponTemplates.h"
 #include "game/items/ItemExtensions.h"
 #include "game/items/ItemTemplates.h"
 #include "game/items/ItemsLoader.h"
@@ -26,6 +27,7 @@ SceneBlockWorld::~SceneBlockWorld() = default;
 
 void SceneBlockWorld::Build(Vector3Int areaSize, bool canRemoveStartUpBlocks) {
     _templates = ItemTemplates::Default();
+    RegisterWeaponTemplates(*_templates);
     _catalogue = ItemsLoader::LoadFile(ItemsLoader::DefaultPath(), _templates->Lookup());
     _catalogue->itemsList.Initialize();
     _drawRule = std::make_unique<GridBlockDrawRule>(_catalogue->blocksWithoutDrawing);

@@ -2,6 +2,11 @@
 
 #include "engine/core/Errors.h"
 #include "engine/scene/Scene.h"
+#include "game/combat/CombatCharacter.h"
+#include "game/combat/CombatRoot.h"
+#include "game/combat/SandboxCombatRouterFactory.h"
+#include "game/combat/SandboxTeamList.h"
+#include "game/control/input/ButtonTrackingArea.h"
 #include "game/control/input/ControlScheme.h"
 #include "game/control/input/MobileInput.h"
 #include "game/control/input/StandaloneInput.h"
@@ -25,6 +30,8 @@ void SandboxRoot::Setup(Parts parts) {
     _parts = std::move(parts);
     _movementRoot = Ref<MovementRoot>(_parts.movementRoot);
     _inventoryRoot = Ref<InventoryRoot>(_parts.inventoryRoot);
+    _combatRoot = Ref<CombatRoot>(_parts.combatRoot);
+    _playerCombatCharacter = Ref<CombatCharacter>(_parts.playerCombatCharacter);
     _hand = Ref<Hand>(_parts.hand);
     _inventoryView = Ref<InventoryView>(_parts.inventoryView);
     _mobileUi = Ref<GameObject>(_parts.mobileUi);
@@ -46,6 +53,10 @@ std::unique_ptr<IInput> SandboxRoot::CreateTargetInput() {
     return std::make_unique<StandaloneInput>(
         *context.input, [events] { return events && EventSystemExtensions::MouseOverUI(*events); },
         StepChangeDistanceCamera);
+}
+
+std::unique_ptr<ISandboxTeamList> SandboxRoot::CreateTeamList() {
+    return SandboxTeamList::CreateDefault();
 }
 
 void SandboxRoot::Compose() {
@@ -72,11 +83,26 @@ void SandboxRoot::Compose() {
 
     _input = CreateTargetInput();
 
+    _teamList = CreateTeamList();
+    if (CombatCharacter* player = _playerCombatCharacter.Get()) {
+        ISandboxTeam* playerTeam = nullptr;
+        if (_teamList->TryGetTeam(SandboxTeamType::Player, playerTeam))
+            playerTeam->Add(*player);
+    }
+
     SandboxMovementRouterFactory movementFactory(*_input);
     movementRoot->Initialize(movementFactory);
 
     SandboxInventoryRouterFactory inventoryFactory(*_input, *hand, *itemsList);
     inventoryRoot->Initialize(*_inventory, *view, inventoryFactory);
+
+    if (CombatRoot* combatRoot = _combatRoot.Get()) {
+        if (!_parts.attack || !_parts.zoom)
+            throw NullReferenceException("SandboxRoot needs the attack and zoom buttons for combat");
+        _combatRouterFactory = std::make_unique<SandboxCombatRouterFactory>(
+            *_input, *hand, _parts.attack->gameObject(), _parts.zoom->gameObject());
+        combatRoot->Initialize(*_inventory, *view, *_combatRouterFactory);
+    }
 }
 
 }  // namespace vg

@@ -23,6 +23,10 @@ class InventoryView;
 class Joystick;
 class MobileInteractiveArea;
 class ButtonTrackingArea;
+class CombatCharacter;
+class CombatRoot;
+class ISandboxTeamList;
+class SandboxCombatRouterFactory;
 
 class SandboxRoot final : public CompositeRoot {
 public:
@@ -33,6 +37,8 @@ public:
         ItemsList* itemsList = nullptr;
         MovementRoot* movementRoot = nullptr;
         InventoryRoot* inventoryRoot = nullptr;
+        CombatRoot* combatRoot = nullptr;
+        CombatCharacter* playerCombatCharacter = nullptr;
         Hand* hand = nullptr;
         InventoryView* inventoryView = nullptr;
         GameObject* mobileUi = nullptr;
@@ -55,19 +61,27 @@ public:
 
     bool IsMobileInput() const;
     std::unique_ptr<IInput> CreateTargetInput();
+    // The five Sandbox teams with the friendliness of each attitude.
+    std::unique_ptr<ISandboxTeamList> CreateTeamList();
     IInput* Input() const { return _input.get(); }
     Inventory* GetInventory() const { return _inventory.get(); }
+    ISandboxTeamList* TeamList() const { return _teamList.get(); }
 
 private:
     Parts _parts;
     Ref<MovementRoot> _movementRoot;
     Ref<InventoryRoot> _inventoryRoot;
+    Ref<CombatRoot> _combatRoot;
+    Ref<CombatCharacter> _playerCombatCharacter;
     Ref<Hand> _hand;
     Ref<InventoryView> _inventoryView;
     Ref<GameObject> _mobileUi;
     bool _mobile = false;
     std::unique_ptr<Inventory> _inventory;
     std::unique_ptr<IInput> _input;
+    std::unique_ptr<ISandboxTeamList> _teamList;
+    // The combat root asks it for its router when it is composed, after this root.
+    std::unique_ptr<SandboxCombatRouterFactory> _combatRouterFactory;
 };
 
 }  // namespace vg
