@@ -97,6 +97,9 @@ std::vector<StandingTarget*> PlaceStandingTargets(Scene& scene, const std::vecto
         Image* fill = ui::CreateImage("Fill", bar->gameObject(), Color::FromRgb(220, 60, 50));
         fill->GetRectTransform()->Stretch(2, 2, 2, 2);
         fill->SetType(ImageType::Filled);
+        // The bar must never take a click meant for the world.
+        back->SetRaycastTarget(false);
+        fill->SetRaycastTarget(false);
         auto* healthView = bar->gameObject().AddComponent<HealthView>();
         healthView->Setup(*fill, nullptr);
 

@@ -19,8 +19,10 @@ void CombatPose::Setup(Animator& animator, Transform& rightArm, Transform* heldA
         _heldRest = heldAnchor->LocalRotation();
     _handAnimator = Ref<Animator>(handAnimator);
     _handAnchor = TransformRef(handAnchor);
-    if (handAnchor)
+    if (handAnchor) {
         _anchorRest = handAnchor->LocalRotation();
+        _anchorRestPosition = handAnchor->LocalPosition();
+    }
 }
 
 void CombatPose::Update() {
@@ -40,7 +42,9 @@ void CombatPose::Update() {
                        ? animator->GetLayerWeight(CombatAnimator::HandsLayerIndex)
                        : 0.0f;
     float pitch = 0;
-    if (animator->GetBool(CombatAnimator::Zooming))
+    bool zooming = animator->GetBool(CombatAnimator::Zooming);
+    _aim = Mathf::MoveTowards(_aim, zooming ? 1.0f : 0.0f, dt * AimSpeed);
+    if (zooming)
         pitch = -90 - 20 * (1 - _recoil);
     else if (_swing < 1)
         pitch = Mathf::Lerp(-160.0f, -20.0f, _swing);
@@ -64,6 +68,7 @@ void CombatPose::Update() {
         float handPitch = _handSwing < 1 ? Mathf::Lerp(-50.0f, 60.0f, _handSwing) : 0.0f;
         handPitch -= 15 * (1 - _recoil);
         anchor->SetLocalRotation(_anchorRest * Quaternion::Euler(handPitch, -25 * arc, 0));
+        anchor->SetLocalPosition(_anchorRestPosition + AimShift * _aim);
     }
 }
 

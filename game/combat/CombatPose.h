@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Quaternion.h"
+#include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -15,6 +16,9 @@ class CombatPose final : public Behaviour {
 public:
     static constexpr float SwingDuration = 0.3f;
     static constexpr float RecoilDuration = 0.15f;
+    // Where the first-person hands move while aiming, from their rest, and how fast (per second).
+    static constexpr Vector3 AimShift{-0.2f, 0.07f, 0.1f};
+    static constexpr float AimSpeed = 6;
 
     // heldAnchor: the third-person hand node under the arm, kept level while the arm is raised.
     // handAnimator and handAnchor are optional (no first-person hands).
@@ -31,6 +35,8 @@ private:
     Ref<Animator> _handAnimator;
     TransformRef _rightArm, _heldAnchor, _handAnchor;
     Quaternion _heldRest, _anchorRest;
+    Vector3 _anchorRestPosition;
+    float _aim = 0;
     float _swing = 1;
     float _handSwing = 1;
     float _recoil = 1;

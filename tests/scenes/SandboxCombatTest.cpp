@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/core/Ray.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/SettingsStoreMemory.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -25,6 +27,7 @@
 #include "game/combat/Sword.h"
 #include "game/combat/WeaponTemplates.h"
 #include "game/control/input/ButtonTrackingArea.h"
+#include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/settings/SaveFacade.h"
 #include "game/items/Hand.h"
 #include "game/items/inventory/Inventory.h"
@@ -176,6 +179,26 @@ TEST_F(SandboxCombatTest, ASwordSwingHurtsEveryTargetInItsSphereAndNotAgainWhile
     Click();
     EXPECT_EQ(Health()[0], hurt - WeaponStats::StoneSwordDamage);
     EXPECT_EQ(Health()[1], hurt - WeaponStats::StoneSwordDamage);
+}
+
+TEST_F(SandboxCombatTest, ATargetsHealthBarUnderThePointerDoesNotTakeTheClick) {
+    Build(false);
+    // As the window does: world-space canvases take clicks along the main camera's rays.
+    engine.Events().SetScreenRay([this](Vector2 point, Vector3& origin, Vector3& direction) {
+        Ray ray = Camera::Main(engine.GetScene())->ScreenPointToRay(point);
+        origin = ray.origin;
+        direction = ray.direction;
+        return true;
+    });
+    StandOnRange();
+    Camera* camera = engine.GetScene().FindObjectOfType<Camera>();
+    Transform* bar = targets[1]->transform().Find("HealthBar");
+    ASSERT_NE(bar, nullptr);
+    Vector3 onScreen = camera->WorldToScreenPoint(bar->Position());
+    ASSERT_GT(onScreen.z, 0);
+    In().MoveMouseTo(Vector2(onScreen.x, onScreen.y));
+    engine.RunFrame();
+    EXPECT_FALSE(EventSystemExtensions::MouseOverUI(*engine.Context().eventSystem));
 }
 
 TEST_F(SandboxCombatTest, ACrossbowBoltTakesOneBoltFallsInAnArcAndSticksInTheWall) {
