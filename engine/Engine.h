@@ -10,12 +10,14 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderContent.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/EngineContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/MainThreadQueue.h"
+#include "engine/services/paths/VoxelPathFinder.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -42,9 +44,11 @@ public:
     Random& GetRandom() { return _random; }
     Screen& GetScreen() { return _screen; }
     RenderRegistry& Renderables() { return _renderRegistry; }
+    RenderContent& Content() { return _renderContent; }
     FrameLoop& Loop() { return *_loop; }
     TweenRunner& Tweens() { return *_tweens; }
     MainThreadQueue& MainThread() { return *_mainThread; }
+    VoxelPathFinder& Paths() { return *_paths; }
     Input& GetInput() { return *_input; }
     EventSystem& Events() { return *_eventSystem; }
     PhysicsWorld& Physics() { return *_physics; }
@@ -64,11 +68,13 @@ private:
     // Declared before the scene: its components unregister from these as it is torn down.
     Screen _screen;
     RenderRegistry _renderRegistry;
+    RenderContent _renderContent;
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<SceneManager> _sceneManager;
     std::unique_ptr<FrameLoop> _loop;
     std::unique_ptr<TweenRunner> _tweens;
     std::unique_ptr<MainThreadQueue> _mainThread;
+    std::unique_ptr<VoxelPathFinder> _paths;
     std::unique_ptr<Input> _input;
     std::unique_ptr<EventSystem> _eventSystem;
     std::unique_ptr<PhysicsWorld> _physics;

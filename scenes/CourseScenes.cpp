@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/Errors.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Assets.h"
@@ -31,12 +32,18 @@ SceneBlockWorld* PlaceCourseBlocks(Scene& scene, const CourseLayout& layout) {
         }
     auto* blocks = scene.CreateGameObject("Course")->AddComponent<SceneBlockWorld>();
     blocks->Build(Vector3Int(reach.x * 2, reach.y * 2, reach.z * 2), false);
-    for (const CourseBox& box : layout.boxes) {
+    for (size_t i = 0; i < layout.boxes.size(); ++i) {
+        const CourseBox& box = layout.boxes[i];
         Vector3Int lo = box.Min(), hi = box.Max();
-        for (int x = lo.x; x <= hi.x; ++x)
-            for (int y = lo.y; y <= hi.y; ++y)
-                for (int z = lo.z; z <= hi.z; ++z)
-                    blocks->Place({x, y, z}, box.block);
+        try {
+            for (int x = lo.x; x <= hi.x; ++x)
+                for (int y = lo.y; y <= hi.y; ++y)
+                    for (int z = lo.z; z <= hi.z; ++z)
+                        blocks->Place({x, y, z}, box.block);
+        } catch (const DataError& e) {
+            // The fault is in the level's entry, whatever the catalogue says about it.
+            throw DataError(layout.source + ": boxes[" + std::to_string(i) + "]: " + e.what());
+        }
     }
     return blocks;
 }
@@ -56,9 +63,6 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
     modeRoot->Setup(CourseRoot::Controls{movementRoot, touch.canvas, touch.joystick, touch.lookArea,
                                          touch.sprint, touch.jump});
-    // Roots wait disabled until the composition order has composed them.
-    modeRoot->SetEnabled(false);
-    movementRoot->SetEnabled(false);
     // The mode root hands the movement root its factory, so it comes first.
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(

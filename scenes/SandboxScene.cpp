@@ -7,12 +7,12 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Quaternion.h"
-#include "engine/render/BoxCharacter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/combat/CombatCharacter.h"
 #include "game/combat/CombatRoot.h"
 #include "game/combat/HealthView.h"
+#include "game/content/BoxCharacter.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/items/ItemAssets.h"
@@ -201,10 +201,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     parts.drop = touch.drop;
     parts.startItems = StartItems();
     sandboxRoot->Setup(std::move(parts));
-    // Roots wait disabled until the composition order has composed them; the mode root first.
-    for (CompositeRoot* root :
-         std::initializer_list<CompositeRoot*>{sandboxRoot, movementRoot, inventoryRoot, combatRoot})
-        root->SetEnabled(false);
+    // The mode root first: it hands the others what they build on.
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
             Ref<CompositeRoot>(sandboxRoot), Ref<CompositeRoot>(movementRoot),

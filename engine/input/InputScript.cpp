@@ -14,6 +14,10 @@ namespace vg {
 
 namespace {
 
+// Screen points, mouse deltas and scroll notches beyond this are no real device's and would turn
+// the camera and the body they drive into infinities.
+constexpr double MaxMagnitude = 1e6;
+
 // Half a microsecond absorbs the float drift of a clock summed from 1/60 s steps.
 constexpr double ClockSlack = 5e-7;
 
@@ -62,9 +66,14 @@ public:
         return static_cast<int>(v);
     }
 
-    Vector2 Position(size_t i) const {
-        return {static_cast<float>(Number(i, "x")), static_cast<float>(Number(i + 1, "y"))};
+    float Magnitude(size_t i, const char* what) const {
+        double v = Number(i, what);
+        if (std::fabs(v) > MaxMagnitude)
+            Fail(std::string(what) + " '" + Word(i) + "' is out of range (at most 1000000 either way)");
+        return static_cast<float>(v);
     }
+
+    Vector2 Position(size_t i) const { return {Magnitude(i, "x"), Magnitude(i + 1, "y")}; }
 
     void ExpectEnd(size_t count) const {
         if (_words.size() > count)
@@ -141,7 +150,7 @@ InputScript::Event ParseLine(const LineParser& p, int line) {
     }
     if (device == "scroll") {
         e.kind = InputScript::Kind::Scroll;
-        e.position = {0, static_cast<float>(p.Number(2, "notches"))};
+        e.position = {0, p.Magnitude(2, "notches")};
         p.ExpectEnd(3);
         return e;
     }

@@ -16,8 +16,10 @@ class ISettingsStore;
 struct UiDrawList;
 class TweenRunner;
 class MainThreadQueue;
+class VoxelPathFinder;
 class Screen;
 class RenderRegistry;
+struct RenderContent;
 
 struct EngineContext {
     Time* time = nullptr;
@@ -34,9 +36,13 @@ struct EngineContext {
     UiDrawList* uiDrawList = nullptr;
     TweenRunner* tweens = nullptr;
     MainThreadQueue* mainThread = nullptr;
+    // Path requests, delivered at the start of the frame after they were made.
+    VoxelPathFinder* pathFinder = nullptr;
     // Size of the drawing surface, and the cameras and mesh renderers enabled in the scene.
     Screen* screen = nullptr;
     RenderRegistry* renderRegistry = nullptr;
+    // Meshes and block textures the game registered for the renderers.
+    RenderContent* renderContent = nullptr;
     bool headless = true;
     bool touchControls = false;
 };
