@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Errors.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/combat/Bullet.h"
+#include "game/combat/CombatAnimator.h"
 #include "game/combat/CombatCharacter.h"
 #include "game/combat/CombatInputRouter.h"
 #include "game/combat/Gun.h"
@@ -217,6 +219,41 @@ TEST_F(WeaponsTest, AStuckBulletStillHurtsWhoeverWalksIntoItAndReportsTheKill) {
     EXPECT_EQ(kills, 1);
     engine.RunFrame();
     EXPECT_TRUE(Bullets().empty());
+}
+
+TEST_F(WeaponsTest, AnAttackHoldsTheArmLayerForItsDurationThenFadesItOutAndARestartBeginsAgain) {
+    GameObject* body = scene.CreateGameObject("Body");
+    auto* animator = body->AddComponent<Animator>();
+    auto* combat = body->AddComponent<CombatAnimator>();
+    combat->Setup(*animator, nullptr, *body, 0.5f, 0.1f);
+    const int layer = CombatAnimator::HandsLayerIndex;
+    ASSERT_GT(animator->LayerCount(), layer);
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(layer), 0);
+
+    combat->Hit();
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(layer), 1);
+    EXPECT_TRUE(animator->IsTriggerSet(CombatAnimator::Attack));
+    EXPECT_EQ(animator->CurrentState(layer), CombatAnimator::EmptyState);
+    engine.RunFrames(24);
+    // Aiming ends during the swing: the arm layer stays up for it.
+    combat->EnableZoom();
+    combat->DisableZoom();
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(layer), 1);
+    EXPECT_FALSE(animator->GetBool(CombatAnimator::Zooming));
+    // A new swing restarts the hold.
+    combat->Hit();
+    engine.RunFrames(24);
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(layer), 1);
+    engine.RunFrames(12);
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(layer), 0);
+    EXPECT_FALSE(combat->Attacking());
+    combat->DisableZoom();
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(layer), 0);
+
+    // Nothing shows while the character is switched off.
+    body->SetActive(false);
+    combat->Hit();
+    EXPECT_FALSE(combat->Attacking());
 }
 
 // BedWars: every swing adds what it killed, every killing bullet adds one.
