@@ -8,6 +8,7 @@ class CombatCharacter;
 class GameObject;
 class IHealthView;
 class Transform;
+class GameSounds;
 
 namespace scenes {
 
@@ -16,13 +17,14 @@ inline constexpr int PlayerMaxHealth = 100;
 inline constexpr int PlayerTrapPush = 4;
 
 // rig: the object that survives the body's death; body: the living player (switched off at death);
-// model: the box-limbed model under the body.
-CombatCharacter* AddPlayerCombat(GameObject& rig, GameObject& body, Transform& model);
+// model: the box-limbed model under the body. Without sounds the hit is silent.
+CombatCharacter* AddPlayerCombat(GameObject& rig, GameObject& body, Transform& model,
+                                 const GameSounds* sounds = nullptr);
 
 // The same for any box-limbed character: hit sound and burst, death model, health and its bar
-// (healthView may be null and must outlive the character).
+// (healthView may be null and must outlive the character). Without sounds the hit is silent.
 CombatCharacter* AddCharacterCombat(GameObject& rig, GameObject& body, Transform& model, int maxHealth,
-                                    IHealthView* healthView);
+                                    IHealthView* healthView, const GameSounds* sounds);
 
 }  // namespace scenes
 }  // namespace vg

@@ -2,17 +2,18 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSynth.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/combat/CombatAnimator.h"
 #include "game/combat/CombatPose.h"
+#include "game/frame/audio/GameSounds.h"
+#include "game/frame/audio/SoundRecipes.h"
 #include "game/frame/audio/SoundSource.h"
 #include "scenes/PlayerTemplate.h"
 
 namespace vg::scenes {
 
-PlayerWeapons AddPlayerWeapons(PlayerParts& player) {
+PlayerWeapons AddPlayerWeapons(PlayerParts& player, const GameSounds* sounds) {
     PlayerWeapons out;
     GameObject& body = *player.player;
     Scene& scene = body.scene();
@@ -29,7 +30,7 @@ PlayerWeapons AddPlayerWeapons(PlayerParts& player) {
     // Sound and spawn point stay on the rig, which outlives the body's death.
     GameObject* rig = body.transform().Parent() ? &body.transform().Parent()->gameObject() : &body;
     GameObject* sound = scene.CreateGameObject("SwordSwing", &rig->transform());
-    auto* audio = sound->AddComponent<AudioSource>(ClipSynth::Make("swing"));
+    auto* audio = sound->AddComponent<AudioSource>(sounds ? sounds->Clip(Sounds::Swing) : nullptr);
     out.swordSwing = sound->AddComponent<SoundSource>(audio);
     GameObject* spawn = scene.CreateGameObject("PlayerSpawn");
     spawn->transform().SetPosition(body.transform().Position());

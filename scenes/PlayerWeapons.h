@@ -5,6 +5,7 @@
 namespace vg {
 
 class CombatAnimator;
+class GameSounds;
 class SoundSource;
 class Transform;
 
@@ -21,7 +22,8 @@ struct PlayerWeapons {
 
 inline constexpr float PlayerHitDuration = 0.25f;
 
-PlayerWeapons AddPlayerWeapons(PlayerParts& player);
+// Without sounds the swing is silent.
+PlayerWeapons AddPlayerWeapons(PlayerParts& player, const GameSounds* sounds);
 
 }  // namespace scenes
 }  // namespace vg

@@ -13,13 +13,16 @@
 #include "game/combat/CombatRoot.h"
 #include "game/combat/HealthView.h"
 #include "game/content/BoxCharacter.h"
+#include "game/control/input/LookCursorLock.h"
 #include "game/control/movement/MovementRoot.h"
+#include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/items/ItemAssets.h"
 #include "game/items/ItemIcons.h"
 #include "game/items/ItemsList.h"
 #include "game/items/dropped/DroppedItemFactory.h"
 #include "game/items/inventory/InventoryRoot.h"
+#include "game/items/inventory/InventoryView.h"
 #include "game/sandbox/SandboxRoot.h"
 #include "scenes/CellLayout.h"
 #include "scenes/CombatHud.h"
@@ -27,6 +30,7 @@
 #include "scenes/PlayerTemplate.h"
 #include "scenes/PlayerWeapons.h"
 #include "scenes/SceneBlockWorld.h"
+#include "scenes/SceneFrame.h"
 #include "scenes/StandingTargets.h"
 #include "scenes/TouchControls.h"
 
@@ -137,6 +141,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     TouchControlOptions options;
     options.attack = options.zoom = options.drop = true;
     TouchControls touch = BuildTouchControls(scene, options);
+    PlaceSceneFrame(scene, services);
 
     auto* icons = scene.CreateGameObject("ItemIcons")->AddComponent<ItemIconsHolder>();
     icons->icons = std::make_unique<ItemIcons>(blocks->Items());
@@ -159,9 +164,9 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
 
     CombatHud hud = BuildCombatHud(scene);
     player.combat->SetHealthView(hud.playerHealth);
-    PlayerWeapons weapons = AddPlayerWeapons(player);
+    PlayerWeapons weapons = AddPlayerWeapons(player, services.sounds);
     BuildShootingRange(*blocks);
-    PlaceStandingTargets(scene, ShootingRangeTargets(), 180, hud);
+    PlaceStandingTargets(scene, ShootingRangeTargets(), 180, hud, services.sounds);
 
     GameObject* roots = scene.CreateGameObject("Roots");
     auto* sandboxRoot = roots->AddComponent<SandboxRoot>();
@@ -199,6 +204,13 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     parts.jump = touch.jump;
     parts.zoom = touch.zoom;
     parts.drop = touch.drop;
+    parts.mobileInput = IsMobileInput(services.controls);
+    if (!parts.mobileInput) {
+        Ref<InventoryView> view(inventory.view);
+        player.player->AddComponent<LookCursorLock>()->Setup(
+            *player.cameraMovement, EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem),
+            [view] { return view && view->Opened(); });
+    }
     parts.startItems = StartItems();
     sandboxRoot->Setup(std::move(parts));
     // The mode root first: it hands the others what they build on.

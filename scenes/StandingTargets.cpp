@@ -63,7 +63,7 @@ std::vector<Vector3> ShootingRangeTargets() {
 }
 
 std::vector<StandingTarget*> PlaceStandingTargets(Scene& scene, const std::vector<Vector3>& feet, float yaw,
-                                                  const CombatHud& hud) {
+                                                  const CombatHud& hud, const GameSounds* sounds) {
     std::vector<StandingTarget*> targets;
     GameObject* camera = nullptr;
     for (size_t i = 0; i < feet.size(); ++i) {
@@ -104,7 +104,7 @@ std::vector<StandingTarget*> PlaceStandingTargets(Scene& scene, const std::vecto
         healthView->Setup(*fill, nullptr);
 
         CombatCharacter* character =
-            AddCharacterCombat(*rig, *body, *model.root, TargetMaxHealth, healthView);
+            AddCharacterCombat(*rig, *body, *model.root, TargetMaxHealth, healthView, sounds);
         auto* target = rig->AddComponent<StandingTarget>();
         target->Setup(*character, name, centre, hud);
         targets.push_back(target);

@@ -16,6 +16,7 @@ namespace vg {
 
 class CombatCharacter;
 class DelayedRespawn;
+class GameSounds;
 
 namespace scenes {
 
@@ -51,9 +52,9 @@ class SceneBlockWorld;
 void BuildShootingRange(SceneBlockWorld& blocks);
 std::vector<Vector3> ShootingRangeTargets();
 
-// feet: where each target stands; yaw: the way they all face.
+// feet: where each target stands; yaw: the way they all face. Without sounds hits are silent.
 std::vector<StandingTarget*> PlaceStandingTargets(Scene& scene, const std::vector<Vector3>& feet, float yaw,
-                                                  const CombatHud& hud);
+                                                  const CombatHud& hud, const GameSounds* sounds);
 
 }  // namespace scenes
 }  // namespace vg

@@ -7,7 +7,6 @@
 #include "game/combat/SandboxCombatRouterFactory.h"
 #include "game/combat/SandboxTeamList.h"
 #include "game/control/input/ButtonTrackingArea.h"
-#include "game/control/input/ControlScheme.h"
 #include "game/control/input/MobileInput.h"
 #include "game/control/input/StandaloneInput.h"
 #include "game/control/movement/MovementRoot.h"
@@ -38,7 +37,7 @@ void SandboxRoot::Setup(Parts parts) {
 }
 
 bool SandboxRoot::IsMobileInput() const {
-    return vg::IsMobileInput(scene().Context());
+    return _parts.mobileInput;
 }
 
 std::unique_ptr<IInput> SandboxRoot::CreateTargetInput() {
@@ -49,10 +48,9 @@ std::unique_ptr<IInput> SandboxRoot::CreateTargetInput() {
                                              StepChangeDistanceCamera, _parts.jump, _parts.sprint,
                                              _parts.attack, _parts.zoom, _parts.drop);
     const EngineContext& context = scene().Context();
-    const EventSystem* events = context.eventSystem;
-    return std::make_unique<StandaloneInput>(
-        *context.input, [events] { return events && EventSystemExtensions::MouseOverUI(*events); },
-        StepChangeDistanceCamera);
+    return std::make_unique<StandaloneInput>(*context.input,
+                                             EventSystemExtensions::MouseOverUIQuery(context.eventSystem),
+                                             StepChangeDistanceCamera);
 }
 
 std::unique_ptr<ISandboxTeamList> SandboxRoot::CreateTeamList() {

@@ -27,6 +27,7 @@
 #include "game/combat/Sword.h"
 #include "game/combat/WeaponTemplates.h"
 #include "game/control/input/ButtonTrackingArea.h"
+#include "game/control/input/ControlScheme.h"
 #include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/settings/SaveFacade.h"
 #include "game/items/Hand.h"
@@ -53,7 +54,7 @@ class SandboxCombatTest : public ::testing::Test {
 protected:
     void Build(bool touch) {
         SaveFacade::UseStore(&store);
-        engine.Context().touchControls = touch;
+        services.controls = touch ? ControlScheme::Touch : ControlScheme::KeyboardMouse;
         services.engine = &engine;
         services.playerTemplate = scenes::MakePlayerTemplate();
         engine.Scenes().Register("Sandbox", [this](Scene& s) { scenes::BuildSandboxScene(s, services); });
