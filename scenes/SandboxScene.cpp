@@ -9,6 +9,8 @@
 #include "engine/core/Quaternion.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/blocks/BlocksRoot.h"
+#include "game/blocks/GridSetup.h"
 #include "game/combat/CombatCharacter.h"
 #include "game/combat/CombatRoot.h"
 #include "game/combat/HealthView.h"
@@ -29,7 +31,7 @@
 #include "scenes/PlayerInventory.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/PlayerWeapons.h"
-#include "scenes/SceneBlockWorld.h"
+#include "scenes/SceneBlocks.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/StandingTargets.h"
 #include "scenes/TouchControls.h"
@@ -118,10 +120,11 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
 
     CellLayout layout;
     BuildBlocks(layout);
-    auto* blocks = scene.CreateGameObject("Blocks")->AddComponent<SceneBlockWorld>();
-    blocks->Build(Vector3Int(200, 100, 200), true);
-    for (const auto& [cell, itemId] : layout.Cells())
-        blocks->Place(cell, itemId);
+    BuildShootingRange(layout);
+    SceneItems* items = SceneItems::Load(scene);
+    GridSetup* setup = AddSceneBlocks(scene, *items, layout.Sorted());
+    GameObject* roots = scene.CreateGameObject("Roots");
+    BlocksRoot* blocksRoot = AddBlocksRoot(scene, *roots, *items, *setup, Vector3Int(200, 100, 200), true);
 
     // Scene objects drawn through mesh renderers: a bed and a bot figure.
     GameObject* bed = scene.CreateGameObject("Bed");
@@ -144,7 +147,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     PlaceSceneFrame(scene, services);
 
     auto* icons = scene.CreateGameObject("ItemIcons")->AddComponent<ItemIconsHolder>();
-    icons->icons = std::make_unique<ItemIcons>(blocks->Items());
+    icons->icons = std::make_unique<ItemIcons>(items->Items());
     InventoryCanvas inventory =
         BuildInventoryCanvas(scene, SandboxRoot::MainInventoryCapacity, icons->icons.get());
     PlayerPickUp pickUp = AddPlayerPickUp(scene, player, MakeDroppedItemTemplate());
@@ -156,19 +159,19 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
                                                      {"planks", {1.5f, 1.2f, -9.5f}}};
     for (const auto& [id, at] : drops) {
         const IItem* item = nullptr;
-        if (!blocks->Items().TryGetItemById(id, item))
+        if (!items->Items().TryGetItemById(id, item))
             throw DataError(std::string("No item '") + id + "' for the Sandbox's dropped items");
         pickUp.fromPosition->transform().SetPosition(at);
         pickUp.fromPosition->Create(item->Id(), item->Mesh(), item->Material(), Vector3(0, 0, 0));
     }
 
+    AddPlayerBuilding(scene, player, *blocksRoot, services.sounds);
+
     CombatHud hud = BuildCombatHud(scene);
     player.combat->SetHealthView(hud.playerHealth);
     PlayerWeapons weapons = AddPlayerWeapons(player, services.sounds);
-    BuildShootingRange(*blocks);
     PlaceStandingTargets(scene, ShootingRangeTargets(), 180, hud, services.sounds);
 
-    GameObject* roots = scene.CreateGameObject("Roots");
     auto* sandboxRoot = roots->AddComponent<SandboxRoot>();
     auto* movementRoot = roots->AddComponent<MovementRoot>();
     auto* inventoryRoot = roots->AddComponent<InventoryRoot>();
@@ -177,7 +180,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     inventoryRoot->Setup(inventory.hotbar, *pickUp.takenItemsList);
     const IItem* bolt = nullptr;
     const BulletItem* crossbowBullet = nullptr;
-    if (!blocks->Items().TryGetItemById("bolt", bolt) ||
+    if (!items->Items().TryGetItemById("bolt", bolt) ||
         !(crossbowBullet = dynamic_cast<const BulletItem*>(bolt)))
         throw DataError("No bullet item 'bolt' for the Sandbox's crossbow");
     CombatRoot::Parts combat;
@@ -189,7 +192,8 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     combat.swordSwingSoundSource = weapons.swordSwing;
     combatRoot->Setup(combat);
     SandboxRoot::Parts parts;
-    parts.itemsList = &blocks->Items();
+    parts.itemsList = &items->Items();
+    parts.blocksRoot = blocksRoot;
     parts.movementRoot = movementRoot;
     parts.inventoryRoot = inventoryRoot;
     parts.combatRoot = combatRoot;
@@ -216,7 +220,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     // The mode root first: it hands the others what they build on.
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
-            Ref<CompositeRoot>(sandboxRoot), Ref<CompositeRoot>(movementRoot),
+            Ref<CompositeRoot>(sandboxRoot), Ref<CompositeRoot>(blocksRoot), Ref<CompositeRoot>(movementRoot),
             Ref<CompositeRoot>(inventoryRoot), Ref<CompositeRoot>(combatRoot)});
 }
 

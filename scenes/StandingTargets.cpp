@@ -15,9 +15,9 @@
 #include "game/content/BoxCharacter.h"
 #include "game/frame/components/FaceToCamera.h"
 #include "game/frame/composition/GameLayers.h"
+#include "scenes/CellLayout.h"
 #include "scenes/PlayerCombat.h"
 #include "scenes/PlayerTemplate.h"
-#include "scenes/SceneBlockWorld.h"
 
 namespace vg::scenes {
 
@@ -51,11 +51,8 @@ void StandingTarget::Update() {
         _respawn->Respawn(*character, _home);
 }
 
-void BuildShootingRange(SceneBlockWorld& blocks) {
-    // Cells already taken (the pyramid's corner) stay as they are.
-    for (int x = -9; x <= -1; ++x)
-        for (int y = 1; y <= 3; ++y)
-            blocks.Place(Vector3Int(x, y, 5), "cobblestone");
+void BuildShootingRange(CellLayout& blocks) {
+    blocks.Fill({-9, 1, 5}, {-1, 3, 5}, "cobblestone");
 }
 
 std::vector<Vector3> ShootingRangeTargets() {

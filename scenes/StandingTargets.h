@@ -46,10 +46,10 @@ private:
     std::unique_ptr<DelayedRespawn> _respawn;
 };
 
-class SceneBlockWorld;
+class CellLayout;
 
 // The Sandbox's range: a cobblestone wall behind three targets, in sight of the player's start.
-void BuildShootingRange(SceneBlockWorld& blocks);
+void BuildShootingRange(CellLayout& blocks);
 std::vector<Vector3> ShootingRangeTargets();
 
 // feet: where each target stands; yaw: the way they all face. Without sounds hits are silent.

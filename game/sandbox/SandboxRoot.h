@@ -19,6 +19,8 @@ class ItemsList;
 class Hand;
 class MovementRoot;
 class InventoryRoot;
+class BlocksRoot;
+class BlockRouterFactory;
 class InventoryView;
 class Joystick;
 class MobileInteractiveArea;
@@ -39,6 +41,7 @@ public:
         InventoryRoot* inventoryRoot = nullptr;
         CombatRoot* combatRoot = nullptr;
         CombatCharacter* playerCombatCharacter = nullptr;
+        BlocksRoot* blocksRoot = nullptr;
         Hand* hand = nullptr;
         InventoryView* inventoryView = nullptr;
         GameObject* mobileUi = nullptr;
@@ -75,6 +78,7 @@ private:
     Ref<InventoryRoot> _inventoryRoot;
     Ref<CombatRoot> _combatRoot;
     Ref<CombatCharacter> _playerCombatCharacter;
+    Ref<BlocksRoot> _blocksRoot;
     Ref<Hand> _hand;
     Ref<InventoryView> _inventoryView;
     Ref<GameObject> _mobileUi;
@@ -84,6 +88,8 @@ private:
     std::unique_ptr<ISandboxTeamList> _teamList;
     // The combat root asks it for its router when it is composed, after this root.
     std::unique_ptr<SandboxCombatRouterFactory> _combatRouterFactory;
+    // The block root asks it for its router when it is composed, after this root.
+    std::unique_ptr<BlockRouterFactory> _blockRouterFactory;
 };
 
 }  // namespace vg

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Ray.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/SettingsStoreMemory.h"
@@ -17,7 +19,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/blocks/BlockGrid.h"
 #include "game/combat/ApplyDamageEffectView.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/CombatCharacter.h"
@@ -29,6 +30,7 @@
 #include "game/control/input/ButtonTrackingArea.h"
 #include "game/control/input/ControlScheme.h"
 #include "game/frame/components/EventSystemExtensions.h"
+#include "game/frame/composition/GameLayers.h"
 #include "game/frame/settings/SaveFacade.h"
 #include "game/items/Hand.h"
 #include "game/items/inventory/Inventory.h"
@@ -38,7 +40,6 @@
 #include "scenes/GameServices.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SandboxScene.h"
-#include "scenes/SceneBlockWorld.h"
 #include "scenes/StandingTargets.h"
 
 namespace vg {
@@ -229,11 +230,10 @@ TEST_F(SandboxCombatTest, ACrossbowBoltTakesOneBoltFallsInAnArcAndSticksInTheWal
         EXPECT_LE(path[i].y - path[i - 1].y, path[i - 1].y - path[i - 2].y + 1e-4f) << i;
     EXPECT_LT(path.back().y, path.front().y);
     // It sits in the range's wall, and stays there.
-    auto* blocks = engine.GetScene().FindObjectOfType<scenes::SceneBlockWorld>();
+    std::array<Collider*, 1> found{};
     Vector3 tip = path.back() + bolt->transform().Forward() * 0.15f;
-    EXPECT_TRUE(blocks->Grid().HasBlockIn(Vector3Int(static_cast<int>(std::floor(tip.x)),
-                                                     static_cast<int>(std::floor(tip.y)),
-                                                     static_cast<int>(std::floor(tip.z)))));
+    EXPECT_EQ(engine.Context().physics->OverlapSphere(tip, 0.05f, found, LayerMask::Of(GameLayers::Blocks)),
+              1);
     EXPECT_NEAR(path.back().z, 5, 0.2f);
     Vector3 stuckAt = path.back();
     engine.RunFrames(60);
