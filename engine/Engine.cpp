@@ -16,6 +16,9 @@ Engine::Engine(EngineOptions options) : _options(options), _random(options.seed)
     _mainThread = std::make_unique<MainThreadQueue>();
     _context.mainThread = _mainThread.get();
     _loop->AddSystem(_mainThread.get());
+    _paths = std::make_unique<VoxelPathFinder>();
+    _context.pathFinder = _paths.get();
+    _loop->AddSystem(_paths.get());
     _tweens = std::make_unique<TweenRunner>(_time);
     _context.tweens = _tweens.get();
     _loop->AddSystem(_tweens.get());

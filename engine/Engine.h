@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/MainThreadQueue.h"
+#include "engine/services/paths/VoxelPathFinder.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -45,6 +46,7 @@ public:
     FrameLoop& Loop() { return *_loop; }
     TweenRunner& Tweens() { return *_tweens; }
     MainThreadQueue& MainThread() { return *_mainThread; }
+    VoxelPathFinder& Paths() { return *_paths; }
     Input& GetInput() { return *_input; }
     EventSystem& Events() { return *_eventSystem; }
     PhysicsWorld& Physics() { return *_physics; }
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<FrameLoop> _loop;
     std::unique_ptr<TweenRunner> _tweens;
     std::unique_ptr<MainThreadQueue> _mainThread;
+    std::unique_ptr<VoxelPathFinder> _paths;
     std::unique_ptr<Input> _input;
     std::unique_ptr<EventSystem> _eventSystem;
     std::unique_ptr<PhysicsWorld> _physics;

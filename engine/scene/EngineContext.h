@@ -16,6 +16,7 @@ class ISettingsStore;
 struct UiDrawList;
 class TweenRunner;
 class MainThreadQueue;
+class VoxelPathFinder;
 class Screen;
 class RenderRegistry;
 
@@ -34,6 +35,8 @@ struct EngineContext {
     UiDrawList* uiDrawList = nullptr;
     TweenRunner* tweens = nullptr;
     MainThreadQueue* mainThread = nullptr;
+    // Path requests, delivered at the start of the frame after they were made.
+    VoxelPathFinder* pathFinder = nullptr;
     // Size of the drawing surface, and the cameras and mesh renderers enabled in the scene.
     Screen* screen = nullptr;
     RenderRegistry* renderRegistry = nullptr;

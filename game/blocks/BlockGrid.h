@@ -41,6 +41,8 @@ public:
     std::shared_ptr<const GridBlock> BlockBy(Vector3Int position) const;
     // A copy of the map.
     GridMap Grid() const { return _grid; }
+    // The live map, for readers that must not copy it (the path finder's snapshot).
+    const GridMap& Cells() const { return _grid; }
     size_t CellCount() const { return _grid.size(); }
     // Hands the live map, read-only, to the view's render step. A view that last rendered this grid
     // through the previous call is also told which cells changed since, and looks only at those.

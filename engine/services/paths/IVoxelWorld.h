@@ -1,0 +1,21 @@
+// What the path finder needs to know of a block world: which cells are solid. The game's grid
+// answers it; the engine knows nothing else about blocks.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Vector.h"
+
+namespace vg {
+
+class IVoxelWorld {
+public:
+    virtual ~IVoxelWorld() = default;
+    virtual bool IsSolid(Vector3Int cell) const = 0;
+    // Calls visit for every solid cell in the inclusive box. The default asks every cell; a sparse
+    // world does better by walking what it holds.
+    virtual void ForEachSolidIn(Vector3Int min, Vector3Int max,
+                                const std::function<void(Vector3Int)>& visit) const;
+};
+
+}  // namespace vg

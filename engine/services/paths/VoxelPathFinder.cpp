@@ -1,0 +1,133 @@
+#include "engine/services/paths/VoxelPathFinder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace vg {
+
+namespace {
+Vector3Int Floor(Vector3 p) {
+    return {static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)),
+            static_cast<int>(std::floor(p.z))};
+}
+bool Finite(Vector3 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+}  // namespace
+
+VoxelPathFinder::VoxelPathFinder(VoxelPathSettings settings) : _settings(settings) {}
+
+VoxelPathFinder::~VoxelPathFinder() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+        for (auto& job : _queue)
+            job->cancelled = true;
+    }
+    _wake.notify_all();
+    if (_worker.joinable())
+        _worker.join();
+}
+
+std::shared_ptr<VoxelPath> VoxelPathFinder::StartPath(const IVoxelWorld& world, Vector3 start, Vector3 end) {
+    auto path = std::make_shared<VoxelPath>();
+    auto job = std::make_shared<Job>();
+    job->path = path;
+    job->start = start;
+    job->end = end;
+    if (Finite(start) && Finite(end)) {
+        Vector3Int a = Floor(start), b = Floor(end);
+        Vector3Int margin(_settings.horizontalMargin, _settings.verticalMargin, _settings.horizontalMargin);
+        Vector3Int lo(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z));
+        Vector3Int hi(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z));
+        Vector3Int size = hi - lo + margin * 2 + Vector3Int(1, 1, 1);
+        double cells = static_cast<double>(size.x) * size.y * size.z;
+        if (cells <= static_cast<double>(_settings.maxSnapshotCells))
+            job->snapshot = VoxelSnapshot::Take(world, lo - margin, hi + margin);
+        else
+            Log::Info("Path request spans too many cells: {0}", static_cast<long long>(cells));
+    }
+    _pending.push_back({job, job->result.get_future()});
+    {
+        std::lock_guard lock(_mutex);
+        _queue.push_back(job);
+        if (!_worker.joinable())
+            _worker = std::thread([this] { Work(); });
+    }
+    _wake.notify_one();
+    return path;
+}
+
+std::shared_ptr<VoxelPath> VoxelPathFinder::Failed() {
+    auto path = std::make_shared<VoxelPath>();
+    path->_state = PathState::Error;
+    return path;
+}
+
+void VoxelPathFinder::Cancel(const std::shared_ptr<VoxelPath>& path) {
+    auto it = std::find_if(_pending.begin(), _pending.end(),
+                           [&](const PendingJob& p) { return p.job->path == path; });
+    if (it == _pending.end())
+        return;
+    it->job->cancelled = true;
+    _pending.erase(it);  // the worker still holds the job and drops it when it gets there
+}
+
+void VoxelPathFinder::Deliver() {
+    auto pending = std::move(_pending);
+    _pending.clear();
+    for (auto& p : pending) {
+        VoxelSearchResult result = p.result.get();
+        VoxelPath& path = *p.job->path;
+        switch (result.outcome) {
+            case VoxelSearchOutcome::Found:
+                path._state = PathState::Complete;
+                break;
+            case VoxelSearchOutcome::Partial:
+                path._state = PathState::Partial;
+                break;
+            case VoxelSearchOutcome::GaveUp:
+                Log::Info("Path search gave up after {0} expanded nodes", result.expanded);
+                path._state = PathState::Error;
+                break;
+            default:
+                path._state = PathState::Error;
+                break;
+        }
+        path._points.clear();
+        for (Vector3Int c : result.cells)
+            path._points.emplace_back(static_cast<float>(c.x) + 0.5f, static_cast<float>(c.y),
+                                      static_cast<float>(c.z) + 0.5f);
+    }
+}
+
+void VoxelPathFinder::Work() {
+    VoxelSearch search;
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(_mutex);
+            _wake.wait(lock, [&] { return _stopping || !_queue.empty(); });
+            if (_queue.empty())
+                return;
+            job = std::move(_queue.front());
+            _queue.pop_front();
+        }
+        VoxelSearchResult result;
+        if (job->cancelled) {
+            result.outcome = VoxelSearchOutcome::Cancelled;
+        } else if (job->snapshot.CellCount() > 0) {
+            auto start = VoxelSearch::NearestWalkable(job->snapshot, job->start);
+            auto goal = VoxelSearch::NearestWalkable(job->snapshot, job->end);
+            if (start && goal)
+                result =
+                    search.Find(job->snapshot, *start, *goal, _settings.maxExpandedNodes, &job->cancelled);
+        }
+        job->snapshot = VoxelSnapshot();  // free the copy before the frame collects the result
+        job->result.set_value(std::move(result));
+    }
+}
+
+}  // namespace vg
