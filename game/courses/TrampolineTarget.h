@@ -11,7 +11,7 @@ class Rigidbody;
 
 class TrampolineTarget final : public Behaviour {
 public:
-    void Setup(Rigidbody& rigidbody) { _rigidbody = Ref<Rigidbody>(&rigidbody); }
+    void Setup(Rigidbody& rigidbody);
     // An impulse: the speed changes by direction / mass.
     void ForceJump(Vector3 direction);
 
