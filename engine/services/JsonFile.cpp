@@ -15,6 +15,9 @@ nlohmann::json ParseJson(const std::string& text, const std::string& sourceName)
     } catch (const nlohmann::json::parse_error& e) {
         // what() carries the line and column of the fault.
         throw DataError("Malformed JSON in " + sourceName + ": " + e.what());
+    } catch (const nlohmann::json::exception& e) {
+        // A number too large for any type (1e999) fails the parse in its own way.
+        throw DataError("Malformed JSON in " + sourceName + ": " + e.what());
     }
 }
 
