@@ -63,6 +63,12 @@ private:
     Localization* _localization;
 };
 
+// Light text on the dark panels.
+void Lighten(GameObject& panel) {
+    for (Text* text : panel.GetComponentsInChildren<Text>(true))
+        text->SetColor(Color::White());
+}
+
 Text* Value(GameObject& parent, const std::string& name, float size, Vector2 anchor, Vector2 position,
             Vector2 extent) {
     Text* text = ui::CreateText(name, parent, "", size);
@@ -160,6 +166,9 @@ CourseInterface BuildCourseInterface(Scene& scene, Localization* localization, b
 
     // The finish shows it.
     hud.finishPanel->SetActive(false);
+    Lighten(*hud.finishPanel);
+    Lighten(*hud.leaderboardWindow);
+    Lighten(*hud.warning);
     if (onlyUp) {
         hud.settings = labels.Button_(root, "Settings", "Settings", TopLeft, Vector2(149, -250), Vector2(268, 50));
         hud.settingsPanel = labels.Panel(root, "SettingsPanel", Vector2(560, 380));
@@ -174,6 +183,7 @@ CourseInterface BuildCourseInterface(Scene& scene, Localization* localization, b
         hud.settingsClose = labels.Button_(*hud.settingsPanel, "Close", "Close", Centre, Vector2(120, -120),
                                            Vector2(210, 60), AccentColor);
         hud.settingsPanel->SetActive(false);
+        Lighten(*hud.settingsPanel);
     }
     return hud;
 }
@@ -191,6 +201,7 @@ TrampolinePanel BuildTrampolinePanel(Scene&, CourseInterface& hud, Localization*
     trampoline.plus = labels.Button_(*trampoline.panel, "Plus", "+", Centre, Vector2(140, 10), Vector2(80, 80));
     trampoline.close = labels.Button_(*trampoline.panel, "Close", "Close", Centre, Vector2(0, -100),
                                       Vector2(200, 60));
+    Lighten(*trampoline.panel);
     return trampoline;
 }
 

@@ -174,6 +174,12 @@ void PlaceHazards(Scene& scene, const CourseLayout& layout) {
     Vector3 centre((lo.x + hi.x + 1) * 0.5f, lo.y - VoidDepth, (lo.z + hi.z + 1) * 0.5f);
     Vector3 size(hi.x - lo.x + 1 + VoidMargin * 2, 4, hi.z - lo.z + 1 + VoidMargin * 2);
     Volume(scene, "Void", centre, size)->AddComponent<DeathZone>();
+    if (layout.groundY) {
+        // Land far below, to see how high the course climbs; the void is reached first.
+        float y = std::min(*layout.groundY, centre.y - 4);
+        Box(scene, "Ground", nullptr, Vector3(centre.x, y - 0.5f, centre.z),
+            Vector3(size.x * 3, 1, size.z * 1.5f), Color::FromRgb(86, 140, 62));
+    }
     int index = 0;
     for (const CourseVolume& zone : layout.deathZones)
         CellsVolume(scene, "DeathZone" + std::to_string(index++), zone)->AddComponent<DeathZone>();

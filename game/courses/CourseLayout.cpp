@@ -143,6 +143,8 @@ CourseLayout LoadCourseLayout(const std::string& path) {
             trampoline.force = ReadNumber(entry["force"], where + ".force", 0, 1000);
         layout.trampolines.push_back(trampoline);
     });
+    if (root.contains("groundY"))
+        layout.groundY = ReadNumber(root["groundY"], path + ": groundY", -MaxCourseExtent, MaxCourseExtent);
     if (root.contains("finish"))
         layout.finish = ReadVolume(root["finish"], path + ": finish");
     return layout;

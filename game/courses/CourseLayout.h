@@ -7,7 +7,8 @@
 //     "deathZones":  [ { "from": cell, "to": cell }, ... ]      besides the void under the course
 //     "traps":       [ { "from": cell, "to": cell, "damage": 10, "delay": 1 }, ... ]
 //     "trampolines": [ { "at": cell, "force": 15 }, ... ]
-//     "finish":      { "from": cell, "to": cell } }
+//     "finish":      { "from": cell, "to": cell },
+//     "groundY":     height of the land seen far below (the void kills above it) }
 // "from" and "to" are cells, both included, in any order. A checkpoint or trampoline "at" is the
 // cell the player stands in: the block under it carries it.
 #pragma once
@@ -60,6 +61,7 @@ struct CourseLayout {
     std::vector<CourseTrap> traps;
     std::vector<CourseTrampoline> trampolines;
     std::optional<CourseVolume> finish;
+    std::optional<float> groundY;
 };
 
 // Throws DataError naming the file and the entry at fault.

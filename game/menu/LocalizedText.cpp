@@ -28,7 +28,8 @@ void LocalizedText::OnDisable() {
 }
 
 void LocalizedText::Refresh() {
-    if (Text* text = _text.Get(); text && _localization)
+    // Until a language is chosen the label keeps the text it was built with.
+    if (Text* text = _text.Get(); text && _localization && !_localization->CurrentLanguage().empty())
         text->SetText(_localization->Translate(_phrase));
 }
 

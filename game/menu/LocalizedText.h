@@ -1,4 +1,5 @@
-// A label that shows a phrase in the interface language and follows every language switch.
+// A label that shows a phrase in the interface language and follows every language switch; before
+// any language is chosen it keeps the text it was built with.
 #pragma once
 
 #include <string>
