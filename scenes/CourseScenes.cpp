@@ -12,7 +12,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Assets.h"
-#include "game/control/movement/MovementRoot.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -21,11 +20,14 @@
 #include "game/combat/CombatCharacter.h"
 #include "game/combat/DeathZone.h"
 #include "game/combat/TrapTrigger.h"
+#include "game/control/movement/MovementRoot.h"
 #include "game/courses/CheckPointTarget.h"
 #include "game/courses/CheckPointsView.h"
 #include "game/courses/CourseLayout.h"
+#include "game/courses/ObbyRoot.h"
 #include "game/courses/ObjectTransitionView.h"
 #include "game/courses/OnlyUpInterface.h"
+#include "game/courses/OnlyUpRoot.h"
 #include "game/courses/PointTrigger.h"
 #include "game/courses/PointsContainer.h"
 #include "game/courses/PointsView.h"
@@ -43,16 +45,14 @@
 #include "game/courses/onlyup/FinishTrigger.h"
 #include "game/frame/boot/LoadingScreen.h"
 #include "game/frame/components/TimeCountView.h"
+#include "game/frame/composition/CompositionOrder.h"
+#include "game/frame/composition/GameLayers.h"
 #include "game/menu/LanguageSelectButton.h"
 #include "game/menu/LeaderboardEntryView.h"
 #include "game/menu/LeaderboardPresenter.h"
 #include "game/menu/LeaderboardView.h"
 #include "game/menu/LeaderboardWarning.h"
 #include "game/services/IntegrationsRoot.h"
-#include "game/courses/ObbyRoot.h"
-#include "game/courses/OnlyUpRoot.h"
-#include "game/frame/composition/CompositionOrder.h"
-#include "game/frame/composition/GameLayers.h"
 #include "scenes/CourseInterface.h"
 #include "scenes/GameServices.h"
 #include "scenes/PlayerTemplate.h"
@@ -112,8 +112,8 @@ GameObject* CellsVolume(Scene& scene, const std::string& name, const CourseVolum
     return Volume(scene, name, (lo + hi) * 0.5f, hi - lo);
 }
 
-MeshRenderer* Box(Scene& scene, const std::string& name, Transform* parent, Vector3 localPosition, Vector3 size,
-                  Color color) {
+MeshRenderer* Box(Scene& scene, const std::string& name, Transform* parent, Vector3 localPosition,
+                  Vector3 size, Color color) {
     GameObject* box = scene.CreateGameObject(name, parent);
     box->transform().SetLocalPosition(localPosition);
     box->transform().SetLocalScale(size);
@@ -136,8 +136,8 @@ PointsContainer* PlaceCheckpoints(Scene& scene, const CourseLayout& layout, bool
         gate->GetComponent<BoxCollider>()->SetCenter(Vector3(0, 1.5f, 0));
         Box(scene, "Pole", &gate->transform(), Vector3(1.2f, 1.1f, 0), Vector3(0.12f, 2.2f, 0.12f),
             Color::FromRgb(230, 230, 230));
-        MeshRenderer* flag =
-            Box(scene, "Flag", &gate->transform(), Vector3(1.55f, 1.95f, 0), Vector3(0.6f, 0.4f, 0.06f), FlagColor);
+        MeshRenderer* flag = Box(scene, "Flag", &gate->transform(), Vector3(1.55f, 1.95f, 0),
+                                 Vector3(0.6f, 0.4f, 0.06f), FlagColor);
         auto* point = gate->AddComponent<PointTrigger>();
         point->Setup(flag, checkpoint.cameraRotate);
         points.push_back(point);
@@ -196,13 +196,15 @@ void PlaceHazards(Scene& scene, const CourseLayout& layout) {
     }
 }
 
-void PlaceTrampolines(Scene& scene, const CourseLayout& layout, CourseInterface& hud, Localization* localization) {
+void PlaceTrampolines(Scene& scene, const CourseLayout& layout, CourseInterface& hud,
+                      Localization* localization) {
     int index = 0;
     for (const CourseTrampoline& trampoline : layout.trampolines) {
         std::string name = "Trampoline" + std::to_string(index++);
         Vector3 floor = CellFloor(trampoline.at);
         GameObject* pad = Volume(scene, name, floor + Vector3(0, 0.25f, 0), Vector3(1, 0.5f, 1));
-        Box(scene, "Pad", &pad->transform(), Vector3(0, -0.18f, 0), Vector3(0.96f, 0.14f, 0.96f), TrampolineColor);
+        Box(scene, "Pad", &pad->transform(), Vector3(0, -0.18f, 0), Vector3(0.96f, 0.14f, 0.96f),
+            TrampolineColor);
         auto* trigger = pad->AddComponent<TrampolineTrigger>(trampoline.force);
         // The settings button shows while the player is near the pad.
         GameObject* near = Volume(scene, name + "Setting", floor + Vector3(0, 1.5f, 0), Vector3(5, 3, 5));
@@ -227,10 +229,10 @@ void PlaceFinish(Scene& scene, const CourseLayout& layout, CourseInterface& hud,
     Vector3 size = finish->GetComponent<BoxCollider>()->Size();
     // Two posts and a bar over the finish.
     for (float side : {-1.0f, 1.0f})
-        Box(scene, "Post", &finish->transform(), Vector3(side * size.x * 0.5f, 0, 0), Vector3(0.25f, size.y, 0.25f),
-            FinishColor);
-    Box(scene, "Bar", &finish->transform(), Vector3(0, size.y * 0.5f, 0), Vector3(size.x + 0.25f, 0.3f, 0.25f),
-        FinishColor);
+        Box(scene, "Post", &finish->transform(), Vector3(side * size.x * 0.5f, 0, 0),
+            Vector3(0.25f, size.y, 0.25f), FinishColor);
+    Box(scene, "Bar", &finish->transform(), Vector3(0, size.y * 0.5f, 0),
+        Vector3(size.x + 0.25f, 0.3f, 0.25f), FinishColor);
     if (onlyUp)
         finish->AddComponent<onlyup::FinishTrigger>()->Setup(*hud.timer, *hud.finishPanel);
     else
@@ -242,13 +244,14 @@ void PlaceFinish(Scene& scene, const CourseLayout& layout, CourseInterface& hud,
             onlyUp ? obby::FinishPanel::Course::OnlyUp : obby::FinishPanel::Course::Obby);
 }
 
-void WireInterface(Scene& scene, CourseInterface& hud, GameServices& services, PlayerParts& player, bool onlyUp) {
+void WireInterface(Scene& scene, CourseInterface& hud, GameServices& services, PlayerParts& player,
+                   bool onlyUp) {
     Localization* localization = services.localization;
     if (localization) {
-        hud.english->gameObject().AddComponent<LanguageSelectButton>()->Setup(Localization::English, *hud.english,
-                                                                            *localization);
-        hud.russian->gameObject().AddComponent<LanguageSelectButton>()->Setup(Localization::Russian, *hud.russian,
-                                                                            *localization);
+        hud.english->gameObject().AddComponent<LanguageSelectButton>()->Setup(Localization::English,
+                                                                              *hud.english, *localization);
+        hud.russian->gameObject().AddComponent<LanguageSelectButton>()->Setup(Localization::Russian,
+                                                                              *hud.russian, *localization);
     } else {
         hud.english->gameObject().SetActive(false);
         hud.russian->gameObject().SetActive(false);
@@ -271,8 +274,8 @@ void WireInterface(Scene& scene, CourseInterface& hud, GameServices& services, P
     rows.playerRank = hud.playerRank;
     rows.playerScore = hud.playerScore;
     view->Setup(std::move(rows));
-    hud.canvas->gameObject().AddComponent<LeaderboardPresenter>()->Setup(*hud.leaderboardWindow, *warning,
-                                                                        *hud.leaderboardOpen, *hud.leaderboardClose);
+    hud.canvas->gameObject().AddComponent<LeaderboardPresenter>()->Setup(
+        *hud.leaderboardWindow, *warning, *hud.leaderboardOpen, *hud.leaderboardClose);
     if (onlyUp) {
         OnlyUpInterface::Parts parts;
         parts.levelList = services.levelList;
@@ -342,8 +345,9 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     integrations->SetEnabled(false);
     // The mode root hands the movement root its factory, so it comes first.
     scene.CreateGameObject("CompositionOrder")
-        ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
-            Ref<CompositeRoot>(modeRoot), Ref<CompositeRoot>(movementRoot), Ref<CompositeRoot>(integrations)});
+        ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{Ref<CompositeRoot>(modeRoot),
+                                                                         Ref<CompositeRoot>(movementRoot),
+                                                                         Ref<CompositeRoot>(integrations)});
 }
 
 }  // namespace

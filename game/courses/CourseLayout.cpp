@@ -52,7 +52,8 @@ const nlohmann::json& Field(const nlohmann::json& entry, const char* name, const
 CourseVolume ReadVolume(const nlohmann::json& entry, const std::string& where) {
     if (!entry.is_object())
         throw DataError(where + ": expected an object");
-    return {ReadCell(Field(entry, "from", where), where + ".from"), ReadCell(Field(entry, "to", where), where + ".to")};
+    return {ReadCell(Field(entry, "from", where), where + ".from"),
+            ReadCell(Field(entry, "to", where), where + ".to")};
 }
 
 // Calls read(entry, "<path>: <name>[i]") for each entry of the optional list `name`.

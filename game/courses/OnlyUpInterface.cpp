@@ -37,7 +37,8 @@ void OnlyUpInterface::OnEnable() {
         return;
     _attached = true;
     if (Slider* slider = _sensitivity.Get())
-        _sensitivityListener = slider->OnValueChanged().AddListener([this](float v) { OnSensitivityChanged(v); });
+        _sensitivityListener =
+            slider->OnValueChanged().AddListener([this](float v) { OnSensitivityChanged(v); });
     if (Button* settings = _settingsButton.Get())
         _settingsListener = settings->OnClick().AddListener([this] { OnSettingButtonClick(); });
     if (Button* menu = _menuButton.Get())
@@ -46,7 +47,8 @@ void OnlyUpInterface::OnEnable() {
     for (const Ref<Button>& close : _closeButtons)
         _closeListeners.push_back(close ? close->OnClick().AddListener([this] { OnCloseButtonClick(); }) : 0);
     if (Toggle* toggle = _audioToggle.Get())
-        _audioListener = toggle->OnValueChanged().AddListener([this](bool on) { OnAudioSettingsChanged(on); });
+        _audioListener =
+            toggle->OnValueChanged().AddListener([this](bool on) { OnAudioSettingsChanged(on); });
 }
 
 void OnlyUpInterface::OnDisable() {

@@ -12,7 +12,8 @@ class LeaderboardWarning;
 class LeaderboardPresenter final : public Behaviour {
 public:
     // The window and the warning start hidden.
-    void Setup(GameObject& leaderboardRoot, LeaderboardWarning& warning, Button& openButton, Button& closeButton);
+    void Setup(GameObject& leaderboardRoot, LeaderboardWarning& warning, Button& openButton,
+               Button& closeButton);
 
     void OnEnable() override;
     void OnDisable() override;

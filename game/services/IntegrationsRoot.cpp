@@ -20,8 +20,8 @@ void IntegrationsRoot::Setup(Parts parts) {
 }
 
 void IntegrationsRoot::Compose() {
-    _advertisement = std::make_unique<Advertisement>(std::make_unique<MediationReward>(scene()),
-                                                     *scene().Context().time);
+    _advertisement =
+        std::make_unique<Advertisement>(std::make_unique<MediationReward>(scene()), *scene().Context().time);
     if (InterstitialLaunch* launch = _interstitialLaunch.Get()) {
         launch->Initialize(*_advertisement);
         if (_needInterstitialOnStart)

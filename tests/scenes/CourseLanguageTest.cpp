@@ -15,7 +15,9 @@ class CourseLanguageTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(CourseLanguageTest, TheRussianButtonSwitchesEveryLabelInTheSameFrame) {
     test::CourseSession session;
     session.levelList.LoadScene(GetParam());
-    ASSERT_GE(session.Until([&] { return session.GetScene().FindObjectOfType<PointsContainer>() != nullptr; }, 5), 0);
+    ASSERT_GE(
+        session.Until([&] { return session.GetScene().FindObjectOfType<PointsContainer>() != nullptr; }, 5),
+        0);
     session.engine.RunFrame();
     Scene& scene = session.GetScene();
     std::vector<LocalizedText*> labels = scene.FindObjectsOfType<LocalizedText>(true);

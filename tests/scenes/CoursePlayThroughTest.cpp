@@ -104,9 +104,12 @@ protected:
 
 TEST_F(CoursePlayThroughTest, TheWholeObbyFinishesWithItsBestTimeSavedAndASlowerRunKeepsIt) {
     session.levelList.LoadObby();
-    ASSERT_GE(session.Until([&] { return session.GetScene().Find("FinishPanel") == nullptr &&
-                                         session.GetScene().FindObjectOfType<PointsContainer>(); },
-                            5),
+    ASSERT_GE(session.Until(
+                  [&] {
+                      return session.GetScene().Find("FinishPanel") == nullptr &&
+                             session.GetScene().FindObjectOfType<PointsContainer>();
+                  },
+                  5),
               0);
     Run first = Play("obby-playthrough.txt", 0);
     ExpectAllInOrder(first);
@@ -129,10 +132,13 @@ TEST_F(CoursePlayThroughTest, TheWholeObbyFinishesWithItsBestTimeSavedAndASlower
 
     // Again from the panel, starting three seconds late: the slower run keeps the record.
     session.Tap(*session.GetScene().Find("RestartButton"));
-    ASSERT_GE(session.Until([&] { return session.engine.GetTime().TimeScale() == 1 &&
-                                         session.GetScene().FindObjectOfType<TimeCountView>() &&
-                                         session.GetScene().FindObjectOfType<TimeCountView>()->Value() < 0.1f; },
-                            5),
+    ASSERT_GE(session.Until(
+                  [&] {
+                      return session.engine.GetTime().TimeScale() == 1 &&
+                             session.GetScene().FindObjectOfType<TimeCountView>() &&
+                             session.GetScene().FindObjectOfType<TimeCountView>()->Value() < 0.1f;
+                  },
+                  5),
               0);
     Run second = Play("obby-playthrough.txt", 3);
     ExpectAllInOrder(second);
@@ -144,8 +150,9 @@ TEST_F(CoursePlayThroughTest, TheWholeObbyFinishesWithItsBestTimeSavedAndASlower
 
 TEST_F(CoursePlayThroughTest, TheWholeOnlyUpClimbReachesTheWinPanelHighAboveTheStart) {
     session.levelList.LoadOnlyUp();
-    ASSERT_GE(session.Until([&] { return session.GetScene().FindObjectOfType<PointsContainer>() != nullptr; }, 5),
-              0);
+    ASSERT_GE(
+        session.Until([&] { return session.GetScene().FindObjectOfType<PointsContainer>() != nullptr; }, 5),
+        0);
     auto* container = session.GetScene().FindObjectOfType<PointsContainer>();
     float startY = container->Points().front()->transform().Position().y;
     Run run = Play("onlyup-playthrough.txt", 0);

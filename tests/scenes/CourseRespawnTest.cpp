@@ -60,8 +60,9 @@ protected:
         ASSERT_NE(Ad(), nullptr);
         ASSERT_GE(session.Until([&] { return Ad()->CanClose(); }, 6), 0);
         session.Tap(Ad()->CloseButton()->gameObject());
-        ASSERT_GE(session.Until([&] { return Ad() == nullptr && session.engine.GetTime().TimeScale() == 1; }, 1),
-                  0);
+        ASSERT_GE(
+            session.Until([&] { return Ad() == nullptr && session.engine.GetTime().TimeScale() == 1; }, 1),
+            0);
     }
 
     test::CourseSession session;

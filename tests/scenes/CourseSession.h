@@ -79,7 +79,9 @@ public:
         engine.RunFrame();
     }
     // An input script kept in docs/.
-    static std::string DocsScript(const std::string& name) { return std::string(VG_ASSETS_DIR) + "/../docs/" + name; }
+    static std::string DocsScript(const std::string& name) {
+        return std::string(VG_ASSETS_DIR) + "/../docs/" + name;
+    }
 
     testing::TempDir dir;
     std::unique_ptr<SettingsStoreSqlite> store;

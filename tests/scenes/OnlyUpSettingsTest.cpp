@@ -16,7 +16,9 @@ namespace {
 TEST(OnlyUpSettingsTest, ThePanelPausesSetsSensitivityAndSoundAndClosingResumes) {
     test::CourseSession session;
     session.levelList.LoadOnlyUp();
-    ASSERT_GE(session.Until([&] { return session.GetScene().FindObjectOfType<PointsContainer>() != nullptr; }, 5), 0);
+    ASSERT_GE(
+        session.Until([&] { return session.GetScene().FindObjectOfType<PointsContainer>() != nullptr; }, 5),
+        0);
     session.engine.RunFrame();
     Scene& scene = session.GetScene();
     auto* camera = scene.FindObjectOfType<CameraMovement>();

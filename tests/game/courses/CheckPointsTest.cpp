@@ -82,7 +82,8 @@ TEST_F(CheckPointsTest, TheCounterAndTheCarryButtonFollowThePoints) {
     GameObject* buttonObject = scene().CreateGameObject("Carry");
     auto* button = buttonObject->AddComponent<Button>();
     auto* group = buttonObject->AddComponent<CanvasGroup>();
-    buttonObject->AddComponent<ObjectTransitionView>()->Setup(*container, *button, player->transform(), *group);
+    buttonObject->AddComponent<ObjectTransitionView>()->Setup(*container, *button, player->transform(),
+                                                              *group);
     engine.RunFrame();
     EXPECT_EQ(text->GetText(), "0");
     EXPECT_FLOAT_EQ(group->Alpha(), 0);

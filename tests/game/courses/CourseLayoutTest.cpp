@@ -12,7 +12,8 @@
 namespace vg {
 namespace {
 
-const std::string Floor = R"("spawn": [0.5, 1, 0.5], "boxes": [{"block": "stone", "from": [0, 0, 0], "to": [3, 0, 3]}])";
+const std::string Floor =
+    R"("spawn": [0.5, 1, 0.5], "boxes": [{"block": "stone", "from": [0, 0, 0], "to": [3, 0, 3]}])";
 
 class CourseLayoutTest : public ::testing::Test {
 protected:
@@ -54,18 +55,18 @@ TEST_F(CourseLayoutTest, BadCourseObjectsNameTheFileAndTheEntry) {
         const char* body;
         const char* where;
     };
-    for (Case c : {Case{R"(, "checkpoints": {"at": [0, 1, 0]})", "\"checkpoints\" must be a list"},
-                   Case{R"(, "checkpoints": [{"at": [0, 1, 0]}, {"cameraRotate": [0, 0, 0]}])", "checkpoints[1]"},
-                   Case{R"(, "checkpoints": [{"at": [0, 1, 0], "cameraRotate": [0, 1e999, 0]}])", "Malformed JSON"},
-                   Case{R"(, "checkpoints": [{"at": [0, 1, 0], "cameraRotate": [0, 400, 0]}])",
-                        "checkpoints[0].cameraRotate"},
-                   Case{R"(, "traps": [{"from": [0, 1, 0], "to": [0, 1, 0], "damage": -4}])", "traps[0].damage"},
-                   Case{R"(, "traps": [{"from": [0, 1, 0], "to": [0, 1.5, 0]}])", "traps[0].to"},
-                   Case{R"(, "trampolines": [{"at": [0, 1, 0], "force": -5}])", "trampolines[0].force"},
-                   Case{R"(, "trampolines": [{"at": [0, 1, 0], "force": "high"}])", "trampolines[0].force"},
-                   Case{R"(, "deathZones": [7])", "deathZones[0]"},
-                   Case{R"(, "finish": {"from": [0, 1, 0]})", "finish"},
-                   Case{R"(, "spawnYaw": 1e38)", "spawnYaw"}}) {
+    for (Case c :
+         {Case{R"(, "checkpoints": {"at": [0, 1, 0]})", "\"checkpoints\" must be a list"},
+          Case{R"(, "checkpoints": [{"at": [0, 1, 0]}, {"cameraRotate": [0, 0, 0]}])", "checkpoints[1]"},
+          Case{R"(, "checkpoints": [{"at": [0, 1, 0], "cameraRotate": [0, 1e999, 0]}])", "Malformed JSON"},
+          Case{R"(, "checkpoints": [{"at": [0, 1, 0], "cameraRotate": [0, 400, 0]}])",
+               "checkpoints[0].cameraRotate"},
+          Case{R"(, "traps": [{"from": [0, 1, 0], "to": [0, 1, 0], "damage": -4}])", "traps[0].damage"},
+          Case{R"(, "traps": [{"from": [0, 1, 0], "to": [0, 1.5, 0]}])", "traps[0].to"},
+          Case{R"(, "trampolines": [{"at": [0, 1, 0], "force": -5}])", "trampolines[0].force"},
+          Case{R"(, "trampolines": [{"at": [0, 1, 0], "force": "high"}])", "trampolines[0].force"},
+          Case{R"(, "deathZones": [7])", "deathZones[0]"},
+          Case{R"(, "finish": {"from": [0, 1, 0]})", "finish"}, Case{R"(, "spawnYaw": 1e38)", "spawnYaw"}}) {
         std::string path = Write(c.body);
         try {
             LoadCourseLayout(path);

@@ -72,8 +72,9 @@ TEST_F(FinishTriggerTest, TheObbyKeepsTheFastestRunShowsBothTimesAndFreezes) {
         bool saved;
     };
     // The best time is the shortest; a missing or damaged record is replaced.
-    for (Case c : {Case{std::nullopt, 12.7f, "00:12", "00:12", true}, Case{95.0f, 80.4f, "01:20", "01:20", true},
-                   Case{80.0f, 95.6f, "01:20", "01:35", false}, Case{-3.0f, 20.2f, "00:20", "00:20", true}}) {
+    for (Case c :
+         {Case{std::nullopt, 12.7f, "00:12", "00:12", true}, Case{95.0f, 80.4f, "01:20", "01:20", true},
+          Case{80.0f, 95.6f, "01:20", "01:35", false}, Case{-3.0f, 20.2f, "00:20", "00:20", true}}) {
         SCOPED_TRACE(c.run);
         Engine run;
         SaveFacade::DeleteAll();

@@ -20,7 +20,9 @@ namespace {
 
 struct Service : IScoreService {
     bool Authorized() const override { return authorized; }
-    void OpenLeaderboard(const std::string& board, int top) override { opened.push_back(board + ":" + std::to_string(top)); }
+    void OpenLeaderboard(const std::string& board, int top) override {
+        opened.push_back(board + ":" + std::to_string(top));
+    }
     void Authorize() override { ++authorizations; }
     void AddScore(const std::string&, int value) override { scores.push_back(value); }
     bool authorized = false;
