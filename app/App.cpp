@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -11,18 +12,24 @@
 #include "app/CommandLine.h"
 #include "app/FrameClock.h"
 #include "app/RenderBench.h"
+#include "app/StatsToggle.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/services/AnalyticsStandIns.h"
 #include "engine/services/Assets.h"
 #include "engine/services/Localization.h"
+#include "game/content/GameRenderContent.h"
 #include "game/frame/audio/EnableAudio.h"
+#include "game/frame/audio/GameSounds.h"
 #include "game/frame/audio/PauseAudio.h"
 #include "game/frame/boot/LevelList.h"
 #include "game/frame/settings/SaveFacade.h"
+#include "scenes/LoadFailedScreen.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneCatalogue.h"
 
@@ -72,27 +79,49 @@ bool LoadStartScene(Engine& engine, const Options& options) {
     return true;
 }
 
-// As fast as it can, a fixed delta per frame; only the last frame is drawn.
-void RunHeadless(Engine& engine, Backends& backends, const Options& options) {
+// In a window the player reads what went wrong on screen, with a way back to the menu.
+void ShowLoadFailures(Engine& engine, LevelList& levelList) {
+    engine.Scenes().SetFailureScreen([&levelList](Scene& scene, const SceneLoadFailure& failure) {
+        std::function<void()> toMenu;
+        if (failure.scene != LevelSceneNames{}.mainMenu && failure.scene != scenes::BootScene)
+            toMenu = [&levelList] { levelList.LoadMainMenu(); };
+        scenes::BuildLoadFailedScreen(scene, failure, std::move(toMenu));
+    });
+}
+
+// As fast as it can, a fixed delta per frame; only the last frame is drawn. A scene that fails to
+// load ends the run: false, after the message naming what is wrong.
+bool RunHeadless(Engine& engine, Backends& backends, const Options& options) {
     long frames = FramesToRun(options);
     if (frames < 0)
         frames = 600;  // a headless run without a limit plays ten seconds
-    for (long i = 0; i < frames; ++i) {
+    for (long i = 0; i < frames && !engine.Scenes().LastFailure(); ++i) {
         backends.SetDrawing(i == frames - 1);
         engine.RunFrame(HeadlessFrameDelta);
     }
+    if (const auto& failure = engine.Scenes().LastFailure()) {
+        std::cerr << "voxelgard: scene '" << failure->scene << "' failed to load: " << failure->error << "\n";
+        return false;
+    }
+    return true;
 }
 
 // Real time until the window closes or the asked frames or seconds have passed.
 void RunWindowed(Engine& engine, IWindow& window, const Options& options) {
     FrameClock clock;
     double elapsed = 0;
+    bool focused = window.Focused();
     for (long frame = 0; !window.CloseRequested(); ++frame) {
         if (options.frames && frame >= *options.frames)
             break;
         if (options.seconds && elapsed >= *options.seconds)
             break;
         window.PollEvents();
+        // The game hears the window going to the background and coming back (the sound pauses).
+        if (window.Focused() != focused) {
+            focused = window.Focused();
+            engine.SetFocus(focused);
+        }
         int width = window.DrawableWidth(), height = window.DrawableHeight();
         if (width > 0 && height > 0)
             UseSurfaceSize(engine, width, height);
@@ -107,11 +136,13 @@ void RunWindowed(Engine& engine, IWindow& window, const Options& options) {
 int Run(const Options& options) {
     if (options.benchRender > 0)
         return RunRenderBench(options);
+    // Before any window opens: missing game data fails the run at once, naming where it looked.
+    Log::Info("Game data from {0}", AssetsDir());
     EngineOptions engineOptions;
     engineOptions.seed = options.seed;
     engineOptions.headless = options.headless;
-    engineOptions.touchControls = options.controls == "touch";
     Engine engine(engineOptions);
+    GameRenderContent::Register(engine.Content());
     UseSurfaceSize(engine, options.windowWidth, options.windowHeight);
     // Read before anything starts, so that a bad script fails the run at once.
     std::unique_ptr<InputScript> inputScript;
@@ -126,13 +157,15 @@ int Run(const Options& options) {
     SaveFacade::UseStore(&backends.Settings());
     engine.Context().settings = &backends.Settings();
     IWindow& window = backends.Window();
-    if (!options.headless) {
+    if (!options.headless)
         engine.GetInput().AddFeed(&window.InputFeed());
-        // A touch screen chooses the touch controls unless the command line chose.
-        if (options.controls.empty() && window.HasTouchScreen())
-            engine.Context().touchControls = true;
-    }
+    // A touch screen chooses the touch controls unless the command line chose; on a desktop the
+    // mouse then stands in for a finger.
+    const ControlScheme controls = ChooseControlScheme(options.controls, window.HasTouchScreen());
+    engine.GetInput().SetMouseActsAsTouch(IsMobileInput(controls));
     UseMainCameraRays(engine);
+    StatsToggle statsToggle(engine.GetInput(), window);
+    engine.AddSystem(&statsToggle);
 
     AudioSystem audio(&backends.AudioDevice());
     engine.Context().audio = &audio;
@@ -157,16 +190,30 @@ int Run(const Options& options) {
     services.analyticsRecord = &analyticsRecord;
     services.secondAnalytics = &secondAnalytics;
     services.mobileAnalytics = &mobileAnalytics;
-    services.playerTemplate = scenes::MakePlayerTemplate();
+    GameSounds sounds;
+    services.sounds = &sounds;
+    services.playerTemplate = scenes::MakePlayerTemplate(&sounds);
+    services.controls = controls;
     scenes::RegisterAll(services);
 
+    ShowLoadFailures(engine, levelList);
     if (!LoadStartScene(engine, options))
         return 2;
-    if (options.headless)
-        RunHeadless(engine, backends, options);
-    else
-        RunWindowed(engine, window, options);
     int result = 0;
+    if (options.headless) {
+        if (!RunHeadless(engine, backends, options))
+            result = 1;
+    } else {
+        RunWindowed(engine, window, options);
+    }
+    // A script cut short by --frames or --seconds says so: a demo that misses its end is no proof.
+    if (inputScript) {
+        if (inputScript->Finished())
+            Log::Info("Input script {0}: every event played", options.inputScript);
+        else
+            Log::Info("Input script {0}: the run ended before its last event (at {1} s)", options.inputScript,
+                      inputScript->Duration());
+    }
     if (!options.screenshot.empty() && !backends.WriteScreenshot(options.screenshot))
         result = 1;
 

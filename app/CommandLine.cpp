@@ -5,6 +5,8 @@
 namespace vg::app {
 
 namespace {
+constexpr double MaxSeconds = 1e9;
+
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
@@ -60,7 +62,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--scene") {
-            if (!value(o.scene))
+            if (!value(o.scene) || o.scene.empty())
                 return fail("--scene needs a scene name");
         } else if (a == "--frames") {
             long n = 0;
@@ -68,9 +70,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return fail("--frames needs a whole number of frames, got '" + v + "'");
             o.frames = n;
         } else if (a == "--seconds") {
+            // The run counts frames: infinity and other uncountable spans are refused.
             double s = 0;
-            if (!value(v) || !ParseNumber(v, s) || !(s >= 0))
-                return fail("--seconds needs a number of seconds, got '" + v + "'");
+            if (!value(v) || !ParseNumber(v, s) || !(s >= 0 && s <= MaxSeconds))
+                return fail("--seconds needs a number of seconds from 0 to 1000000000, got '" + v + "'");
             o.seconds = s;
         } else if (a == "--seed") {
             uint64_t s = 0;

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/core/Errors.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -20,6 +21,7 @@
 #include "game/combat/CombatCharacter.h"
 #include "game/combat/DeathZone.h"
 #include "game/combat/TrapTrigger.h"
+#include "game/control/input/LookCursorLock.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/courses/CheckPointTarget.h"
 #include "game/courses/CheckPointsView.h"
@@ -44,6 +46,7 @@
 #include "game/courses/onlyup/FinishTarget.h"
 #include "game/courses/onlyup/FinishTrigger.h"
 #include "game/frame/boot/LoadingScreen.h"
+#include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/components/TimeCountView.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/frame/composition/GameLayers.h"
@@ -57,6 +60,7 @@
 #include "scenes/GameServices.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneBlockWorld.h"
+#include "scenes/SceneFrame.h"
 #include "scenes/TouchControls.h"
 
 namespace vg::scenes {
@@ -72,12 +76,18 @@ SceneBlockWorld* PlaceCourseBlocks(Scene& scene, const CourseLayout& layout) {
         }
     auto* blocks = scene.CreateGameObject("Course")->AddComponent<SceneBlockWorld>();
     blocks->Build(Vector3Int(reach.x * 2, reach.y * 2, reach.z * 2), false);
-    for (const CourseBox& box : layout.boxes) {
+    for (size_t i = 0; i < layout.boxes.size(); ++i) {
+        const CourseBox& box = layout.boxes[i];
         Vector3Int lo = box.Min(), hi = box.Max();
-        for (int x = lo.x; x <= hi.x; ++x)
-            for (int y = lo.y; y <= hi.y; ++y)
-                for (int z = lo.z; z <= hi.z; ++z)
-                    blocks->Place({x, y, z}, box.block);
+        try {
+            for (int x = lo.x; x <= hi.x; ++x)
+                for (int y = lo.y; y <= hi.y; ++y)
+                    for (int z = lo.z; z <= hi.z; ++z)
+                        blocks->Place({x, y, z}, box.block);
+        } catch (const DataError& e) {
+            // The fault is in the level's entry, whatever the catalogue says about it.
+            throw DataError(layout.source + ": boxes[" + std::to_string(i) + "]: " + e.what());
+        }
     }
     return blocks;
 }
@@ -294,6 +304,7 @@ void WireInterface(Scene& scene, CourseInterface& hud, GameServices& services, P
 template <typename Root>
 void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layout) {
     constexpr bool onlyUp = std::is_same_v<Root, OnlyUpRoot>;
+    PlaceSceneFrame(scene, services);
     PlaceCourseBlocks(scene, layout);
 
     PlayerParts player = SpawnPlayer(scene, *services.playerTemplate, layout.spawn, layout.spawnYaw);
@@ -306,7 +317,15 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
         body.AddComponent<obby::FinishTarget>();
         body.AddComponent<metrica::CheckPointTarget>();
     }
-    TouchControls touch = BuildTouchControls(scene, TouchControlOptions{});
+    // The courses read no PlaceBlock, so their look area takes no taps.
+    TouchControlOptions touchOptions;
+    touchOptions.acceptTaps = false;
+    TouchControls touch = BuildTouchControls(scene, touchOptions);
+    const bool mobileInput = IsMobileInput(services.controls);
+    if (!mobileInput) {
+        player.player->AddComponent<LookCursorLock>()->Setup(
+            *player.cameraMovement, EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem));
+    }
 
     metrica::CheckPointsMetrica* metrica = nullptr;
     if (!onlyUp) {
@@ -334,15 +353,11 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     auto* integrations = roots->AddComponent<IntegrationsRoot>();
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
     modeRoot->Setup(CourseRoot::Controls{movementRoot, touch.canvas, touch.joystick, touch.lookArea,
-                                         touch.sprint, touch.jump});
+                                         touch.sprint, touch.jump, mobileInput});
     IntegrationsRoot::Parts integrationParts;
     integrationParts.objectTransitionView = carry;
     integrationParts.respawn = respawn;
     integrations->Setup(integrationParts);
-    // Roots wait disabled until the composition order has composed them.
-    modeRoot->SetEnabled(false);
-    movementRoot->SetEnabled(false);
-    integrations->SetEnabled(false);
     // The mode root hands the movement root its factory, so it comes first.
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{Ref<CompositeRoot>(modeRoot),

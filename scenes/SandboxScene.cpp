@@ -7,20 +7,24 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Quaternion.h"
-#include "engine/render/BoxCharacter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/content/BoxCharacter.h"
+#include "game/control/input/LookCursorLock.h"
 #include "game/control/movement/MovementRoot.h"
+#include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/items/ItemIcons.h"
 #include "game/items/ItemsList.h"
 #include "game/items/dropped/DroppedItemFactory.h"
 #include "game/items/inventory/InventoryRoot.h"
+#include "game/items/inventory/InventoryView.h"
 #include "game/sandbox/SandboxRoot.h"
 #include "scenes/CellLayout.h"
 #include "scenes/PlayerInventory.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneBlockWorld.h"
+#include "scenes/SceneFrame.h"
 #include "scenes/TouchControls.h"
 
 namespace vg::scenes {
@@ -129,6 +133,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     TouchControlOptions options;
     options.attack = options.zoom = options.drop = true;
     TouchControls touch = BuildTouchControls(scene, options);
+    PlaceSceneFrame(scene, services);
 
     auto* icons = scene.CreateGameObject("ItemIcons")->AddComponent<ItemIconsHolder>();
     icons->icons = std::make_unique<ItemIcons>(blocks->Items());
@@ -169,12 +174,16 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     parts.jump = touch.jump;
     parts.zoom = touch.zoom;
     parts.drop = touch.drop;
+    parts.mobileInput = IsMobileInput(services.controls);
+    if (!parts.mobileInput) {
+        Ref<InventoryView> view(inventory.view);
+        player.player->AddComponent<LookCursorLock>()->Setup(
+            *player.cameraMovement, EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem),
+            [view] { return view && view->Opened(); });
+    }
     parts.startItems = StartItems();
     sandboxRoot->Setup(std::move(parts));
-    // Roots wait disabled until the composition order has composed them; the mode root first.
-    for (CompositeRoot* root :
-         std::initializer_list<CompositeRoot*>{sandboxRoot, movementRoot, inventoryRoot})
-        root->SetEnabled(false);
+    // The mode root first: it hands the others what they build on.
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{Ref<CompositeRoot>(sandboxRoot),
                                                                          Ref<CompositeRoot>(movementRoot),

@@ -56,8 +56,8 @@ bool SceneBlockWorld::Place(Vector3Int cell, const std::string& itemId) {
     const Block* shape = block->BlockTemplate() ? block->BlockTemplate()->Inspect<Block>() : nullptr;
     if (!shape)
         throw DataError("Block kind '" + itemId + "' has no block template");
-    return _blocks->TryPlace(*shape, cell.ToVector3(), itemId, block->Health(), false, nullptr, nullptr,
-                             false, true);
+    return _blocks->TryPlaceAtCell(*shape, cell, itemId, block->Health(), false, nullptr, nullptr, false,
+                                   true);
 }
 
 ItemsList& SceneBlockWorld::Items() {

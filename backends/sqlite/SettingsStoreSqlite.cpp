@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -257,10 +258,15 @@ struct SettingsStoreSqlite::Impl {
     }
 };
 
-std::unique_ptr<SettingsStoreSqlite> SettingsStoreSqlite::Open(const std::string& path) {
+std::unique_ptr<SettingsStoreSqlite> SettingsStoreSqlite::Open(const std::string& givenPath) {
+    std::error_code absoluteFailure;
+    const std::string path = fs::absolute(givenPath, absoluteFailure).lexically_normal().string();
+    if (absoluteFailure)
+        throw DataError("Settings file " + givenPath + ": " + absoluteFailure.message());
     sqlite3* db = nullptr;
     bool persistent = false;
     std::error_code ec;
+    // An absolute path begins with '/', so SQLite never reads a folder named "file:..." as a URI.
     fs::path parent = fs::path(path).parent_path();
     if (!parent.empty())
         fs::create_directories(parent, ec);
@@ -322,11 +328,17 @@ int SettingsStoreSqlite::GetInt(const std::string& key, int defaultValue) const 
 }
 
 float SettingsStoreSqlite::GetFloat(const std::string& key, float defaultValue) const {
-    return _impl->Lookup(key, Kind::Float, defaultValue, [](sqlite3_stmt* row) {
-        // SQLite stores NaN as NULL.
-        if (sqlite3_column_type(row, 1) == SQLITE_NULL)
-            return std::numeric_limits<float>::quiet_NaN();
-        return static_cast<float>(sqlite3_column_double(row, 1));
+    return _impl->Lookup(key, Kind::Float, defaultValue, [&](sqlite3_stmt* row) {
+        // SQLite keeps NaN as NULL; a file written by an older build or by hand may hold either, or
+        // a double beyond float range. None of them is a usable setting.
+        double value = sqlite3_column_type(row, 1) == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
+                                                                  : sqlite3_column_double(row, 1);
+        if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+            Log::Error("Settings store {0}: \"{1}\" holds {2}, not a finite number; using the default",
+                       _impl->path, key, value);
+            return defaultValue;
+        }
+        return static_cast<float>(value);
     });
 }
 
@@ -341,6 +353,11 @@ void SettingsStoreSqlite::SetInt(const std::string& key, int value) {
 }
 
 void SettingsStoreSqlite::SetFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error("Settings store {0}: refused to save {1} under \"{2}\", not a finite number", _impl->path,
+                   value, key);
+        return;
+    }
     _impl->Write(key, Kind::Float, [value](sqlite3_stmt* stmt) { sqlite3_bind_double(stmt, 3, value); });
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -171,6 +172,43 @@ void BM_StepWith500Bodies(benchmark::State& state) {
         scene.DestroyImmediate(&b->gameObject());
 }
 BENCHMARK(BM_StepWith500Bodies)->Unit(benchmark::kMicrosecond);
+
+// Dropped items as they pile up at a generator: small bodies resting on the floor, either all in one
+// cell or one to a cell. A crowd should cost about what the same number spread out costs.
+void StepItems(benchmark::State& state, bool crowded) {
+    static World world(100, 100);
+    Scene& scene = world.engine->GetScene();
+    const int count = static_cast<int>(state.range(0));
+    std::vector<Rigidbody*> bodies;
+    bodies.reserve(static_cast<size_t>(count));
+    Random random(11);
+    for (int i = 0; i < count; ++i) {
+        GameObject* go = scene.CreateGameObject("item");
+        go->SetLayer(10);
+        Vector3 at = crowded ? Vector3{10 + random.Range(0.125f, 0.875f), random.Range(1.2f, 1.9f),
+                                       10 + random.Range(0.125f, 0.875f)}
+                             : Vector3{(i % 100) + 0.5f, 1.5f, (i / 100) % 100 + 0.5f};
+        go->transform().SetPosition(at);
+        go->AddComponent<BoxCollider>()->SetSize({0.25f, 0.25f, 0.25f});
+        bodies.push_back(go->AddComponent<Rigidbody>());
+    }
+    PhysicsWorld& physics = world.Physics();
+    for (int i = 0; i < 50; ++i)  // fallen and settled
+        physics.PhysicsStep(0.02f);
+    for (auto _ : state)
+        physics.PhysicsStep(0.02f);
+    state.counters["bodies"] = static_cast<double>(count);
+    for (Rigidbody* b : bodies)
+        scene.DestroyImmediate(&b->gameObject());
+}
+void BM_StepItemsInOneCell(benchmark::State& state) {
+    StepItems(state, true);
+}
+void BM_StepItemsSpreadOut(benchmark::State& state) {
+    StepItems(state, false);
+}
+BENCHMARK(BM_StepItemsInOneCell)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepItemsSpreadOut)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vg

@@ -20,14 +20,25 @@ inline float RoundHalfEven(float v) {
         r = 2.0f * std::round(v / 2.0f);
     return r;
 }
+// A whole-valued float as an int, defined for every input: NaN gives 0, values beyond the int
+// range give the nearest end of it.
+inline int SaturateToInt(float whole) {
+    if (!(whole == whole))
+        return 0;
+    if (whole >= 2147483648.0f)
+        return std::numeric_limits<int>::max();
+    if (whole < -2147483648.0f)
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(whole);
+}
 inline int RoundToInt(float v) {
-    return static_cast<int>(RoundHalfEven(v));
+    return SaturateToInt(RoundHalfEven(v));
 }
 inline int FloorToInt(float v) {
-    return static_cast<int>(std::floor(v));
+    return SaturateToInt(std::floor(v));
 }
 inline int CeilToInt(float v) {
-    return static_cast<int>(std::ceil(v));
+    return SaturateToInt(std::ceil(v));
 }
 
 template <typename T>

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -13,6 +15,10 @@
 namespace vg {
 
 namespace {
+
+// Screen points, mouse deltas and scroll notches beyond this are no real device's and would turn
+// the camera and the body they drive into infinities.
+constexpr double MaxMagnitude = 1e6;
 
 // Half a microsecond absorbs the float drift of a clock summed from 1/60 s steps.
 constexpr double ClockSlack = 5e-7;
@@ -62,9 +68,14 @@ public:
         return static_cast<int>(v);
     }
 
-    Vector2 Position(size_t i) const {
-        return {static_cast<float>(Number(i, "x")), static_cast<float>(Number(i + 1, "y"))};
+    float Magnitude(size_t i, const char* what) const {
+        double v = Number(i, what);
+        if (std::fabs(v) > MaxMagnitude)
+            Fail(std::string(what) + " '" + Word(i) + "' is out of range (at most 1000000 either way)");
+        return static_cast<float>(v);
     }
+
+    Vector2 Position(size_t i) const { return {Magnitude(i, "x"), Magnitude(i + 1, "y")}; }
 
     void ExpectEnd(size_t count) const {
         if (_words.size() > count)
@@ -141,7 +152,7 @@ InputScript::Event ParseLine(const LineParser& p, int line) {
     }
     if (device == "scroll") {
         e.kind = InputScript::Kind::Scroll;
-        e.position = {0, static_cast<float>(p.Number(2, "notches"))};
+        e.position = {0, p.Magnitude(2, "notches")};
         p.ExpectEnd(3);
         return e;
     }
@@ -173,6 +184,9 @@ InputScript::Event ParseLine(const LineParser& p, int line) {
 }  // namespace
 
 InputScript InputScript::Load(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        throw DataError(path + ": is a folder, not an input script");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw DataError(path + ": cannot open input script");
@@ -192,6 +206,16 @@ InputScript InputScript::Parse(std::string_view text, const std::string& sourceN
         std::string_view raw = text.substr(start, end - start);
         ++line;
         start = end + 1;
+        // A byte that is not text would garble the message that quotes it.
+        for (size_t column = 0; column < raw.size(); ++column) {
+            auto byte = static_cast<unsigned char>(raw[column]);
+            if ((byte < 0x20 && byte != '\t' && byte != '\r') || byte == 0x7f) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "0x%02x", byte);
+                throw DataError(sourceName + ":" + std::to_string(line) + ": not a text file (byte " + hex +
+                                " at column " + std::to_string(column + 1) + ")");
+            }
+        }
         std::vector<std::string> words = Words(raw);
         if (words.empty() || words[0][0] == '#')
             continue;

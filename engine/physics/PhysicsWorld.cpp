@@ -133,6 +133,9 @@ void PhysicsWorld::Attach(Collider& c, Rigidbody* body) {
     c._attachedBody = body;
     if (body)
         body->_colliders.push_back(&c);
+    // Colliders with and without a body live in separate indexes.
+    if (c._world == this && _records[static_cast<size_t>(c._slot)].collider == &c)
+        MarkDirty(c);
 }
 
 void PhysicsWorld::RegisterBody(Rigidbody& b) {
@@ -167,7 +170,7 @@ void PhysicsWorld::Unindex(Record& r, uint32_t slot) {
         _records[moved].largeIndex = r.largeIndex;
         _large.pop_back();
     } else {
-        _index.Remove(slot, r.cells);
+        (r.onBody ? _bodyIndex : _index).Remove(slot, r.cells);
     }
     r.indexed = false;
 }
@@ -183,17 +186,19 @@ void PhysicsWorld::FlushDirty() {
         bool finite = Finite(r.bounds);
         CellRange cells = finite ? SpatialHash::CellsOf(r.bounds) : CellRange{};
         bool large = !finite || cells.CellCount() > LargeCells;
-        if (r.indexed && large == r.large && (large || cells == r.cells))
+        bool onBody = r.collider->_attachedBody != nullptr;
+        if (r.indexed && large == r.large && (large || (cells == r.cells && onBody == r.onBody)))
             continue;
         Unindex(r, slot);
         if (large) {
             r.largeIndex = static_cast<uint32_t>(_large.size());
             _large.push_back(slot);
         } else {
-            _index.Insert(slot, cells);
+            (onBody ? _bodyIndex : _index).Insert(slot, cells);
         }
         r.cells = cells;
         r.large = large;
+        r.onBody = onBody;
         r.indexed = true;
     }
     _dirty.clear();

@@ -91,6 +91,7 @@ private:
         uint32_t largeIndex = 0;
         bool indexed = false;
         bool large = false;
+        bool onBody = false;  // indexed in _bodyIndex rather than _index
         bool dirty = false;
     };
     struct TriggerPair {
@@ -119,8 +120,10 @@ private:
     void Unindex(Record& r, uint32_t slot);
     bool Accepts(const Collider& c, LayerMask mask, QueryTriggers triggers) const;
     // Calls fn(slot) once per stamp for each collider whose cells meet the range, large ones included.
+    // Colliders on bodies are visited in cells holding at most bodiesPerCell of them; 0 skips them.
     template <typename Fn>
-    void Visit(const CellRange& range, uint32_t stamp, Fn&& fn);
+    void Visit(const CellRange& range, uint32_t stamp, Fn&& fn,
+               uint32_t bodiesPerCell = SpatialHash::NoLimit);
     uint32_t NextStamp();
     // Nearest sweep hit of a box (half = 0 for a ray) among colliders that pass the filter.
     template <typename Filter>
@@ -130,6 +133,9 @@ private:
     bool Ray(Vector3 origin, Vector3 direction, float maxDistance, Filter&& accept, RaycastHit& hit);
 
     void MoveBody(Rigidbody& body, float dt, std::vector<Contact>& contacts);
+    // The shortest move that takes the box out of the solids without a body it is sunk into, or zero.
+    template <typename Filter>
+    Vector3 PushOutOfStatic(const Bounds& box, Filter&& solid);
     void FindTriggerPairs(std::vector<TriggerPair>& out);
     void DeliverTriggers(std::vector<TriggerPair> current);
     void DeliverContacts(std::vector<Contact> contacts);
@@ -145,7 +151,8 @@ private:
     std::vector<uint32_t> _freeSlots;
     std::vector<uint32_t> _dirty;
     std::vector<uint32_t> _large;
-    SpatialHash _index;
+    SpatialHash _index;      // colliders without a body: blocks, areas, static triggers
+    SpatialHash _bodyIndex;  // colliders on bodies, which move and may crowd one cell
     uint32_t _stamp = 0;
     uint32_t _nextSerial = 1;
     std::vector<Rigidbody*> _bodies;

@@ -14,18 +14,24 @@ void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out) {
         for (Collider* c : body->_colliders) {
             const Record& mine = _records[static_cast<size_t>(c->_slot)];
             int layer = c->gameObject().Layer();
-            Visit(SpatialHash::CellsOf(mine.bounds), NextStamp(), [&](uint32_t slot) {
-                const Record& r = _records[slot];
-                Collider* other = r.collider;
-                if (other == c || !(c->IsTrigger() || other->IsTrigger()) || other->_attachedBody == body)
-                    return;
-                if (!_layers.LayersCollide(layer, other->gameObject().Layer()) ||
-                    !BoundsOverlap(mine.bounds, r.bounds, Skin))
-                    return;
-                bool first = c->_serial < other->_serial;
-                out.push_back(
-                    {PairKey(c->_serial, other->_serial), first ? c : other, first ? other : c, false});
-            });
+            // A pair needs a trigger: a solid collider on a body looks for the triggers without a
+            // body, and the triggers on bodies find it from their side. So a crowd of solid bodies
+            // costs nothing here.
+            Visit(
+                SpatialHash::CellsOf(mine.bounds), NextStamp(),
+                [&](uint32_t slot) {
+                    const Record& r = _records[slot];
+                    Collider* other = r.collider;
+                    if (other == c || !(c->IsTrigger() || other->IsTrigger()) || other->_attachedBody == body)
+                        return;
+                    if (!_layers.LayersCollide(layer, other->gameObject().Layer()) ||
+                        !BoundsOverlap(mine.bounds, r.bounds, Skin))
+                        return;
+                    bool first = c->_serial < other->_serial;
+                    out.push_back(
+                        {PairKey(c->_serial, other->_serial), first ? c : other, first ? other : c, false});
+                },
+                c->IsTrigger() ? SpatialHash::NoLimit : 0);
         }
     std::stable_sort(out.begin(), out.end(),
                      [](const TriggerPair& a, const TriggerPair& b) { return a.key < b.key; });

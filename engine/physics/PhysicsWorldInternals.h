@@ -68,7 +68,7 @@ inline bool RangesMeet(const Bounds& b, const CellRange& r) {
 }  // namespace physics_internal
 
 template <typename Fn>
-void PhysicsWorld::Visit(const CellRange& range, uint32_t stamp, Fn&& fn) {
+void PhysicsWorld::Visit(const CellRange& range, uint32_t stamp, Fn&& fn, uint32_t bodiesPerCell) {
     for (size_t i = 0; i < _large.size(); ++i) {
         Record& r = _records[_large[i]];
         if (r.stamp != stamp && physics_internal::RangesMeet(r.bounds, range)) {
@@ -76,13 +76,16 @@ void PhysicsWorld::Visit(const CellRange& range, uint32_t stamp, Fn&& fn) {
             fn(_large[i]);
         }
     }
-    _index.ForEachInRange(range, [&](uint32_t slot) {
+    auto once = [&](uint32_t slot) {
         Record& r = _records[slot];
         if (r.stamp == stamp)
             return;
         r.stamp = stamp;
         fn(slot);
-    });
+    };
+    _index.ForEachInRange(range, once);
+    if (bodiesPerCell > 0)
+        _bodyIndex.ForEachInRange(range, once, bodiesPerCell);
 }
 
 template <typename Fn>

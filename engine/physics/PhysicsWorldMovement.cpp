@@ -8,6 +8,69 @@ namespace vg {
 
 using namespace physics_internal;
 
+namespace {
+// Body colliders in one cell beyond which they no longer block one another.
+constexpr uint32_t CrowdedCell = 32;
+// Deeper than this inside a box is sunk into it; less is a rounding at a face the body rests on.
+constexpr float SunkDepth = PhysicsWorld::Skin * 0.5f;
+// Directions a sunk body may leave by, up first so that a tie stands it on the floor.
+constexpr int ExitAxis[6] = {1, 1, 0, 0, 2, 2};
+constexpr float ExitSign[6] = {1, -1, 1, -1, 1, -1};
+// Solids one way out may cross before that way is given up.
+constexpr int MaxExitSteps = 16;
+}  // namespace
+
+template <typename Filter>
+Vector3 PhysicsWorld::PushOutOfStatic(const Bounds& box, Filter&& solid) {
+    // Calls fn(bounds) for each solid the box is sunk into.
+    auto forEachSunkInto = [&](const Bounds& at, auto&& fn) {
+        Visit(
+            SpatialHash::CellsOf(at), NextStamp(),
+            [&](uint32_t slot) {
+                const Record& r = _records[slot];
+                if (solid(*r.collider) && BoundsOverlap(at, r.bounds, SunkDepth))
+                    fn(r.bounds);
+            },
+            0);
+    };
+    bool sunk = false;
+    forEachSunkInto(box, [&](const Bounds&) { sunk = true; });
+    if (!sunk)
+        return {};
+    // Each way out is followed until the box is clear of every solid it meets on it; the shortest wins.
+    float best = Mathf::Infinity;
+    Vector3 push;
+    for (int way = 0; way < 6; ++way) {
+        int axis = ExitAxis[way];
+        float sign = ExitSign[way];
+        float distance = 0;
+        bool clear = false;
+        for (int step = 0; step < MaxExitSteps && distance < best; ++step) {
+            Bounds at = box;
+            at.center[axis] += sign * distance;
+            float needed = distance;
+            bool inside = false;
+            forEachSunkInto(at, [&](const Bounds& other) {
+                inside = true;
+                float exit =
+                    sign > 0 ? other.Max()[axis] - box.Min()[axis] : box.Max()[axis] - other.Min()[axis];
+                needed = std::fmax(needed, exit);
+            });
+            if (!inside) {
+                clear = true;
+                break;
+            }
+            distance = needed;
+        }
+        if (clear && distance < best) {
+            best = distance;
+            push = {};
+            push[axis] = sign * distance;
+        }
+    }
+    return push;
+}
+
 void PhysicsWorld::MoveBody(Rigidbody& body, float dt, std::vector<Contact>& contacts) {
     if (body._isKinematic)
         return;
@@ -20,8 +83,6 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt, std::vector<Contact>& con
                       t.Rotation());
     }
     Vector3 delta = body._velocity * dt;
-    if (delta == Vector3::Zero())
-        return;
     FlushDirty();
     // The body moves as the box around its solid colliders.
     bool solid = false;
@@ -38,19 +99,29 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt, std::vector<Contact>& con
             meets |= _layers.CollisionMaskOf(layer).value;
     }
     if (!solid) {
-        t.SetPosition(t.Position() + delta);
+        if (delta != Vector3::Zero())
+            t.SetPosition(t.Position() + delta);
         return;
     }
     auto blocks = [&](const Collider& other) {
         return !other.IsTrigger() && other._attachedBody != &body &&
                LayerMask(meets).Contains(other.gameObject().Layer());
     };
+    // A body that starts inside the world (a respawn, a checkpoint, rounding) would fall through it:
+    // the sweeps below see nothing they start in.
+    Vector3 offset =
+        PushOutOfStatic(box, [&](const Collider& other) { return !other._attachedBody && blocks(other); });
+    box.center += offset;
+    if (delta == Vector3::Zero()) {
+        if (offset != Vector3::Zero())
+            t.SetPosition(t.Position() + offset);
+        return;
+    }
     struct Hit {
         uint32_t slot;
         SweepHit sweep;
     };
     std::vector<Hit> hits;
-    Vector3 offset;
     // Vertical first, so a body on the ground slides over the seams between floor blocks.
     for (int axis : {1, 0, 2}) {
         float d = delta[axis];
@@ -63,16 +134,20 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt, std::vector<Contact>& con
         moved.center[axis] += d;
         hits.clear();
         float nearest = dist;
-        Visit(SpatialHash::CellsOf(Grown(Bounds::Union(box, moved), Skin + 1e-4f)), NextStamp(),
-              [&](uint32_t slot) {
-                  const Record& r = _records[slot];
-                  if (!blocks(*r.collider))
-                      return;
-                  if (auto h = SweepBox(box.center, box.extents, dir, dist, r.bounds, Skin)) {
-                      hits.push_back({slot, *h});
-                      nearest = std::fmin(nearest, h->distance);
-                  }
-              });
+        // In a crowd (dropped items piled at a generator) bodies stop blocking one another, so that
+        // the step stays linear in the number of bodies.
+        Visit(
+            SpatialHash::CellsOf(Grown(Bounds::Union(box, moved), Skin + 1e-4f)), NextStamp(),
+            [&](uint32_t slot) {
+                const Record& r = _records[slot];
+                if (!blocks(*r.collider))
+                    return;
+                if (auto h = SweepBox(box.center, box.extents, dir, dist, r.bounds, Skin)) {
+                    hits.push_back({slot, *h});
+                    nearest = std::fmin(nearest, h->distance);
+                }
+            },
+            CrowdedCell);
         float move = d;
         if (!hits.empty()) {
             // Snap onto the nearest face rather than adding the distance, so resting heights are exact.

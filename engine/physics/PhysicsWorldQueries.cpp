@@ -30,48 +30,50 @@ bool PhysicsWorld::Ray(Vector3 origin, Vector3 dir, float maxDistance, Filter&& 
         _records[_large[i]].stamp = stamp;
         test(_large[i]);
     }
-    if (!_index.HasCells())
-        return found;
-    // Walk the cells along the ray (inside the indexed extent), nearest first.
-    const CellRange& ext = _index.Extent();
-    float t0 = 0, t1 = best;
-    if (!ClipToBox(origin, dir, ext.min.ToVector3(), (ext.max + Vector3Int::One()).ToVector3(), t0, t1))
-        return found;
-    Vector3 p = origin + dir * t0;
-    Vector3Int cell, step;
-    Vector3 tMax, tDelta;
-    for (int i = 0; i < 3; ++i) {
-        cell[i] = std::clamp(Mathf::FloorToInt(p[i]), ext.min[i], ext.max[i]);
-        if (dir[i] > 1e-12f) {
-            step[i] = 1;
-            tMax[i] = (static_cast<float>(cell[i] + 1) - origin[i]) / dir[i];
-            tDelta[i] = 1.0f / dir[i];
-        } else if (dir[i] < -1e-12f) {
-            step[i] = -1;
-            tMax[i] = (static_cast<float>(cell[i]) - origin[i]) / dir[i];
-            tDelta[i] = -1.0f / dir[i];
-        } else {
-            step[i] = 0;
-            tMax[i] = Mathf::Infinity;
-            tDelta[i] = Mathf::Infinity;
+    // Walk the cells along the ray (inside each index's extent), nearest first.
+    for (const SpatialHash* index : {&_index, &_bodyIndex}) {
+        if (!index->HasCells())
+            continue;
+        const CellRange& ext = index->Extent();
+        float t0 = 0, t1 = best;
+        if (!ClipToBox(origin, dir, ext.min.ToVector3(), (ext.max + Vector3Int::One()).ToVector3(), t0, t1))
+            continue;
+        Vector3 p = origin + dir * t0;
+        Vector3Int cell, step;
+        Vector3 tMax, tDelta;
+        for (int i = 0; i < 3; ++i) {
+            cell[i] = std::clamp(Mathf::FloorToInt(p[i]), ext.min[i], ext.max[i]);
+            if (dir[i] > 1e-12f) {
+                step[i] = 1;
+                tMax[i] = (static_cast<float>(cell[i] + 1) - origin[i]) / dir[i];
+                tDelta[i] = 1.0f / dir[i];
+            } else if (dir[i] < -1e-12f) {
+                step[i] = -1;
+                tMax[i] = (static_cast<float>(cell[i]) - origin[i]) / dir[i];
+                tDelta[i] = -1.0f / dir[i];
+            } else {
+                step[i] = 0;
+                tMax[i] = Mathf::Infinity;
+                tDelta[i] = Mathf::Infinity;
+            }
         }
-    }
-    for (;;) {
-        _index.ForEachInCell(cell, [&](uint32_t slot) {
-            Record& r = _records[slot];
-            if (r.stamp == stamp)
-                return;
-            r.stamp = stamp;
-            test(slot);
-        });
-        int axis = tMax.x < tMax.y ? (tMax.x < tMax.z ? 0 : 2) : (tMax.y < tMax.z ? 1 : 2);
-        float next = tMax[axis];
-        if ((found && best <= next) || next > t1)
-            break;
-        cell[axis] += step[axis];
-        if (cell[axis] < ext.min[axis] || cell[axis] > ext.max[axis])
-            break;
-        tMax[axis] += tDelta[axis];
+        for (;;) {
+            index->ForEachInCell(cell, [&](uint32_t slot) {
+                Record& r = _records[slot];
+                if (r.stamp == stamp)
+                    return;
+                r.stamp = stamp;
+                test(slot);
+            });
+            int axis = tMax.x < tMax.y ? (tMax.x < tMax.z ? 0 : 2) : (tMax.y < tMax.z ? 1 : 2);
+            float next = tMax[axis];
+            if ((found && best <= next) || next > t1)
+                break;
+            cell[axis] += step[axis];
+            if (cell[axis] < ext.min[axis] || cell[axis] > ext.max[axis])
+                break;
+            tMax[axis] += tDelta[axis];
+        }
     }
     return found;
 }
@@ -98,29 +100,31 @@ bool PhysicsWorld::Sweep(Vector3 center, Vector3 half, Vector3 dir, float maxDis
         _records[_large[i]].stamp = stamp;
         test(_large[i]);
     }
-    if (!_index.HasCells())
-        return found;
-    // Limit the sweep to where the box can meet the indexed extent, then take it a cell at a time.
-    const CellRange& ext = _index.Extent();
-    float from = 0, to = best;
-    if (!ClipToBox(center, dir, ext.min.ToVector3() - half, (ext.max + Vector3Int::One()).ToVector3() + half,
-                   from, to))
-        return found;
-    for (float t = from;;) {
-        float t1 = std::fmin(t + 1.0f, to);
-        Bounds a{center + dir * t, half}, b{center + dir * t1, half};
-        CellRange cells = SpatialHash::CellsOf(Grown(Bounds::Union(a, b), skin + 1e-4f));
-        _index.ForEachInRange(cells, [&](uint32_t slot) {
-            Record& r = _records[slot];
-            if (r.stamp == stamp)
-                return;
-            r.stamp = stamp;
-            test(slot);
-        });
-        // The last test also ends sweeps so far out that a step of one cell no longer changes t.
-        if ((found && best <= t1) || t1 >= to || !(t1 > t))
-            break;
-        t = t1;
+    // Limit the sweep to where the box can meet each index's extent, then take it a cell at a time.
+    for (const SpatialHash* index : {&_index, &_bodyIndex}) {
+        if (!index->HasCells())
+            continue;
+        const CellRange& ext = index->Extent();
+        float from = 0, to = best;
+        if (!ClipToBox(center, dir, ext.min.ToVector3() - half,
+                       (ext.max + Vector3Int::One()).ToVector3() + half, from, to))
+            continue;
+        for (float t = from;;) {
+            float t1 = std::fmin(t + 1.0f, to);
+            Bounds a{center + dir * t, half}, b{center + dir * t1, half};
+            CellRange cells = SpatialHash::CellsOf(Grown(Bounds::Union(a, b), skin + 1e-4f));
+            index->ForEachInRange(cells, [&](uint32_t slot) {
+                Record& r = _records[slot];
+                if (r.stamp == stamp)
+                    return;
+                r.stamp = stamp;
+                test(slot);
+            });
+            // The last test also ends sweeps so far out that a step of one cell no longer changes t.
+            if ((found && best <= t1) || t1 >= to || !(t1 > t))
+                break;
+            t = t1;
+        }
     }
     return found;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Mathf.h"
 
 namespace vg {
 
@@ -11,7 +12,7 @@ namespace {
 int CellFloor(float v) {
     // Keeps far-off or infinite boxes inside int range; such boxes are not indexed by cell anyway.
     constexpr float Limit = 1.0e9f;
-    return static_cast<int>(std::floor(std::clamp(v, -Limit, Limit)));
+    return Mathf::FloorToInt(std::clamp(v, -Limit, Limit));
 }
 }  // namespace
 
@@ -125,9 +126,11 @@ void SpatialHash::Insert(uint32_t id, const CellRange& cells) {
                     _entries.push_back({});
                 }
                 Chunk& chunk = _chunks[FindOrAddChunk(x >> ChunkShift, y >> ChunkShift, z >> ChunkShift)];
-                uint32_t& head = chunk.head[Local({x, y, z})];
+                int local = Local({x, y, z});
+                uint32_t& head = chunk.head[local];
                 _entries[entry] = {id, head};
                 head = entry + 1;
+                ++chunk.population[local];
                 ++chunk.count;
             }
 }
@@ -140,7 +143,8 @@ void SpatialHash::Remove(uint32_t id, const CellRange& cells) {
                 if (c == NoChunk)
                     throw InvalidOperationException("Removing an id from a cell it was never in");
                 Chunk& chunk = _chunks[c];
-                uint32_t* link = &chunk.head[Local({x, y, z})];
+                int local = Local({x, y, z});
+                uint32_t* link = &chunk.head[local];
                 while (*link != 0 && _entries[*link - 1].id != id)
                     link = &_entries[*link - 1].next;
                 if (*link == 0)
@@ -148,6 +152,7 @@ void SpatialHash::Remove(uint32_t id, const CellRange& cells) {
                 uint32_t entry = *link - 1;
                 *link = _entries[entry].next;
                 _freeEntries.push_back(entry);
+                --chunk.population[local];
                 --chunk.count;
             }
 }

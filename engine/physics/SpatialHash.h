@@ -39,14 +39,17 @@ public:
     template <typename Fn>
     void ForEachInCell(Vector3Int cell, Fn&& fn) const;
     // Calls fn(id) for each id in each cell of the range; an id in several cells comes several times.
+    // Cells holding more than maxPerCell ids are passed over whole, at the cost of one read each.
     template <typename Fn>
-    void ForEachInRange(const CellRange& range, Fn&& fn) const;
+    void ForEachInRange(const CellRange& range, Fn&& fn, uint32_t maxPerCell = NoLimit) const;
+    static constexpr uint32_t NoLimit = 0xFFFFFFFFu;
 
 private:
     static constexpr uint32_t NoChunk = 0xFFFFFFFFu;
     static constexpr uint64_t EmptyKey = ~0ull;
     struct Chunk {
         uint32_t head[ChunkCells] = {};  // entry index + 1, 0 for an empty cell
+        uint32_t population[ChunkCells] = {};
         int count = 0;
     };
     struct Entry {
@@ -85,7 +88,7 @@ void SpatialHash::ForEachInCell(Vector3Int cell, Fn&& fn) const {
 }
 
 template <typename Fn>
-void SpatialHash::ForEachInRange(const CellRange& range, Fn&& fn) const {
+void SpatialHash::ForEachInRange(const CellRange& range, Fn&& fn, uint32_t maxPerCell) const {
     if (!_hasCells)
         return;
     Vector3Int lo{std::max(range.min.x, _extent.min.x), std::max(range.min.y, _extent.min.y),
@@ -109,9 +112,13 @@ void SpatialHash::ForEachInRange(const CellRange& range, Fn&& fn) const {
                     z1 = std::min(hi.z, (cz << ChunkShift) + ChunkSize - 1);
                 for (int z = z0; z <= z1; ++z)
                     for (int y = y0; y <= y1; ++y)
-                        for (int x = x0; x <= x1; ++x)
-                            for (uint32_t e = c.head[Local({x, y, z})]; e != 0; e = _entries[e - 1].next)
+                        for (int x = x0; x <= x1; ++x) {
+                            int local = Local({x, y, z});
+                            if (c.population[local] > maxPerCell)
+                                continue;
+                            for (uint32_t e = c.head[local]; e != 0; e = _entries[e - 1].next)
                                 fn(_entries[e - 1].id);
+                        }
             }
 }
 

@@ -41,17 +41,36 @@ void SceneManager::LoadScene(const std::string& name) {
     Replace(name);
 }
 
-void SceneManager::Replace(const std::string& name) {
+std::optional<std::string> SceneManager::Replace(const std::string& name) {
     _scene.ClearForLoad();
     _activeScene = name;
     _scene.BeginBatch();
+    std::optional<std::string> error;
     try {
         _builders.at(name)(_scene);
     } catch (const std::exception& e) {
-        Log::Error("Scene '{0}' failed to build: {1}", name, e.what());
+        error = e.what();
+    }
+    if (error) {
+        Log::Error("Scene '{0}' failed to load: {1}", name, *error);
+        _lastFailure = SceneLoadFailure{name, *error};
+        _scene.ClearForLoad();
+        if (_failureScreen) {
+            try {
+                _failureScreen(_scene, *_lastFailure);
+            } catch (const std::exception& e) {
+                Log::Error("The failure screen could not be shown: {0}", e.what());
+            }
+        }
+    } else {
+        _lastFailure.reset();
     }
     _scene.EndBatch();
-    Log::Info("Scene '{0}' loaded", name);
+    if (error)
+        LoadFailed.Invoke(*_lastFailure);
+    else
+        Log::Info("Scene '{0}' loaded", name);
+    return error;
 }
 
 void SceneManager::AdvanceLoads() {
@@ -66,7 +85,8 @@ void SceneManager::AdvanceLoads() {
     }
     _queue.pop_front();
     _framesSpent = 0;
-    Replace(op->_sceneName);
+    if (std::optional<std::string> error = Replace(op->_sceneName))
+        op->_error = *error;
     op->_progress = 1.0f;
     op->_done = true;
     op->Completed.Invoke(*op);

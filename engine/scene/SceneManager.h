@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Signal.h"
@@ -14,6 +15,12 @@ namespace vg {
 
 class Scene;
 
+// A scene whose builder threw: which scene, and the builder's message (naming the file at fault).
+struct SceneLoadFailure {
+    std::string scene;
+    std::string error;
+};
+
 class AsyncOperation {
 public:
     explicit AsyncOperation(std::string sceneName) : _sceneName(std::move(sceneName)) {}
@@ -21,12 +28,15 @@ public:
     // 0..1; reaches 1 when the new scene is in place.
     float Progress() const { return _progress; }
     bool IsDone() const { return _done; }
+    // Empty unless the scene failed to build; then the message, as SceneManager::LastFailure has it.
+    const std::string& Error() const { return _error; }
     // Raised once, on the main thread, after the new scene has been built.
     Signal<AsyncOperation&> Completed;
 
 private:
     friend class SceneManager;
     std::string _sceneName;
+    std::string _error;
     float _progress = 0;
     bool _done = false;
 };
@@ -36,6 +46,7 @@ using AsyncOperationPtr = std::shared_ptr<AsyncOperation>;
 class SceneManager {
 public:
     using Builder = std::function<void(Scene&)>;
+    using FailureScreen = std::function<void(Scene&, const SceneLoadFailure&)>;
 
     explicit SceneManager(Scene& scene) : _scene(scene) {}
 
@@ -55,8 +66,16 @@ public:
     // Called by the frame loop at the end of each frame.
     void AdvanceLoads();
 
+    // A scene that fails to build is cleared away, never left half-made: the failure screen, when
+    // set, is built in its place so that the player sees what went wrong.
+    void SetFailureScreen(FailureScreen screen) { _failureScreen = std::move(screen); }
+    // The failure of the latest load; empty once a later load succeeds.
+    const std::optional<SceneLoadFailure>& LastFailure() const { return _lastFailure; }
+    Signal<const SceneLoadFailure&> LoadFailed;
+
 private:
-    void Replace(const std::string& name);
+    // Answers the builder's message, or nothing when the scene was built.
+    std::optional<std::string> Replace(const std::string& name);
 
     Scene& _scene;
     std::map<std::string, Builder> _builders;
@@ -64,6 +83,8 @@ private:
     int _framesSpent = 0;
     int _loadFrames = 4;
     std::string _activeScene;
+    FailureScreen _failureScreen;
+    std::optional<SceneLoadFailure> _lastFailure;
 };
 
 }  // namespace vg

@@ -1,5 +1,9 @@
 #include "engine/services/SettingsStoreMemory.h"
 
+#include <cmath>
+
+#include "engine/core/Log.h"
+
 namespace vg {
 
 namespace {
@@ -34,6 +38,11 @@ void SettingsStoreMemory::SetInt(const std::string& key, int value) {
     _values[key] = value;
 }
 void SettingsStoreMemory::SetFloat(const std::string& key, float value) {
+    // As the file store: a non-finite setting would be read back on every later start.
+    if (!std::isfinite(value)) {
+        Log::Error("Settings: refused to save {0} under \"{1}\", not a finite number", value, key);
+        return;
+    }
     _values[key] = value;
 }
 void SettingsStoreMemory::DeleteKey(const std::string& key) {

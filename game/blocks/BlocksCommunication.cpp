@@ -15,7 +15,15 @@ BlocksCommunication::BlocksCommunication(BlockGrid& blockGrid, GridView& gridVie
 bool BlocksCommunication::TryPlace(const Block& block, Vector3 position, const std::string& id, int health,
                                    bool withRotation, GameObject* blockObject, TemplatePtr interactableObject,
                                    bool triggerCollider, bool setupBlock) {
-    Vector3Int cell = GridExtensions::ConvertToGrid(position, withRotation);
+    return TryPlaceAtCell(block, GridExtensions::ConvertToGrid(position, withRotation), id, health,
+                          withRotation, blockObject, std::move(interactableObject), triggerCollider,
+                          setupBlock);
+}
+
+bool BlocksCommunication::TryPlaceAtCell(const Block& block, Vector3Int cell, const std::string& id,
+                                         int health, bool withRotation, GameObject* blockObject,
+                                         TemplatePtr interactableObject, bool triggerCollider,
+                                         bool setupBlock) {
     Vector3Int size = block.Size();
     if (!_blockGrid.CanAdd(cell, size, false))
         return false;

@@ -28,6 +28,10 @@ public:
     bool TryPlace(const Block& block, Vector3 position, const std::string& id, int health, bool withRotation,
                   GameObject* blockObject, TemplatePtr interactableObject, bool triggerCollider,
                   bool setupBlock);
+    // The same at a cell given exactly: saved builds keep cells beyond what a float holds (2^24).
+    bool TryPlaceAtCell(const Block& block, Vector3Int cell, const std::string& id, int health,
+                        bool withRotation, GameObject* blockObject, TemplatePtr interactableObject,
+                        bool triggerCollider, bool setupBlock);
     // Bridging: the floored cell must touch an occupied cell.
     bool TryPlaceNear(const Block& block, Vector3 position, const std::string& id, int health);
     // Throws InvalidOperationException on an empty cell; placeholders, and scene blocks while they are

@@ -27,7 +27,11 @@ struct CourseBox {
     Vector3Int to;
     Vector3Int Min() const;
     Vector3Int Max() const;
+    long long CellCount() const;
 };
+
+// Cells a course may hold in all its boxes together.
+inline constexpr long long MaxCourseCells = 4'000'000;
 
 struct CourseVolume {
     Vector3Int from;
@@ -53,6 +57,7 @@ struct CourseTrampoline {
 };
 
 struct CourseLayout {
+    std::string source;  // the file it was read from, for messages about its content
     Vector3 spawn;
     float spawnYaw = 0;
     std::vector<CourseBox> boxes;

@@ -1,6 +1,7 @@
 #include "game/items/ItemsLoader.h"
 
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -17,6 +18,9 @@ namespace vg {
 namespace {
 
 using nlohmann::json;
+
+// Delays and the like: far beyond any use, well inside float range.
+constexpr double MaxFloatField = 1e6;
 
 // One entry of the file being read; every failure names the file and the entry.
 class EntryReader {
@@ -58,7 +62,10 @@ public:
         const json& v = Field(key);
         if (!v.is_number())
             Fail("field '" + key + "' must be a number");
-        return v.get<float>();
+        std::optional<float> value = JsonFloat(v, MaxFloatField);
+        if (!value)
+            Fail("field '" + key + "' is out of range (" + v.dump() + ")");
+        return *value;
     }
 
     bool Bool(const std::string& key, bool fallback) {
@@ -254,11 +261,15 @@ std::unique_ptr<ItemCatalogue> ItemsLoader::LoadJson(const nlohmann::json& root,
     auto catalogue = std::make_unique<ItemCatalogue>();
     catalogue->source = sourceName;
     const json& entries = root["items"];
+    std::map<std::string, size_t> firstEntryOfId;
     for (size_t i = 0; i < entries.size(); ++i) {
         EntryReader reader(entries[i], sourceName, i);
         if (!entries[i].is_object())
             reader.Fail("must be an object");
         catalogue->assets.push_back(ReadEntry(reader, templates));
+        auto [first, fresh] = firstEntryOfId.emplace(catalogue->assets.back()->Id(), i);
+        if (!fresh)
+            reader.Fail("the id is already used by entry " + std::to_string(first->second));
     }
     std::vector<const Item*> items;
     items.reserve(catalogue->assets.size());

@@ -191,8 +191,8 @@ void GridUserData::Load() {
         if (!block)
             return;
         // A refused entry (cells taken) is skipped.
-        _blocksCommunication->TryPlace(*block, cell.ToVector3(), blockItem->Id(), blockItem->Health(), false,
-                                       nullptr, interactableObject, triggerCollider, false);
+        _blocksCommunication->TryPlaceAtCell(*block, cell, blockItem->Id(), blockItem->Health(), false,
+                                             nullptr, interactableObject, triggerCollider, false);
     }
 }
 

@@ -4,7 +4,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
+
+#include "engine/services/Assets.h"
 
 namespace {
 
@@ -13,11 +18,12 @@ struct RunResult {
     std::string output;
 };
 
-RunResult RunApp(const std::string& arguments) {
+// `environment` is put before the command, as in "NAME='value' ".
+RunResult RunApp(const std::string& arguments, const std::string& environment = "") {
     namespace fs = std::filesystem;
     fs::path dataDir = fs::temp_directory_path() / ("vg-app-" + std::to_string(::getpid()));
-    std::string command =
-        std::string("'") + VG_APP_BINARY + "' --data-dir '" + dataDir.string() + "' " + arguments + " 2>&1";
+    std::string command = environment + std::string("'") + VG_APP_BINARY + "' --data-dir '" +
+                          dataDir.string() + "' " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
@@ -51,6 +57,63 @@ TEST(AppRunTest, BadArgumentsAndUnknownScenesFailWithAMessage) {
         RunResult run = RunApp(c.arguments);
         EXPECT_NE(run.exitCode, 0) << c.arguments;
         EXPECT_NE(run.output.find(c.message), std::string::npos) << c.arguments << "\n" << run.output;
+    }
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A scene whose data is damaged is a failed run, whose message names the file and the fault.
+TEST(AppRunTest, ADamagedAssetFailsTheHeadlessRunNamingTheFile) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* file;
+        std::function<std::string(const std::string&)> damage;
+        const char* fault;
+    };
+    auto replace = [](std::string from, std::string to) {
+        return [from, to](const std::string& text) {
+            std::string out = text;
+            size_t at = out.find(from);
+            return at == std::string::npos ? std::string("not found") : out.replace(at, from.size(), to);
+        };
+    };
+    const Case cases[] = {
+        {"items.json", [](const std::string& text) { return text.substr(0, text.size() / 2); },
+         "Malformed JSON"},
+        {"items.json", replace(R"("id": "dirt")", R"("id": "grass")"), "the id is already used"},
+        {"levels/obby.json", replace(R"("spawnYaw": 0)", R"("spawnYaw": 1e400)"), "number overflow"},
+        {"levels/obby.json", replace(R"("spawnYaw": 0)", R"("spawnYaw": 1e300)"), "\"spawnYaw\""},
+        {"levels/obby.json", replace(R"("grass")", R"("grasss")"), "boxes[0]: No block kind 'grasss'"},
+        {"levels/obby.json",
+         replace("\"boxes\": [",
+                 "\"boxes\": [{\"block\": \"stone\", \"from\": [-4096, -4096, -4096], "
+                 "\"to\": [4096, 4096, 4096]},"),
+         "boxes[0]: the course would hold 549957165057 cells"},
+        {"levels/obby.json", replace(R"("boxes")", R"("spawn": [0, 0, 0], "boxes")"), "appears twice"},
+    };
+    for (const Case& c : cases) {
+        fs::path assets = fs::temp_directory_path() / ("vg-assets-" + std::to_string(::getpid()));
+        fs::remove_all(assets);
+        fs::copy(vg::AssetsDir(), assets, fs::copy_options::recursive);
+        std::string damaged = c.damage(ReadFile(assets / c.file));
+        ASSERT_NE(damaged, "not found") << c.file << " " << c.fault;
+        std::ofstream(assets / c.file, std::ios::binary | std::ios::trunc) << damaged;
+
+        RunResult run =
+            RunApp("--headless --scene Obby --frames 30", "VOXELGARD_ASSETS='" + assets.string() + "' ");
+        EXPECT_EQ(run.exitCode, 1) << c.fault << "\n" << run.output;
+        EXPECT_NE(run.output.find("voxelgard: scene 'Obby' failed to load: "), std::string::npos)
+            << run.output;
+        EXPECT_NE(run.output.find((assets / c.file).string()), std::string::npos) << c.fault << "\n"
+                                                                                  << run.output;
+        EXPECT_NE(run.output.find(c.fault), std::string::npos) << c.fault << "\n" << run.output;
+        EXPECT_EQ(run.output.find("Scene 'Obby' loaded"), std::string::npos) << run.output;
+        fs::remove_all(assets);
     }
 }
 

@@ -32,15 +32,25 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAMessageNamingThem) {
                                                     {"--controls", "gamepad"},
                                                     {"--window", "12"},
                                                     {"--scene"},
+                                                    {"--scene", ""},
                                                     {"--bogus"},
                                                     {"--seconds", "nan"},
+                                                    {"--seconds", "inf"},
+                                                    {"--seconds", "-inf"},
+                                                    {"--seconds", "infinity"},
+                                                    {"--seconds", "1e300"},
+                                                    {"--seconds", "1e10"},
+                                                    {"--seconds", "-0.5"},
                                                     {"--bench-render", "0"},
                                                     {"--bench-render"}};
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);
-        EXPECT_NE(r.error, "") << args[0];
+        EXPECT_NE(r.error, "") << args[0] << " " << (args.size() > 1 ? args[1] : "");
     }
     EXPECT_NE(ParseCommandLine({"--frames", "abc"}).error.find("abc"), std::string::npos);
+    EXPECT_NE(ParseCommandLine({"--seconds", "inf"}).error.find("'inf'"), std::string::npos);
+    // The longest countable span is still taken.
+    EXPECT_EQ(ParseCommandLine({"--seconds", "1e9"}).error, "");
 }
 
 }  // namespace

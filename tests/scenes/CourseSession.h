@@ -1,6 +1,5 @@
-// A course scene test's world: an engine with the touch controls, the game's settings in an SQLite
-// file of a fresh folder, the localization in English, the analytics stand-ins and the scene list,
-// with every scene of the game registered.
+// A course scene test's world: the game's services with the touch controls, the settings in an
+// SQLite file of a fresh folder, the localization in English, and every scene of the game registered.
 #pragma once
 
 #include <functional>
@@ -18,12 +17,14 @@
 #include "engine/services/Localization.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/ui/RectTransform.h"
+#include "game/control/input/ControlScheme.h"
 #include "game/frame/boot/LevelList.h"
 #include "game/frame/settings/SaveFacade.h"
 #include "scenes/GameServices.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneCatalogue.h"
 #include "tests/engine/services/TempDir.h"
+#include "tests/support/TestGameServices.h"
 
 namespace vg::test {
 
@@ -33,22 +34,16 @@ public:
 
     CourseSession()
         : store(SettingsStoreSqlite::Open(SettingsPath())),
-          localization(AssetPath("localization")),
-          secondAnalytics(analyticsRecord, engine.MainThread()),
-          mobileAnalytics(analyticsRecord),
-          levelList(engine.Scenes()) {
+          game(engine),
+          services(game.services),
+          localization(game.localization),
+          levelList(game.levelList),
+          analyticsRecord(game.record) {
         SaveFacade::UseStore(store.get());
         engine.Context().settings = store.get();
-        engine.Context().touchControls = true;
         engine.Context().localization = &localization;
         localization.SetLanguage(Localization::English);
-        services.engine = &engine;
-        services.levelList = &levelList;
-        services.localization = &localization;
-        services.analyticsRecord = &analyticsRecord;
-        services.secondAnalytics = &secondAnalytics;
-        services.mobileAnalytics = &mobileAnalytics;
-        services.playerTemplate = scenes::MakePlayerTemplate();
+        services.controls = ControlScheme::Touch;
         scenes::RegisterAll(services);
     }
     ~CourseSession() {
@@ -79,19 +74,16 @@ public:
         engine.RunFrame();
     }
     // An input script kept in docs/.
-    static std::string DocsScript(const std::string& name) {
-        return std::string(VG_ASSETS_DIR) + "/../docs/" + name;
-    }
+    static std::string DocsScript(const std::string& name) { return AssetsDir() + "/../docs/" + name; }
 
     testing::TempDir dir;
     std::unique_ptr<SettingsStoreSqlite> store;
     Engine engine;
-    Localization localization;
-    AnalyticsRecord analyticsRecord;
-    SecondAnalyticsService secondAnalytics;
-    MobileAnalyticsService mobileAnalytics;
-    LevelList levelList;
-    GameServices services;
+    TestGameServices game;
+    GameServices& services;
+    Localization& localization;
+    LevelList& levelList;
+    AnalyticsRecord& analyticsRecord;
 };
 
 }  // namespace vg::test

@@ -1,6 +1,9 @@
 #include "game/control/camera/CameraMovement.h"
 
+#include <cmath>
+
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -9,6 +12,13 @@
 #include "game/frame/settings/SaveFacade.h"
 
 namespace vg {
+
+namespace {
+// NaN or infinity here would turn the camera, and the body that follows it, into NaN.
+bool ValidSensitivity(float value) {
+    return std::isfinite(value) && value >= 0;
+}
+}  // namespace
 
 void CameraMovement::Setup(Camera& camera, Transform& targetToFollow, float sensitivity) {
     _cameraMain = Ref<Camera>(&camera);
@@ -25,7 +35,13 @@ void CameraMovement::Initialize(StatePtr firstPersonCameraDefinitionState,
     ReplaceFirstPersonState(std::move(firstPersonCameraDefinitionState));
     ReplaceThirdPersonState(std::move(thirdPersonCameraDefinitionState));
     _current = defaultState ? std::move(defaultState) : _thirdPerson;
-    _sensitivity = SaveFacade::GetFloat(SensitivitySaveKey, _sensitivity);
+    // A value that ChangeSensitivity would refuse (a hand-edited or older store) leaves the scene's.
+    float saved = SaveFacade::GetFloat(SensitivitySaveKey, _sensitivity);
+    if (ValidSensitivity(saved))
+        _sensitivity = saved;
+    else
+        Log::Error("Saved \"{0}\" of {1} is not a usable sensitivity; keeping {2}", SensitivitySaveKey, saved,
+                   _sensitivity);
 }
 
 void CameraMovement::ReplaceFirstPersonState(StatePtr state) {
@@ -113,7 +129,7 @@ void CameraMovement::ChangeDistance(float step) {
 }
 
 void CameraMovement::ChangeSensitivity(float value) {
-    if (value < 0)
+    if (!ValidSensitivity(value))
         throw ArgumentOutOfRangeException("value");
     _sensitivity = value;
     SaveFacade::SetFloat(SensitivitySaveKey, value);

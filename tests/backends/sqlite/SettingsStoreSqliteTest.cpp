@@ -229,6 +229,57 @@ TEST_F(SettingsStoreSqliteTest, WhenNothingCanBeWrittenValuesStayInMemoryForTheR
     EXPECT_EQ(store->GetString("skin", ""), "robot");
 }
 
+// Values an older build or a hand edit may have left in the file.
+TEST_F(SettingsStoreSqliteTest, StoredNonFiniteOrOutOfRangeFloatsReadAsTheDefault) {
+    OpenQuietly();
+    const char* values[] = {"NULL", "9e999", "-9e999", "1e300", "-3.5e38"};
+    for (const char* value : values) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(_path.c_str(), &db), SQLITE_OK);
+        std::string sql =
+            std::string(
+                "INSERT OR REPLACE INTO settings(key, kind, value) VALUES('SensitivitySaveKey', 1, ") +
+            value + ")";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << value;
+        sqlite3_close(db);
+
+        LogCapture capture;
+        auto store = OpenQuietly();
+        Log::SetEcho(false);
+        EXPECT_EQ(store->GetFloat("SensitivitySaveKey", 2.5f), 2.5f) << value;
+        Log::SetEcho(true);
+        EXPECT_TRUE(capture.Contains("SensitivitySaveKey", LogLevel::Error)) << value;
+    }
+}
+
+// Restores the working folder when a test has moved into another.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const fs::path& folder) : _old(fs::current_path()) { fs::current_path(folder); }
+    ~WorkingFolder() { fs::current_path(_old); }
+
+private:
+    fs::path _old;
+};
+
+// SQLite reads a name beginning with "file:" as a URI; the store must keep a folder by that name.
+TEST_F(SettingsStoreSqliteTest, FolderNamesThatLookLikeUrisAreFoldersWhereTheValuesStay) {
+    WorkingFolder here(_dir.Path());
+    const char* folders[] = {"file:abc", "file:x?mode=memory", "file:y?vfs=none&cache=shared",
+                             "file:",    ":memory:",           "file:%2e%2e"};
+    for (const char* folder : folders) {
+        const std::string path = SettingsPathIn(folder);
+        {
+            auto store = SettingsStoreSqlite::Open(path);
+            EXPECT_TRUE(store->Persistent()) << folder;
+            EXPECT_EQ(store->Path(), (_dir.Path() / folder / "settings.db").string()) << folder;
+            store->SetString("skin", folder);
+        }
+        EXPECT_TRUE(fs::is_regular_file(_dir.Path() / folder / "settings.db")) << folder;
+        EXPECT_EQ(SettingsStoreSqlite::Open(path)->GetString("skin", ""), folder);
+    }
+}
+
 class EnvironmentVariable {
 public:
     EnvironmentVariable(const char* name, const char* value) : _name(name) {

@@ -46,7 +46,8 @@ struct InputProbe : Behaviour {
 
 struct ScriptRun {
     explicit ScriptRun(const std::string& text, bool touchControls = false)
-        : engine(EngineOptions{0, true, touchControls}), script(InputScript::Parse(text, "test.txt")) {
+        : script(InputScript::Parse(text, "test.txt")) {
+        engine.GetInput().SetMouseActsAsTouch(touchControls);
         engine.GetInput().AddFeed(&script);
         probe = engine.GetScene().CreateGameObject("probe")->AddComponent<InputProbe>();
     }
@@ -171,9 +172,19 @@ TEST(InputTest, BadScriptLinesFailNamingFileAndLine) {
         {"1 mouse move 10", "missing value after '10'"},
         {"1 mouse move 10 ten", "bad y 'ten'"},
         {"1 mouse down thumb", "unknown mouse button 'thumb'"},
+        {"1 mouse delta 1e39 0", "x '1e39' is out of range (at most 1000000 either way)"},
+        {"1 mouse move 0 -1e7", "y '-1e7' is out of range (at most 1000000 either way)"},
+        {"1 mouse delta inf 0", "bad x 'inf'"},
+        {"1 mouse delta nan 0", "bad x 'nan'"},
+        {"1 mouse delta 1e400 0", "bad x '1e400'"},
+        {"1 scroll 3e38", "notches '3e38' is out of range (at most 1000000 either way)"},
+        {"1 touch move 0 5 1e20", "y '1e20' is out of range (at most 1000000 either way)"},
+        {"inf key down W", "bad time 'inf'"},
         {"1 touch down x 1 1", "bad finger 'x'"},
         {"1 touch down 0 1 1 1", "unexpected '1'"},
         {"1 joystick left", "unknown device 'joystick' (key, mouse, scroll or touch)"},
+        {"1 key down \x01W", "not a text file (byte 0x01 at column 12)"},
+        {"\x7f", "not a text file (byte 0x7f at column 1)"},
     };
     for (const Case& c : cases) {
         std::string text = "# header\n\n0 key down W\n" + std::string(c.line) + "\n";
@@ -203,6 +214,13 @@ TEST(InputTest, ScriptFilesLoadAndAMissingFileIsNamed) {
         ADD_FAILURE();
     } catch (const DataError& e) {
         EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos);
+    }
+    // A folder is refused by name rather than read as an empty script.
+    try {
+        InputScript::Load(path.parent_path().string());
+        ADD_FAILURE();
+    } catch (const DataError& e) {
+        EXPECT_EQ(std::string(e.what()), path.parent_path().string() + ": is a folder, not an input script");
     }
 }
 

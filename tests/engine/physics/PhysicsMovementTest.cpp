@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "tests/engine/physics/PhysicsScene.h"
 
@@ -133,6 +134,71 @@ TEST_F(PhysicsMovementTest, WallStopsHorizontalMovementButNotFalling) {
         ASSERT_NEAR(body->Position().y, expectedY, 1e-3f) << "step " << i;
     }
     EXPECT_LT(body->Velocity().y, -7.0f);
+}
+
+// After a respawn, a checkpoint or rounding a body may start inside the world: it leaves by the
+// shortest way and then rests on what it was sunk into, never falling through.
+TEST_F(PhysicsMovementTest, ABodySunkIntoStaticBoxesIsPushedOutTheShortestWay) {
+    struct Direction {
+        const char* what;
+        Vector3 sunk;  // the body's position once `depth` is taken off along `into`
+        Vector3 into;
+        Vector3 rest;
+    };
+    // A floor two blocks thick (top at y = 1) with a wall on it at x = 3 and a ceiling at y = 4.
+    const Direction directions[] = {
+        {"down into the floor", {0.5f, 1.9f, 0.5f}, {0, -1, 0}, {0.5f, 1.9f, 0.5f}},
+        {"down into a floor seam", {1.0f, 1.9f, -1.0f}, {0, -1, 0}, {1.0f, 1.9f, -1.0f}},
+        {"into the wall's west face", {2.7f, 1.9f, 0.5f}, {1, 0, 0}, {2.7f, 1.9f, 0.5f}},
+        {"into the wall's east face", {4.3f, 1.9f, 0.5f}, {-1, 0, 0}, {4.3f, 1.9f, 0.5f}},
+        {"into the wall's south face", {3.5f, 1.9f, -1.3f}, {0, 0, 1}, {3.5f, 1.9f, -1.3f}},
+        {"up into the ceiling", {-1.5f, 3.1f, 0.5f}, {0, 1, 0}, {-1.5f, 1.9f, 0.5f}},
+    };
+    const float depths[] = {0.001f, 0.01f, 0.1f, 0.25f, 0.45f};
+    for (const Direction& d : directions)
+        for (float depth : depths) {
+            SCOPED_TRACE(Format("{0}, {1} deep", d.what, depth));
+            scene.Clear();
+            Floor(-3, 6, -3, 3, -1);
+            Floor(-3, 6, -3, 3, 0);
+            for (int y = 1; y <= 3; ++y)
+                for (int z = -1; z <= 1; ++z)
+                    Block({3, y, z});
+            for (int x = -3; x <= -1; ++x)
+                for (int z = -1; z <= 1; ++z)
+                    Block({x, 4, z});
+            Rigidbody* body = Body("sunk", d.sunk + d.into * depth);
+            Steps(100);
+            Vector3 rest = body->Position();
+            EXPECT_NEAR(rest.x, d.rest.x, 1e-4f);
+            EXPECT_NEAR(rest.y, d.rest.y, 1e-4f);
+            EXPECT_NEAR(rest.z, d.rest.z, 1e-4f);
+            Steps(20);
+            EXPECT_EQ(body->Position(), rest);
+        }
+}
+
+// Items piled at a generator: a few in a cell still stack, a crowd passes through itself, and every
+// one of them comes to rest on the floor.
+TEST_F(PhysicsMovementTest, ItemsDroppedIntoOneCellRestOnTheFloorHoweverMany) {
+    struct Case {
+        int count;
+        bool stacked;  // the second item lands on the first
+    };
+    for (Case c : {Case{2, true}, Case{300, false}}) {
+        SCOPED_TRACE(c.count);
+        scene.Clear();
+        Floor(-1, 1, -1, 1);
+        std::vector<Rigidbody*> items;
+        for (int i = 0; i < c.count; ++i)
+            items.push_back(Body("item", {0.5f, i % 2 == 0 ? 1.5f : 1.8f, 0.5f}, {0.25f, 0.25f, 0.25f},
+                                 GameLayers::DroppedItems));
+        Steps(150);
+        EXPECT_NEAR(items[0]->Position().y, 1.125f, 1e-4f);
+        EXPECT_NEAR(items[1]->Position().y, c.stacked ? 1.375f : 1.125f, 1e-4f);
+        for (Rigidbody* item : items)
+            ASSERT_GE(item->Position().y, 1.125f - 1e-4f);
+    }
 }
 
 TEST_F(PhysicsMovementTest, KinematicBodyStaysPutUnderGravityAndCarriesOthers) {

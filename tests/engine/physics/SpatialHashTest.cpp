@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <set>
 
@@ -24,6 +25,47 @@ TEST(SpatialHashTest, CellsOfABoxEndAtItsFaces) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(SpatialHash::CellsOf(c.box), c.cells) << c.box.center;
+}
+
+TEST(SpatialHashTest, CellsOfANonFiniteBoxAreStillWholeCells) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const Bounds boxes[] = {
+        {{nan, 0, 0}, {0.5f, 0.5f, 0.5f}},
+        {{0, 0, 0}, {nan, nan, nan}},
+        {{inf, -inf, 0}, {0.5f, 0.5f, 0.5f}},
+        {{1e30f, -1e30f, 0}, {1e30f, 1, 1}},
+    };
+    for (const Bounds& box : boxes) {
+        CellRange r = SpatialHash::CellsOf(box);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_LE(r.min[i], r.max[i]) << box.center;
+    }
+}
+
+TEST(SpatialHashTest, ARangeVisitCanPassOverCrowdedCellsWhole) {
+    SpatialHash hash;
+    for (uint32_t id = 0; id < 5; ++id)
+        hash.Insert(id, {{0, 0, 0}, {0, 0, 0}});
+    hash.Insert(9, {{-1, 0, 0}, {1, 0, 0}});
+    hash.Remove(4, {{0, 0, 0}, {0, 0, 0}});
+    auto visit = [&](uint32_t limit) {
+        std::multiset<uint32_t> ids;
+        hash.ForEachInRange(
+            {{-1, 0, 0}, {1, 0, 0}}, [&](uint32_t id) { ids.insert(id); }, limit);
+        return ids;
+    };
+    struct Case {
+        uint32_t limit;
+        std::multiset<uint32_t> ids;
+    };
+    const Case cases[] = {
+        {SpatialHash::NoLimit, {0, 1, 2, 3, 9, 9, 9}},
+        {5, {0, 1, 2, 3, 9, 9, 9}},  // four plus the long box: five, not above the limit
+        {4, {9, 9}},
+        {0, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(visit(c.limit), c.ids) << c.limit;
 }
 
 // Random inserts and removals across chunk borders and negative cells, checked against a plain map.

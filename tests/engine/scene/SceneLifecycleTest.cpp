@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 
 namespace vg {
@@ -242,6 +247,60 @@ TEST_F(SceneLifecycleTest, SceneLoadsReportProgressReplaceAtAFrameBoundaryAndKee
     EXPECT_TRUE(keep);
     EXPECT_EQ(engine.Scenes().ActiveSceneName(), "B");
     EXPECT_THROW(engine.Scenes().LoadSceneAsync("NoSuchScene"), ArgumentException);
+}
+
+// A builder that throws part-way leaves no half-made world: the failure screen takes its place.
+TEST_F(SceneLifecycleTest, ASceneThatFailsToBuildIsAFailedLoadShownByTheFailureScreen) {
+    const std::vector<std::function<void(Scene&)>> faults = {
+        [](Scene& s) {
+            s.CreateGameObject("half built")->AddComponent<Journaled>("half");
+            throw DataError("levels/obby.json: boxes[2]: No block kind 'x'");
+        },
+        [](Scene& s) {
+            s.CreateGameObject("half built");
+            throw std::runtime_error("levels/obby.json: out of memory");
+        },
+        [](Scene&) { throw ArgumentOutOfRangeException("levels/obby.json"); },
+    };
+    std::vector<std::string> journal;
+    g_journal = &journal;
+    std::vector<std::string> shown, signalled;
+    engine.Scenes().SetFailureScreen([&](Scene& s, const SceneLoadFailure& failure) {
+        s.CreateGameObject("failure screen");
+        shown.push_back(failure.scene + ": " + failure.error);
+    });
+    engine.Scenes().LoadFailed.Subscribe([&](const SceneLoadFailure& f) { signalled.push_back(f.scene); });
+    engine.Scenes().Register("Good", [](Scene& s) { s.CreateGameObject("in Good"); });
+    for (size_t i = 0; i < faults.size(); ++i) {
+        const std::string name = "Broken" + std::to_string(i);
+        engine.Scenes().Register(name, faults[i]);
+        engine.Scenes().LoadScene("Good");
+        ASSERT_FALSE(engine.Scenes().LastFailure());
+
+        LogCapture capture;
+        Log::SetEcho(false);
+        auto op = engine.Scenes().LoadSceneAsync(name);
+        while (!op->IsDone())
+            engine.RunFrame();
+        Log::SetEcho(true);
+        ASSERT_TRUE(engine.Scenes().LastFailure()) << name;
+        EXPECT_EQ(engine.Scenes().LastFailure()->scene, name);
+        EXPECT_NE(op->Error().find("levels/obby.json"), std::string::npos) << op->Error();
+        EXPECT_EQ(op->Error(), engine.Scenes().LastFailure()->error);
+        EXPECT_EQ(shown.back(), name + ": " + op->Error());
+        EXPECT_EQ(signalled.back(), name);
+        EXPECT_EQ(scene.Find("half built"), nullptr) << name;
+        EXPECT_EQ(scene.Find("in Good"), nullptr) << name;
+        EXPECT_NE(scene.Find("failure screen"), nullptr) << name;
+        EXPECT_TRUE(capture.Contains("Scene '" + name + "' failed to load", LogLevel::Error));
+        EXPECT_FALSE(capture.Contains("Scene '" + name + "' loaded"));
+    }
+    // The half-built behaviour never woke, so it never ran.
+    EXPECT_TRUE(std::find(journal.begin(), journal.end(), "half.Awake") == journal.end());
+    g_journal = nullptr;
+    engine.Scenes().LoadScene("Good");
+    EXPECT_FALSE(engine.Scenes().LastFailure());
+    EXPECT_EQ(shown.size(), faults.size());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "backends/sqlite/SettingsStoreSqlite.h"
+#include "engine/core/Log.h"
 #include "engine/services/SettingsStoreMemory.h"
 #include "tests/engine/services/TempDir.h"
 
@@ -101,16 +102,29 @@ TEST_P(SettingsStoreContractTest, NumbersRoundTripExactly) {
         Store().SetInt("int", value);
         EXPECT_EQ(Store().GetInt("int", 5), value);
     }
-    for (float value :
-         {0.1f, -0.0f, std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max(),
-          -std::numeric_limits<float>::infinity(), 123.456f}) {
+    for (float value : {0.1f, -0.0f, std::numeric_limits<float>::denorm_min(),
+                        std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(), 123.456f}) {
         Store().SetFloat("float", value);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(Store().GetFloat("float", 5.0f)),
                   std::bit_cast<std::uint32_t>(value))
             << value;
     }
-    Store().SetFloat("float", std::numeric_limits<float>::quiet_NaN());
-    EXPECT_TRUE(std::isnan(Store().GetFloat("float", 5.0f)));
+}
+
+// A non-finite setting would come back on every later start; it is refused and the old value kept.
+TEST_P(SettingsStoreContractTest, NonFiniteFloatsAreRefusedWithAnErrorAndTheOldValueStays) {
+    for (float value : {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::quiet_NaN(),
+                        std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
+        Store().SetFloat("SensitivitySaveKey", 1.5f);
+        LogCapture capture;
+        Log::SetEcho(false);
+        Store().SetFloat("SensitivitySaveKey", value);
+        Store().SetFloat("fresh", value);
+        Log::SetEcho(true);
+        EXPECT_TRUE(capture.Contains("SensitivitySaveKey", LogLevel::Error)) << value;
+        EXPECT_EQ(Store().GetFloat("SensitivitySaveKey", 5.0f), 1.5f) << value;
+        EXPECT_FALSE(Store().HasKey("fresh")) << value;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, SettingsStoreContractTest, ::testing::Values("Memory", "Sqlite"),

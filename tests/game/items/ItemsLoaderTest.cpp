@@ -109,6 +109,16 @@ TEST(ItemsLoaderTest, BadFilesNameTheFileAndTheEntry) {
          "items-under-test.json: entry 0 ('b'): unknown template 'bot/x' in field 'botTemplate'"},
         {R"({"items": [{"kind": "block", "id": "a", "translationId": "A", "maxStack": 1, "health": 1, "size": [0, 1, 1]}]})",
          "items-under-test.json: entry 0 ('a'): field 'size'"},
+        {R"({"items": [{"kind": "pick", "id": "p", "translationId": "P", "maxStack": 1, "digDelay": 1e300, "damage": 1}]})",
+         "items-under-test.json: entry 0 ('p'): field 'digDelay' is out of range (1e+300)"},
+        {R"({"items": [{"kind": "pick", "id": "p", "translationId": "P", "maxStack": 1, "digDelay": 1e39, "damage": 1}]})",
+         "items-under-test.json: entry 0 ('p'): field 'digDelay' is out of range"},
+        {R"({"items": [{"kind": "pick", "id": "p", "translationId": "P", "maxStack": 1, "digDelay": 1e400, "damage": 1}]})",
+         "items-under-test.json: [json.exception.out_of_range.406] number overflow"},
+        {R"({"items": [{"kind": "pick", "id": "p", "translationId": "P", "maxStack": 1, "digDelay": 0.5, "damage": 1e10}]})",
+         "items-under-test.json: entry 0 ('p'): field 'damage' must be a whole number"},
+        {R"({"items": [{"kind": "metal", "id": "m", "id": "n", "translationId": "M", "maxStack": 1}]})",
+         "items-under-test.json: the key \"id\" appears twice in one object"},
         {R"({"items": [{"kind": "sword", "id": "s", "translationId": "S", "maxStack": 1}], "blocksWithoutDrawing": ["s"]})",
          "items-under-test.json: 'blocksWithoutDrawing' entry \"s\" is not the id of a block in this file"},
     };
@@ -126,15 +136,15 @@ TEST(ItemsLoaderTest, BadFilesNameTheFileAndTheEntry) {
     }
 }
 
-TEST(ItemsLoaderTest, ADuplicateIdLoadsAndFailsWhenTheListIsInitialized) {
-    auto catalogue = ItemsLoader::LoadText(
+// The list would refuse the second id only when a scene initializes it, naming no file.
+TEST(ItemsLoaderTest, ADuplicateIdIsRefusedNamingTheFileAndBothEntries) {
+    std::string error = LoadError(
         R"({"items": [{"kind": "metal", "id": "gold", "translationId": "Gold", "maxStack": 64},
-                      {"kind": "metal", "id": "gold", "translationId": "Gold", "maxStack": 8}]})",
-        "dup.json", nullptr);
-    EXPECT_THROW(catalogue->itemsList.Initialize(), DuplicateKeyException);
-    const IItem* gold = nullptr;
-    ASSERT_TRUE(catalogue->itemsList.TryGetItemById("gold", gold));
-    EXPECT_EQ(gold->MaxStack(), 64);
+                      {"kind": "metal", "id": "iron", "translationId": "Iron", "maxStack": 64},
+                      {"kind": "metal", "id": "gold", "translationId": "Gold", "maxStack": 8}]})");
+    EXPECT_NE(error.find("items-under-test.json: entry 2 ('gold'): the id is already used by entry 0"),
+              std::string::npos)
+        << error;
 }
 
 TEST(ItemsLoaderTest, DefaultsFillTheEngineHandles) {

@@ -21,8 +21,8 @@ protected:
     void TearDown() override { SaveFacade::UseStore(nullptr); }
 
     // A fresh scene's world with the stored build loaded into it.
-    std::unique_ptr<BlockWorld> Restart() {
-        auto world = std::make_unique<BlockWorld>();
+    std::unique_ptr<BlockWorld> Restart(Vector3Int area = {2000, 2000, 2000}) {
+        auto world = std::make_unique<BlockWorld>(true, area);
         auto* data = world->Scene().CreateGameObject("GridUserData")->AddComponent<GridUserData>(Key);
         data->Initialize(world->blocks.get(), &world->items.list);
         data->Load();
@@ -143,6 +143,20 @@ std::string Stored(const std::vector<std::pair<Vector3Int, std::string>>& entrie
     }
     data.Entries = count;
     return GridUserData::ToStoredText(data);
+}
+
+// A float holds every whole number only up to 2^24; the cells past it must come back exactly.
+TEST_F(GridUserDataTest, CellsBeyondWhatAFloatHoldsReloadAtTheSameCell) {
+    const std::vector<std::pair<Vector3Int, std::string>> entries = {
+        {{16777217, 0, 0}, "stone"},
+        {{-16777219, 5, 3}, "dirt"},
+        {{0, 33554435, -33554433}, "stone"},
+        {{100000001, -100000003, 99999999}, "dirt"},
+        {{16777215, 16777216, 16777217}, "stone"},
+    };
+    store.SetString(Key, Stored(entries, static_cast<int>(entries.size())));
+    auto world = Restart({1 << 28, 1 << 28, 1 << 28});
+    EXPECT_EQ(Cells(*world), (std::map<Vector3Int, std::string>(entries.begin(), entries.end())));
 }
 
 TEST_F(GridUserDataTest, ATwoCellBlockComesBackFromWhicheverEntryIsFirst) {

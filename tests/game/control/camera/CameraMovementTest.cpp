@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "backends/sqlite/SettingsStoreSqlite.h"
 #include "engine/Engine.h"
 #include "engine/core/Errors.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/SettingsStoreMemory.h"
@@ -22,6 +26,16 @@ StatePtr First() {
 StatePtr Third() {
     return std::make_shared<CameraDefinitionState>(CameraDefinitionState::ThirdPerson());
 }
+
+// Answers `value` for every float it is asked for, as a file edited by hand could.
+class StoreWithAnyFloat : public SettingsStoreMemory {
+public:
+    explicit StoreWithAnyFloat(float value) : _value(value) {}
+    float GetFloat(const std::string&, float) const override { return _value; }
+
+private:
+    float _value;
+};
 
 class CameraMovementTest : public ::testing::Test {
 protected:
@@ -108,11 +122,15 @@ TEST_F(CameraMovementTest, MissingStatesAndBadValuesAreRefusedByName) {
     }
     rig->Initialize(First(), Third(), nullptr);
     EXPECT_THROW(rig->ReplaceFirstPersonState(nullptr), NullReferenceException);
-    try {
-        rig->ChangeSensitivity(-1);
-        ADD_FAILURE();
-    } catch (const ArgumentOutOfRangeException& e) {
-        EXPECT_EQ(e.ParamName(), "value");
+    for (float bad : {-1.0f, -Mathf::Epsilon, std::numeric_limits<float>::quiet_NaN(), Mathf::Infinity,
+                      -Mathf::Infinity}) {
+        try {
+            rig->ChangeSensitivity(bad);
+            ADD_FAILURE() << bad;
+        } catch (const ArgumentOutOfRangeException& e) {
+            EXPECT_EQ(e.ParamName(), "value");
+        }
+        EXPECT_FLOAT_EQ(rig->Sensitivity(), 1) << bad;
     }
     try {
         rig->ChangeFieldOfView(0);
@@ -137,7 +155,14 @@ TEST_F(CameraMovementTest, FieldOfViewEasesOverAShortTransitionAndARepeatDoesNot
     // A new request finishes the running one at its target first.
     rig->ChangeFieldOfView(60);
     engine.RunFrame();
+    float early = camera->FieldOfView();
+    ASSERT_GT(early, 60);  // still on its way down from 70
     rig->ChangeFieldOfView(90);
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), 60);
+    // The next transition eases from there.
+    engine.RunFrame();
+    EXPECT_GT(camera->FieldOfView(), 60);
+    EXPECT_LT(camera->FieldOfView(), 90);
     engine.RunFrames(20);
     EXPECT_FLOAT_EQ(camera->FieldOfView(), 90);
 }
@@ -175,6 +200,28 @@ TEST(CameraSensitivityTest, AChangedSensitivitySurvivesARestart) {
             } else {
                 EXPECT_FLOAT_EQ(rig->Sensitivity(), 2.5f);
             }
+        }
+        SaveFacade::UseStore(nullptr);
+    }
+}
+
+// Stores filled by hand or by an older build: what ChangeSensitivity refuses leaves the scene's value.
+TEST(CameraSensitivityTest, AnUnusableSavedSensitivityLeavesTheScenesValue) {
+    for (float saved : {-2.0f, std::numeric_limits<float>::quiet_NaN(), Mathf::Infinity, -Mathf::Infinity}) {
+        StoreWithAnyFloat store(saved);
+        SaveFacade::UseStore(&store);
+        {
+            Engine engine;
+            GameObject* target = engine.GetScene().CreateGameObject("Player");
+            Camera* camera = engine.GetScene().CreateGameObject("Camera")->AddComponent<Camera>();
+            auto* rig = engine.GetScene().CreateGameObject("Pivot")->AddComponent<CameraMovement>();
+            rig->Setup(*camera, target->transform(), 1.5f);
+            LogCapture capture;
+            Log::SetEcho(false);
+            rig->Initialize(First(), Third(), nullptr);
+            Log::SetEcho(true);
+            EXPECT_FLOAT_EQ(rig->Sensitivity(), 1.5f) << saved;
+            EXPECT_TRUE(capture.Contains("SensitivitySaveKey", LogLevel::Error)) << saved;
         }
         SaveFacade::UseStore(nullptr);
     }

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/Near.h"
+
 #include "engine/Engine.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDeviceNull.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/ClipSynth.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/audio/ButtonClickSound.h"
 #include "game/frame/audio/ButtonClickSoundSource.h"
+#include "game/frame/audio/GameSounds.h"
+#include "game/frame/audio/SoundRecipes.h"
 #include "game/frame/components/CountView.h"
 #include "game/frame/components/DestroyParticleSystem.h"
 #include "game/frame/components/EventSystemExtensions.h"
@@ -27,12 +30,6 @@
 
 namespace vg {
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 TEST(TimeCountViewTest, ShowsWholeMinutesAndSeconds) {
     struct Case {
@@ -99,7 +96,7 @@ protected:
         _engine.Events().SetScreenSize({1280, 720});
         auto build = [this](Scene& scene) {
             GameObject* sourceObject = scene.CreateGameObject("ClickSound");
-            auto* audioSource = sourceObject->AddComponent<AudioSource>(ClipSynth::Make("click"));
+            auto* audioSource = sourceObject->AddComponent<AudioSource>(GameSounds().Clip(Sounds::Click));
             auto* sound = sourceObject->AddComponent<SoundSource>(audioSource);
             sourceObject->AddComponent<ButtonClickSoundSource>(sound);
             Canvas* canvas = ui::CreateCanvas(scene, "Canvas");
@@ -135,6 +132,8 @@ TEST_F(ButtonClickSoundTest, ASecondSourceRemovesItselfAndClicksKeepUsingTheFirs
     ASSERT_NE(first, nullptr);
     ClickCentre();
     EXPECT_EQ(_sources[0]->PlayCount(), 1);
+    ASSERT_EQ(_device.Played().size(), 1u);
+    EXPECT_EQ(_device.Played()[0].clip, Sounds::Click);
 
     _engine.Scenes().LoadScene("B");
     _engine.RunFrame();
