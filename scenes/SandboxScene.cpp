@@ -9,6 +9,8 @@
 #include "engine/core/Quaternion.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/blocks/BlocksRoot.h"
+#include "game/blocks/GridSetup.h"
 #include "game/content/BoxCharacter.h"
 #include "game/control/input/LookCursorLock.h"
 #include "game/control/movement/MovementRoot.h"
@@ -23,7 +25,7 @@
 #include "scenes/CellLayout.h"
 #include "scenes/PlayerInventory.h"
 #include "scenes/PlayerTemplate.h"
-#include "scenes/SceneBlockWorld.h"
+#include "scenes/SceneBlocks.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/TouchControls.h"
 
@@ -110,10 +112,10 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
 
     CellLayout layout;
     BuildBlocks(layout);
-    auto* blocks = scene.CreateGameObject("Blocks")->AddComponent<SceneBlockWorld>();
-    blocks->Build(Vector3Int(200, 100, 200), true);
-    for (const auto& [cell, itemId] : layout.Cells())
-        blocks->Place(cell, itemId);
+    SceneItems* items = SceneItems::Load(scene);
+    GridSetup* setup = AddSceneBlocks(scene, *items, layout.Sorted());
+    GameObject* roots = scene.CreateGameObject("Roots");
+    BlocksRoot* blocksRoot = AddBlocksRoot(scene, *roots, *items, *setup, Vector3Int(200, 100, 200), true);
 
     // Scene objects drawn through mesh renderers: a bed and a bot figure.
     GameObject* bed = scene.CreateGameObject("Bed");
@@ -136,7 +138,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     PlaceSceneFrame(scene, services);
 
     auto* icons = scene.CreateGameObject("ItemIcons")->AddComponent<ItemIconsHolder>();
-    icons->icons = std::make_unique<ItemIcons>(blocks->Items());
+    icons->icons = std::make_unique<ItemIcons>(items->Items());
     InventoryCanvas inventory =
         BuildInventoryCanvas(scene, SandboxRoot::MainInventoryCapacity, icons->icons.get());
     PlayerPickUp pickUp = AddPlayerPickUp(scene, player, MakeDroppedItemTemplate());
@@ -148,20 +150,22 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
                                                      {"planks", {1.5f, 1.2f, -9.5f}}};
     for (const auto& [id, at] : drops) {
         const IItem* item = nullptr;
-        if (!blocks->Items().TryGetItemById(id, item))
+        if (!items->Items().TryGetItemById(id, item))
             throw DataError(std::string("No item '") + id + "' for the Sandbox's dropped items");
         pickUp.fromPosition->transform().SetPosition(at);
         pickUp.fromPosition->Create(item->Id(), item->Mesh(), item->Material(), Vector3(0, 0, 0));
     }
 
-    GameObject* roots = scene.CreateGameObject("Roots");
+    AddPlayerBuilding(scene, player, *blocksRoot, services.sounds);
+
     auto* sandboxRoot = roots->AddComponent<SandboxRoot>();
     auto* movementRoot = roots->AddComponent<MovementRoot>();
     auto* inventoryRoot = roots->AddComponent<InventoryRoot>();
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
     inventoryRoot->Setup(inventory.hotbar, *pickUp.takenItemsList);
     SandboxRoot::Parts parts;
-    parts.itemsList = &blocks->Items();
+    parts.itemsList = &items->Items();
+    parts.blocksRoot = blocksRoot;
     parts.movementRoot = movementRoot;
     parts.inventoryRoot = inventoryRoot;
     parts.hand = player.hand;
@@ -185,9 +189,9 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     sandboxRoot->Setup(std::move(parts));
     // The mode root first: it hands the others what they build on.
     scene.CreateGameObject("CompositionOrder")
-        ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{Ref<CompositeRoot>(sandboxRoot),
-                                                                         Ref<CompositeRoot>(movementRoot),
-                                                                         Ref<CompositeRoot>(inventoryRoot)});
+        ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
+            Ref<CompositeRoot>(sandboxRoot), Ref<CompositeRoot>(blocksRoot), Ref<CompositeRoot>(movementRoot),
+            Ref<CompositeRoot>(inventoryRoot)});
 }
 
 }  // namespace vg::scenes

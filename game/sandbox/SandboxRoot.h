@@ -19,6 +19,8 @@ class ItemsList;
 class Hand;
 class MovementRoot;
 class InventoryRoot;
+class BlocksRoot;
+class BlockRouterFactory;
 class InventoryView;
 class Joystick;
 class MobileInteractiveArea;
@@ -33,6 +35,7 @@ public:
         ItemsList* itemsList = nullptr;
         MovementRoot* movementRoot = nullptr;
         InventoryRoot* inventoryRoot = nullptr;
+        BlocksRoot* blocksRoot = nullptr;
         Hand* hand = nullptr;
         InventoryView* inventoryView = nullptr;
         GameObject* mobileUi = nullptr;
@@ -64,12 +67,15 @@ private:
     Parts _parts;
     Ref<MovementRoot> _movementRoot;
     Ref<InventoryRoot> _inventoryRoot;
+    Ref<BlocksRoot> _blocksRoot;
     Ref<Hand> _hand;
     Ref<InventoryView> _inventoryView;
     Ref<GameObject> _mobileUi;
     bool _mobile = false;
     std::unique_ptr<Inventory> _inventory;
     std::unique_ptr<IInput> _input;
+    // The block root asks it for its router when it is composed, after this root.
+    std::unique_ptr<BlockRouterFactory> _blockRouterFactory;
 };
 
 }  // namespace vg

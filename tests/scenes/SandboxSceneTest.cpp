@@ -10,9 +10,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/null/RendererNull.h"
+#include "engine/services/SettingsStoreMemory.h"
 #include "game/blocks/Block.h"
+#include "game/blocks/BlocksRoot.h"
 #include "game/blocks/GridView.h"
-#include "scenes/SceneBlockWorld.h"
+#include "game/frame/settings/SaveFacade.h"
 
 namespace vg::scenes {
 namespace {
@@ -20,11 +22,14 @@ namespace {
 class SandboxSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        SaveFacade::UseStore(&store);
         engine.Context().renderer = &renderer;
         engine.AddSystem(&renderer);
         engine.Scenes().Register("Sandbox", [this](Scene& s) { BuildSandboxScene(s, services); });
         engine.Scenes().LoadScene("Sandbox");
     }
+    void TearDown() override { SaveFacade::UseStore(nullptr); }
+    SettingsStoreMemory store;
     Engine engine;
     RendererNull renderer;
     GameServices services;
@@ -32,9 +37,9 @@ protected:
 
 TEST_F(SandboxSceneTest, DrawsEveryKindThroughChunkMeshesOfTheVisibleFacesEveryFrame) {
     engine.RunFrames(3);
-    auto* blocks = engine.GetScene().FindObjectOfType<SceneBlockWorld>();
+    auto* blocks = engine.GetScene().FindObjectOfType<BlocksRoot>();
     ASSERT_NE(blocks, nullptr);
-    const GridView& view = blocks->View();
+    const GridView& view = *blocks->View();
     std::map<std::string, size_t> faces = renderer.LastFrameChunkFacesByMaterial();
     for (const char* kind : {"grass", "dirt", "stone", "planks", "glass", "sand", "log", "leaves"})
         EXPECT_GT(faces[std::string("block/") + kind], 0u) << kind;
