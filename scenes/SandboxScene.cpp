@@ -21,12 +21,17 @@
 #include "game/items/dropped/DroppedItemFactory.h"
 #include "game/items/inventory/InventoryRoot.h"
 #include "game/items/inventory/InventoryView.h"
+#include "game/items/shop/CatalogLoader.h"
+#include "game/items/shop/Shop.h"
+#include "game/items/shop/ShopRoot.h"
 #include "game/sandbox/SandboxRoot.h"
+#include "game/sandbox/SandboxShopButton.h"
 #include "scenes/CellLayout.h"
 #include "scenes/PlayerInventory.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneBlocks.h"
 #include "scenes/SceneFrame.h"
+#include "scenes/ShopWindow.h"
 #include "scenes/TouchControls.h"
 
 namespace vg::scenes {
@@ -143,6 +148,12 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
         BuildInventoryCanvas(scene, SandboxRoot::MainInventoryCapacity, icons->icons.get());
     PlayerPickUp pickUp = AddPlayerPickUp(scene, player, MakeDroppedItemTemplate());
 
+    // The shop sells everything for free here; F or the Shop button opens and closes it anywhere.
+    auto* catalogs = scene.CreateGameObject("ShopCatalogs")->AddComponent<ShopCatalogsHolder>();
+    catalogs->catalogs = CatalogLoader::LoadFile(CatalogLoader::PathOf("sandbox"), items->Items());
+    ShopWindow shop = BuildShopWindow(scene, catalogs->catalogs->All(), icons->icons.get());
+    shop.canvas->AddComponent<SandboxShopButton>()->Setup(*shop.shop, *AddShopToggleButton(shop));
+
     // A few items lying near the start, to be walked over and collected.
     const std::pair<const char*, Vector3> drops[] = {{"sword_diamond", {-1.5f, 1.2f, -9.0f}},
                                                      {"diamond", {0.5f, 1.2f, -8.0f}},
@@ -160,7 +171,9 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
 
     auto* sandboxRoot = roots->AddComponent<SandboxRoot>();
     auto* movementRoot = roots->AddComponent<MovementRoot>();
+    auto* shopRoot = roots->AddComponent<ShopRoot>();
     auto* inventoryRoot = roots->AddComponent<InventoryRoot>();
+    shopRoot->Setup(*shop.shop);
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
     inventoryRoot->Setup(inventory.hotbar, *pickUp.takenItemsList);
     SandboxRoot::Parts parts;
@@ -168,6 +181,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     parts.blocksRoot = blocksRoot;
     parts.movementRoot = movementRoot;
     parts.inventoryRoot = inventoryRoot;
+    parts.shopRoot = shopRoot;
     parts.hand = player.hand;
     parts.inventoryView = inventory.view;
     parts.mobileUi = touch.canvas;
@@ -181,9 +195,10 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     parts.mobileInput = IsMobileInput(services.controls);
     if (!parts.mobileInput) {
         Ref<InventoryView> view(inventory.view);
+        Ref<Shop> openShop(shop.shop);
         player.player->AddComponent<LookCursorLock>()->Setup(
             *player.cameraMovement, EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem),
-            [view] { return view && view->Opened(); });
+            [view, openShop] { return (view && view->Opened()) || (openShop && openShop->Opened()); });
     }
     parts.startItems = StartItems();
     sandboxRoot->Setup(std::move(parts));
@@ -191,7 +206,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
             Ref<CompositeRoot>(sandboxRoot), Ref<CompositeRoot>(blocksRoot), Ref<CompositeRoot>(movementRoot),
-            Ref<CompositeRoot>(inventoryRoot)});
+            Ref<CompositeRoot>(shopRoot), Ref<CompositeRoot>(inventoryRoot)});
 }
 
 }  // namespace vg::scenes

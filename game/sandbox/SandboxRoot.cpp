@@ -17,6 +17,8 @@
 #include "game/items/inventory/InventoryRoot.h"
 #include "game/items/inventory/InventoryRouters.h"
 #include "game/items/inventory/InventoryView.h"
+#include "game/items/shop/ShopRoot.h"
+#include "game/items/shop/ShopRouters.h"
 
 namespace vg {
 
@@ -27,6 +29,7 @@ void SandboxRoot::Setup(Parts parts) {
     _parts = std::move(parts);
     _movementRoot = Ref<MovementRoot>(_parts.movementRoot);
     _inventoryRoot = Ref<InventoryRoot>(_parts.inventoryRoot);
+    _shopRoot = Ref<ShopRoot>(_parts.shopRoot);
     _blocksRoot = Ref<BlocksRoot>(_parts.blocksRoot);
     _hand = Ref<Hand>(_parts.hand);
     _inventoryView = Ref<InventoryView>(_parts.inventoryView);
@@ -80,6 +83,12 @@ void SandboxRoot::Compose() {
     if (BlocksRoot* blocksRoot = _blocksRoot.Get()) {
         _blockRouterFactory = std::make_unique<SandboxBlockRouterFactory>(*_input, *_inventory, *view, *hand);
         blocksRoot->Initialize(*itemsList, _blockRouterFactory.get());
+    }
+
+    // The shop is optional: a scene without one still composes.
+    if (ShopRoot* shopRoot = _shopRoot.Get()) {
+        SandboxShopRouterFactory shopFactory(*_input, *itemsList);
+        shopRoot->Initialize(*_inventory, *view, shopFactory);
     }
 
     SandboxInventoryRouterFactory inventoryFactory(*_input, *hand, *itemsList);

@@ -1,6 +1,6 @@
 // The Sandbox's mode root: builds the 33-slot inventory with the player's starting items, the
-// command source (touch or keyboard and mouse), and hands the movement and inventory roots their
-// Sandbox router factories. Comes first in the scene's composition order.
+// command source (touch or keyboard and mouse), and hands the movement, inventory and shop roots
+// their Sandbox router factories. Comes first in the scene's composition order.
 #pragma once
 
 #include <memory>
@@ -19,6 +19,7 @@ class ItemsList;
 class Hand;
 class MovementRoot;
 class InventoryRoot;
+class ShopRoot;
 class BlocksRoot;
 class BlockRouterFactory;
 class InventoryView;
@@ -35,6 +36,7 @@ public:
         ItemsList* itemsList = nullptr;
         MovementRoot* movementRoot = nullptr;
         InventoryRoot* inventoryRoot = nullptr;
+        ShopRoot* shopRoot = nullptr;
         BlocksRoot* blocksRoot = nullptr;
         Hand* hand = nullptr;
         InventoryView* inventoryView = nullptr;
@@ -67,6 +69,7 @@ private:
     Parts _parts;
     Ref<MovementRoot> _movementRoot;
     Ref<InventoryRoot> _inventoryRoot;
+    Ref<ShopRoot> _shopRoot;
     Ref<BlocksRoot> _blocksRoot;
     Ref<Hand> _hand;
     Ref<InventoryView> _inventoryView;
