@@ -11,11 +11,15 @@
 #include "engine/scene/Scene.h"
 #include "game/blocks/BlocksRoot.h"
 #include "game/blocks/GridSetup.h"
+#include "game/combat/CombatCharacter.h"
+#include "game/combat/CombatRoot.h"
+#include "game/combat/HealthView.h"
 #include "game/content/BoxCharacter.h"
 #include "game/control/input/LookCursorLock.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/composition/CompositionOrder.h"
+#include "game/items/ItemAssets.h"
 #include "game/items/ItemIcons.h"
 #include "game/items/ItemsList.h"
 #include "game/items/dropped/DroppedItemFactory.h"
@@ -27,11 +31,14 @@
 #include "game/sandbox/SandboxRoot.h"
 #include "game/sandbox/SandboxShopButton.h"
 #include "scenes/CellLayout.h"
+#include "scenes/CombatHud.h"
 #include "scenes/PlayerInventory.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/PlayerWeapons.h"
 #include "scenes/SceneBlocks.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/ShopWindow.h"
+#include "scenes/StandingTargets.h"
 #include "scenes/TouchControls.h"
 
 namespace vg::scenes {
@@ -106,10 +113,11 @@ void BuildBlocks(CellLayout& blocks) {
 
 }  // namespace
 
-// What a new player finds in the Sandbox: building blocks in the hotbar, a pick and a sword.
+// What a new player finds in the Sandbox: building blocks in the hotbar, a pick, a sword and a
+// crossbow, with a stack of bolts in the inventory.
 std::vector<std::pair<std::string, int>> StartItems() {
-    return {{"grass", 64}, {"stone", 64},    {"planks", 64},    {"glass", 64},
-            {"log", 64},   {"wool_red", 64}, {"pick_stone", 1}, {"sword_stone", 1}};
+    return {{"grass", 64},    {"stone", 64},     {"planks", 64},     {"glass", 64},   {"log", 64},
+            {"wool_red", 64}, {"pick_stone", 1}, {"sword_stone", 1}, {"crossbow", 1}, {"bolt", 32}};
 }
 
 void BuildSandboxScene(Scene& scene, GameServices& services) {
@@ -117,6 +125,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
 
     CellLayout layout;
     BuildBlocks(layout);
+    BuildShootingRange(layout);
     SceneItems* items = SceneItems::Load(scene);
     GridSetup* setup = AddSceneBlocks(scene, *items, layout.Sorted());
     GameObject* roots = scene.CreateGameObject("Roots");
@@ -169,19 +178,40 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
 
     AddPlayerBuilding(scene, player, *blocksRoot, services.sounds);
 
+    CombatHud hud = BuildCombatHud(scene);
+    player.combat->SetHealthView(hud.playerHealth);
+    PlayerWeapons weapons = AddPlayerWeapons(player, services.sounds);
+    PlaceStandingTargets(scene, ShootingRangeTargets(), 180, hud, services.sounds);
+
     auto* sandboxRoot = roots->AddComponent<SandboxRoot>();
     auto* movementRoot = roots->AddComponent<MovementRoot>();
     auto* shopRoot = roots->AddComponent<ShopRoot>();
     auto* inventoryRoot = roots->AddComponent<InventoryRoot>();
     shopRoot->Setup(*shop.shop);
+    auto* combatRoot = roots->AddComponent<CombatRoot>();
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
     inventoryRoot->Setup(inventory.hotbar, *pickUp.takenItemsList);
+    const IItem* bolt = nullptr;
+    const BulletItem* crossbowBullet = nullptr;
+    if (!items->Items().TryGetItemById("bolt", bolt) ||
+        !(crossbowBullet = dynamic_cast<const BulletItem*>(bolt)))
+        throw DataError("No bullet item 'bolt' for the Sandbox's crossbow");
+    CombatRoot::Parts combat;
+    combat.playerCombatCharacter = player.combat;
+    combat.crossbowBullet = crossbowBullet;
+    combat.combatAnimator = weapons.animator;
+    combat.cameraMovement = player.cameraMovement;
+    combat.spawnPoint = weapons.spawnPoint;
+    combat.swordSwingSoundSource = weapons.swordSwing;
+    combatRoot->Setup(combat);
     SandboxRoot::Parts parts;
     parts.itemsList = &items->Items();
     parts.blocksRoot = blocksRoot;
     parts.movementRoot = movementRoot;
     parts.inventoryRoot = inventoryRoot;
     parts.shopRoot = shopRoot;
+    parts.combatRoot = combatRoot;
+    parts.playerCombatCharacter = player.combat;
     parts.hand = player.hand;
     parts.inventoryView = inventory.view;
     parts.mobileUi = touch.canvas;
@@ -206,7 +236,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
             Ref<CompositeRoot>(sandboxRoot), Ref<CompositeRoot>(blocksRoot), Ref<CompositeRoot>(movementRoot),
-            Ref<CompositeRoot>(shopRoot), Ref<CompositeRoot>(inventoryRoot)});
+            Ref<CompositeRoot>(shopRoot), Ref<CompositeRoot>(inventoryRoot), Ref<CompositeRoot>(combatRoot)});
 }
 
 }  // namespace vg::scenes

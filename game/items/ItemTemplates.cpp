@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "game/blocks/Block.h"
 #include "game/frame/composition/GameLayers.h"
+#include "game/items/HeldModel.h"
 
 namespace vg {
 
@@ -64,6 +65,14 @@ std::unique_ptr<ItemTemplates> ItemTemplates::Default() {
     templates->Register("dynamite", [](Scene& scene) { return scene.CreateGameObject("Dynamite"); });
     for (const char* bot : {"bot/neutral", "bot/friendly", "bot/enemy", "bot/aggressive"})
         templates->Declare(bot);
+    // Plain held models until the combat's own weapon models are registered over them.
+    const char* weapons[][3] = {{"sword/stone", "sword", "item/sword_stone"},
+                                {"sword/diamond", "sword", "item/sword_diamond"},
+                                {"crossbow", "crossbow", "item/crossbow"}};
+    for (const auto& [name, mesh, material] : weapons) {
+        TemplatePtr plain = MakeHeldModelTemplate(name, mesh, material, false);
+        templates->Register(name, [plain](Scene& scene) { return plain->InstantiateLocal(scene, nullptr); });
+    }
     return templates;
 }
 

@@ -26,6 +26,10 @@ class InventoryView;
 class Joystick;
 class MobileInteractiveArea;
 class ButtonTrackingArea;
+class CombatCharacter;
+class CombatRoot;
+class ISandboxTeamList;
+class SandboxCombatRouterFactory;
 
 class SandboxRoot final : public CompositeRoot {
 public:
@@ -37,6 +41,8 @@ public:
         MovementRoot* movementRoot = nullptr;
         InventoryRoot* inventoryRoot = nullptr;
         ShopRoot* shopRoot = nullptr;
+        CombatRoot* combatRoot = nullptr;
+        CombatCharacter* playerCombatCharacter = nullptr;
         BlocksRoot* blocksRoot = nullptr;
         Hand* hand = nullptr;
         InventoryView* inventoryView = nullptr;
@@ -62,14 +68,19 @@ public:
 
     bool IsMobileInput() const;
     std::unique_ptr<IInput> CreateTargetInput();
+    // The five Sandbox teams with the friendliness of each attitude.
+    std::unique_ptr<ISandboxTeamList> CreateTeamList();
     IInput* Input() const { return _input.get(); }
     Inventory* GetInventory() const { return _inventory.get(); }
+    ISandboxTeamList* TeamList() const { return _teamList.get(); }
 
 private:
     Parts _parts;
     Ref<MovementRoot> _movementRoot;
     Ref<InventoryRoot> _inventoryRoot;
     Ref<ShopRoot> _shopRoot;
+    Ref<CombatRoot> _combatRoot;
+    Ref<CombatCharacter> _playerCombatCharacter;
     Ref<BlocksRoot> _blocksRoot;
     Ref<Hand> _hand;
     Ref<InventoryView> _inventoryView;
@@ -77,6 +88,9 @@ private:
     bool _mobile = false;
     std::unique_ptr<Inventory> _inventory;
     std::unique_ptr<IInput> _input;
+    std::unique_ptr<ISandboxTeamList> _teamList;
+    // The combat root asks it for its router when it is composed, after this root.
+    std::unique_ptr<SandboxCombatRouterFactory> _combatRouterFactory;
     // The block root asks it for its router when it is composed, after this root.
     std::unique_ptr<BlockRouterFactory> _blockRouterFactory;
 };

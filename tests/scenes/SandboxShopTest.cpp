@@ -86,6 +86,11 @@ protected:
 
 TEST_P(SandboxShopTest, TheShopOpensAnywhereAndDeliversWhatWasChosen) {
     EXPECT_FALSE(shop->Opened());
+    const int dynamiteBefore = inventory->CountOf("dynamite");
+    int firstEmpty = 0;
+    while (firstEmpty < inventory->Capacity() && !inventory->ItemIdBy(firstEmpty).empty())
+        ++firstEmpty;
+    ASSERT_LT(firstEmpty, inventory->Capacity());
     if (GetParam()) {
         Press(KeyCode::F);
         EXPECT_FALSE(shop->Opened()) << "touch has no shop key";
@@ -111,8 +116,11 @@ TEST_P(SandboxShopTest, TheShopOpensAnywhereAndDeliversWhatWasChosen) {
     // that frame delivers the purchase.
     engine.RunFrame();
     EXPECT_FALSE(shop->HasPurchasedProducts());
-    EXPECT_EQ(inventory->CountOf("dynamite"), 8);
-    EXPECT_EQ(inventory->ItemIdBy(8), "dynamite") << "the first empty slot after the start items";
+    EXPECT_EQ(inventory->CountOf("dynamite"), dynamiteBefore + 8);
+    if (dynamiteBefore == 0) {
+        EXPECT_EQ(inventory->ItemIdBy(firstEmpty), "dynamite")
+            << "the first empty slot after the start items";
+    }
 
     if (GetParam())
         Click(CentreOf(ButtonNamed("ShopButton")->gameObject()));
