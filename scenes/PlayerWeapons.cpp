@@ -13,19 +13,30 @@
 
 namespace vg::scenes {
 
+Animator* AddPlayerSwing(const PlayerParts& player) {
+    GameObject& body = *player.player;
+    Animator* hands = nullptr;
+    if (Transform* anchor = player.firstPersonHandAnchor) {
+        hands = anchor->gameObject().GetComponent<Animator>();
+        if (!hands)
+            hands = anchor->gameObject().AddComponent<Animator>();
+    }
+    if (body.GetComponent<CombatPose>())
+        return hands;
+    if (Transform* arm = player.model ? player.model->Find("RightArm") : nullptr)
+        body.AddComponent<CombatPose>()->Setup(*player.animator, *arm, player.thirdPersonHandAnchor, hands,
+                                               player.firstPersonHandAnchor);
+    return hands;
+}
+
 PlayerWeapons AddPlayerWeapons(PlayerParts& player, const GameSounds* sounds) {
     PlayerWeapons out;
     GameObject& body = *player.player;
     Scene& scene = body.scene();
 
-    Animator* hands = nullptr;
-    if (Transform* anchor = player.firstPersonHandAnchor)
-        hands = anchor->gameObject().AddComponent<Animator>();
+    Animator* hands = AddPlayerSwing(player);
     out.animator = body.AddComponent<CombatAnimator>();
     out.animator->Setup(*player.animator, hands, body, PlayerHitDuration);
-    if (Transform* arm = player.model ? player.model->Find("RightArm") : nullptr)
-        body.AddComponent<CombatPose>()->Setup(*player.animator, *arm, player.thirdPersonHandAnchor, hands,
-                                               player.firstPersonHandAnchor);
 
     // Sound and spawn point stay on the rig, which outlives the body's death.
     GameObject* rig = body.transform().Parent() ? &body.transform().Parent()->gameObject() : &body;

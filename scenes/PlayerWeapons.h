@@ -4,6 +4,7 @@
 
 namespace vg {
 
+class Animator;
 class CombatAnimator;
 class GameSounds;
 class SoundSource;
@@ -21,6 +22,11 @@ struct PlayerWeapons {
 };
 
 inline constexpr float PlayerHitDuration = 0.25f;
+
+// The first-person hands' animator and the pose that shows the hands layer's swing on the body's
+// arm and on those hands; made once per rig, whichever of building and fighting asks first. Null
+// when the rig has no first-person hands.
+Animator* AddPlayerSwing(const PlayerParts& player);
 
 // Without sounds the swing is silent.
 PlayerWeapons AddPlayerWeapons(PlayerParts& player, const GameSounds* sounds);

@@ -1,12 +1,14 @@
 #include "scenes/SceneBlocks.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Quaternion.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -23,12 +25,14 @@
 #include "game/frame/audio/GameSounds.h"
 #include "game/frame/audio/SoundRecipes.h"
 #include "game/frame/audio/SoundSource.h"
+#include "game/frame/components/DestroyParticleSystem.h"
 #include "game/frame/composition/GameLayers.h"
 #include "game/items/ItemExtensions.h"
 #include "game/items/ItemTemplates.h"
 #include "game/items/ItemsLoader.h"
 #include "scenes/GameItems.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/PlayerWeapons.h"
 
 namespace vg::scenes {
 
@@ -102,6 +106,21 @@ void AddHealthBar(Scene& scene, BlocksRoot::Parts& parts) {
     bar->gameObject().SetActive(false);
     parts.healthViewRoot = &bar->gameObject();
     parts.blockHealth = fill;
+
+    // Each dig knocks a few chips off the block; the view tints them in the block's colour.
+    parts.breakingEffect = std::make_shared<const Template>("BlockChips", [](Scene& s) {
+        GameObject* chips = s.CreateGameObject("BlockChips");
+        auto* burst = chips->AddComponent<ParticleSystem>();
+        ParticleSystem::Settings settings;
+        settings.burstCount = 10;
+        settings.speed = 2.2f;
+        settings.lifetime = 0.45f;
+        settings.lifetimeJitter = 0.15f;
+        settings.size = 0.09f;
+        burst->SetSettings(settings);
+        chips->AddComponent<DestroyParticleSystem>(burst);
+        return chips;
+    });
 }
 
 // A box of thin dark edges with a faint fill; its pivot is the cell's minimum corner, so scaling
@@ -183,6 +202,8 @@ PlayerBlockParts AddPlayerBuilding(Scene& scene, const PlayerParts& player, Bloc
     }
     BlockAnimator::Settings swing;
     swing.animator = player.animator;
+    // The pose is what makes the swing seen, on the body's arm and on the first-person hands.
+    swing.handAnimator = AddPlayerSwing(player);
     swing.root = &body;
     out.animator = body.AddComponent<BlockAnimator>(swing);
     auto* audio = body.AddComponent<AudioSource>(sounds ? sounds->Clip(Sounds::Place) : nullptr);

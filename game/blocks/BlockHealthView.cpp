@@ -3,11 +3,16 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/Errors.h"
 #include "engine/scene/Scene.h"
+#include "game/content/BlockTextureRecipes.h"
 
 namespace vg {
 
-BlockHealthView::BlockHealthView(GameObject* root, IFillImage* image, TemplatePtr breakingEffect)
-    : _breakingEffect(std::move(breakingEffect)), _root(root), _image(image) {
+BlockHealthView::BlockHealthView(GameObject* root, IFillImage* image, TemplatePtr breakingEffect,
+                                 MaterialAt materialAt)
+    : _breakingEffect(std::move(breakingEffect)),
+      _materialAt(std::move(materialAt)),
+      _root(root),
+      _image(image) {
     if (!root)
         throw NullReferenceException("BlockHealthView needs its root");
     if (!image)
@@ -26,10 +31,26 @@ void BlockHealthView::Render(int maxHealth, int currentHealth, Vector3Int blockP
         // Keeps the template's own rotation; finished effects remove themselves.
         GameObject* effect = _breakingEffect->InstantiateLocal(root->scene(), nullptr);
         effect->transform().SetPosition(cell + Vector3{0.5f, 0.5f, 0.5f});
+        Tint(*effect, blockPosition);
         if (auto* particles = effect->GetComponentInChildren<ParticleSystem>())
             particles->Play();
     }
     _currentTimeToDisable = 0;
+}
+
+void BlockHealthView::Tint(GameObject& effect, Vector3Int cell) {
+    const std::string* material = _materialAt ? _materialAt(cell) : nullptr;
+    auto* particles = material ? effect.GetComponentInChildren<ParticleSystem>() : nullptr;
+    if (!particles)
+        return;
+    auto it = _colours.find(*material);
+    if (it == _colours.end())
+        it = _colours.emplace(*material, BlockTextureRecipes::Generate(*material).average).first;
+    ParticleSystem::Settings& settings = particles->GetSettings();
+    Color colour = it->second;
+    settings.color = colour;
+    // Chips darken a little as they fall.
+    settings.endColor = colour * 0.6f;
 }
 
 void BlockHealthView::Disable() {

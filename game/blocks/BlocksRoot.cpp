@@ -52,8 +52,10 @@ void BlocksRoot::Compose() {
 
     _grid = std::make_unique<BlockGrid>(area);
     _gridView = std::make_unique<GridView>(scene(), *_itemsList, *_parts.blockDrawRule);
+    GridView* view = _gridView.get();
     _healthView =
-        std::make_unique<BlockHealthView>(_healthViewRoot.Get(), _parts.blockHealth, _parts.breakingEffect);
+        std::make_unique<BlockHealthView>(_healthViewRoot.Get(), _parts.blockHealth, _parts.breakingEffect,
+                                          [view](Vector3Int cell) { return view->MaterialAt(cell); });
     _blocksCommunication = std::make_unique<BlocksCommunication>(*_grid, *_gridView, *_healthView,
                                                                  _parts.canRemoveStartUpBlocks);
 

@@ -303,6 +303,11 @@ GridView::Chunk& GridView::ChunkFor(Vector3Int cell) {
     return *chunk;
 }
 
+const std::string* GridView::MaterialAt(Vector3Int cell) const {
+    const DrawnCell* drawn = FindDrawn(cell);
+    return drawn ? &_kinds[drawn->kind]->material : nullptr;
+}
+
 GridView::DrawnCell* GridView::FindDrawn(Vector3Int cell) const {
     Chunk* chunk = FindChunk(cell);
     if (!chunk)

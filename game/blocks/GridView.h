@@ -58,6 +58,8 @@ public:
     // Chunks that ever held drawn cells, and those whose mesh waits for a rebuild.
     size_t ChunkCount() const;
     size_t PendingRebuilds() const { return _dirty.size(); }
+    // The material a drawn cell is drawn with; null when the cell is not drawn.
+    const std::string* MaterialAt(Vector3Int cell) const;
     // The visible faces of a drawn cell (bit i: +x, -x, +y, -y, +z, -z), 0 when not drawn.
     uint8_t FaceMaskAt(Vector3Int cell) const;
 

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/core/Quaternion.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +17,7 @@
 #include "game/blocks/BlocksCommunication.h"
 #include "game/blocks/BlocksRoot.h"
 #include "game/blocks/GridBlock.h"
+#include "game/content/BlockTextureRecipes.h"
 #include "game/control/camera/CameraMovement.h"
 #include "game/frame/settings/SaveFacade.h"
 #include "game/items/dropped/DroppedItem.h"
@@ -184,6 +187,62 @@ TEST(BlockPlacingSceneTest, WalkingBackwardsOffAnEdgeWhilePlacingBuildsABridge) 
     EXPECT_EQ(world.Placed(), static_cast<size_t>(bridge)) << "one straight line";
     EXPECT_LT(world.Feet().z, -7) << "walked out over the void";
     EXPECT_NEAR(world.Feet().y, 1, 0.05f) << "standing on the bridge";
+}
+
+// How far the body's right arm and the first-person hands are turned from where they rest.
+struct SwingAngles {
+    float arm = 0;
+    float hands = 0;
+};
+
+TEST(BlockPlacingSceneTest, APlacementSwingsTheArmAndTheHandsAndADigKnocksOffChips) {
+    BlockWorld world(FloorWith({{{0, 1, 2}, "stone"}}, {0.5f, 1, -1.5f}, 0));
+    Transform* arm = world.s.player.model->Find("RightArm");
+    Transform* hands = world.s.player.firstPersonHandAnchor;
+    ASSERT_TRUE(arm && hands);
+    const Quaternion handsRest = hands->LocalRotation();
+    auto angles = [&] {
+        return SwingAngles{Quaternion::Angle(arm->LocalRotation(), Quaternion()),
+                           Quaternion::Angle(hands->LocalRotation(), handsRest)};
+    };
+    // Standing still, the arm only breathes.
+    ASSERT_LT(angles().arm, 15.0f);
+
+    world.PointAt({0.5f, 2, 2.5f});
+    world.Click();
+    ASSERT_EQ(world.Placed(), 1u);
+    SwingAngles widest;
+    for (int frame = 0; frame < 12; ++frame) {
+        widest.arm = std::max(widest.arm, angles().arm);
+        widest.hands = std::max(widest.hands, angles().hands);
+        world.engine.RunFrame();
+    }
+    EXPECT_GT(widest.arm, 45.0f);
+    EXPECT_GT(widest.hands, 20.0f);
+    world.engine.RunFrames(60);
+    EXPECT_LT(angles().arm, 15.0f);
+    EXPECT_LT(angles().hands, 1.0f);
+
+    // With the pick in hand a dig breaks the stone and throws stone-coloured chips from it.
+    world.Press(KeyCode::Alpha2);
+    world.PointAt({0.5f, 1.5f, 2});
+    world.Click();
+    EXPECT_FALSE(world.Has({0, 1, 2}));
+    auto chips = [&] {
+        std::vector<ParticleSystem*> out;
+        for (ParticleSystem* p : world.engine.GetScene().FindObjectsOfType<ParticleSystem>())
+            if (p->gameObject().Name() == "BlockChips")
+                out.push_back(p);
+        return out;
+    };
+    std::vector<ParticleSystem*> bursts = chips();
+    ASSERT_EQ(bursts.size(), 1u);
+    ASSERT_FALSE(bursts[0]->Particles().empty());
+    EXPECT_LT((bursts[0]->transform().Position() - Vector3(0.5f, 1.5f, 2.5f)).Magnitude(), 1.0f);
+    EXPECT_EQ(bursts[0]->GetSettings().color, BlockTextureRecipes::Generate("block/stone").average);
+    // Spent chips leave nothing behind.
+    world.engine.RunFrames(120);
+    EXPECT_TRUE(chips().empty());
 }
 
 TEST(BlockPlacingSceneTest, UnderBedWarsRulesPlacingUsesItemsAndDiggingDropsTheBlock) {
