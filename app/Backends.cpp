@@ -3,6 +3,7 @@
 #include "backends/gl/RendererGl.h"
 #include "backends/sdl/AudioDeviceSdl.h"
 #include "backends/sqlite/SettingsStoreSqlite.h"
+#include "engine/scene/Scene.h"
 
 namespace vg::app {
 
@@ -19,7 +20,8 @@ WindowOptions WindowFor(const Options& o, bool hidden) {
     return w;
 }
 
-Backends::Backends(const Options& options, const std::string& dataDir, Scene& scene) {
+Backends::Backends(const Options& options, const std::string& dataDir, Scene& scene)
+    : _nullRenderer(scene.Context().renderRegistry) {
     _settings = SettingsStoreSqlite::Open(SettingsPathIn(dataDir));
     // A window for play, or a hidden one that only draws the screenshot of a headless run.
     if (!options.headless || !options.screenshot.empty()) {

@@ -9,8 +9,9 @@
 #include "backends/gl/WindowSdl.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "game/blocks/GridView.h"
 #include "scenes/RenderBenchScene.h"
-#include "scenes/StandInBlockView.h"
+#include "scenes/SceneBlockWorld.h"
 
 namespace vg::app {
 
@@ -52,25 +53,20 @@ int RunRenderBench(const Options& options) {
     engine.Scenes().Register(
         "RenderBench", [&](Scene& scene) { scenes::BuildRenderBenchScene(scene, options.benchRender); });
     engine.Scenes().LoadScene("RenderBench");
-    auto* blocks = engine.GetScene().FindObjectOfType<scenes::StandInBlockView>();
+    auto* blocks = engine.GetScene().FindObjectOfType<scenes::SceneBlockWorld>();
     if (!options.screenshot.empty())
         renderer.SetCapture(true);
 
-    std::printf("blocks %zu, %dx%d, vsync off\n", blocks->BlockCount(), window.DrawableWidth(),
+    std::printf("blocks %zu, %dx%d, vsync off\n", blocks->View().DrawnCellCount(), window.DrawableWidth(),
                 window.DrawableHeight());
     int result = 0;
-    for (bool masks : {true, false}) {
-        blocks->SetMasksEnabled(masks);
-        double fps = MeasureFps(engine, window, 4.0);
-        std::printf("face masks %-3s: %8.1f fps  %7.2f ms/frame  %d draws  %ld faces\n", masks ? "on" : "off",
-                    fps, fps > 0 ? 1000.0 / fps : 0.0, renderer.DrawCallsLastFrame(),
-                    renderer.FacesLastFrame());
-        std::fflush(stdout);
-        if (masks && !options.screenshot.empty() && !renderer.WriteScreenshot(options.screenshot)) {
-            result = 1;
-            break;
-        }
-    }
+    double fps = MeasureFps(engine, window, 4.0);
+    std::printf("grid view: %8.1f fps  %7.2f ms/frame  %d draws  %ld faces  %ld quads\n", fps,
+                fps > 0 ? 1000.0 / fps : 0.0, renderer.DrawCallsLastFrame(), renderer.FacesLastFrame(),
+                renderer.QuadsLastFrame());
+    std::fflush(stdout);
+    if (!options.screenshot.empty() && !renderer.WriteScreenshot(options.screenshot))
+        result = 1;
     engine.GetInput().RemoveFeed(&window.InputFeed());
     engine.GetScene().Clear();
     return result;

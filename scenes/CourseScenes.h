@@ -15,8 +15,8 @@ class SceneBlockWorld;
 inline constexpr const char* ObbyScene = "Obby";
 inline constexpr const char* OnlyUpScene = "OnlyUp";
 
-// The layout's boxes as scene blocks of a block world sized to hold them: one instanced draw per
-// kind and a solid collider per drawn cell. Where boxes overlap, the first one listed keeps the cell.
+// The layout's boxes as scene blocks of a block world sized to hold them: chunk meshes of their
+// faces and a solid collider per drawn cell. Where boxes overlap, the first one listed keeps the cell.
 SceneBlockWorld* PlaceCourseBlocks(Scene& scene, const CourseLayout& layout);
 
 // The course scene around any layout (tests build flat floors); onlyUp picks the OnlyUp root.

@@ -4,7 +4,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "scenes/StandInBlockView.h"
+#include "scenes/CellLayout.h"
+#include "scenes/SceneBlockWorld.h"
 
 namespace vg::scenes {
 
@@ -31,15 +32,20 @@ void BuildRenderBenchScene(Scene& scene, long blocks) {
     while (CountFor(side + 1) <= blocks)
         ++side;
 
-    auto* view = scene.CreateGameObject("Blocks")->AddComponent<StandInBlockView>();
+    CellLayout layout;
     for (int x = 0; x < side; ++x)
         for (int z = 0; z < side; ++z) {
             const int h = HeightAt(x, z);
             for (int y = 0; y < h; ++y) {
                 const char* id = y == h - 1 ? (h <= 2 ? "sand" : "grass") : (y >= h - 3 ? "dirt" : "stone");
-                view->Set({x, y, z}, id);
+                layout.Set({x, y, z}, id);
             }
         }
+    // The game's own block world draws it: the grid, its view and a collider per block.
+    auto* world = scene.CreateGameObject("Blocks")->AddComponent<SceneBlockWorld>();
+    world->Build(Vector3Int(2 * side + 8, 64, 2 * side + 8), true);
+    for (const auto& [cell, itemId] : layout.Cells())
+        world->Place(cell, itemId);
 
     const float s = static_cast<float>(side);
     GameObject* cameraObject = scene.CreateGameObject("Main Camera");

@@ -1,5 +1,5 @@
 // A rendering load for measuring frames per second: rolling terrain of about the asked number of
-// blocks, all in view of a camera above it.
+// blocks in the game's block world, all in view of a camera above it.
 #pragma once
 
 namespace vg {

@@ -1,5 +1,5 @@
-// A scene's block world from the item catalogue: the grid, its view (one instanced draw per kind
-// and a collider per drawn cell), the health bar and the communication over them. Scene blocks
+// A scene's block world from the item catalogue: the grid, its view (a mesh per chunk of cells and
+// a collider per drawn cell), the health bar and the communication over them. Scene blocks
 // placed through it are protected set-up blocks. It draws every frame.
 #pragma once
 

@@ -16,55 +16,6 @@ float FogAmount(vec3 world) { return smoothstep(uFog.x, uFog.y, distance(world, 
 vec3 Fog(vec3 color, vec3 world) { return mix(color, uFogColor, FogAmount(world)); }
 )";
 
-const char* const FaceVertex = R"(
-layout(location = 0) in vec3 aOrigin;
-layout(location = 1) in vec3 aRight;
-layout(location = 2) in vec3 aUp;
-layout(location = 3) in uint aPacked;
-uniform mat4 uViewProj;
-out vec3 vUv;
-out vec2 vFaceUv;
-out float vShade;
-out float vFog;
-// Corners counter-clockwise from outside, two triangles.
-const vec2 C[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(1, 1), vec2(0, 0), vec2(1, 1), vec2(0, 1));
-void main() {
-    uint turns = (aPacked >> 3u) & 3u;
-    uint face = aPacked & 7u;
-    vec2 c = C[gl_VertexID];
-    vec3 world = aOrigin + aRight * c.x + aUp * c.y;
-    vFaceUv = c;
-    // Quarter turns of the texture: (u, v) -> (v, 1 - u) each.
-    vec2 uv = turns == 0u ? c : (turns == 1u ? vec2(c.y, 1.0 - c.x) : (turns == 2u ? 1.0 - c : vec2(1.0 - c.y, c.x)));
-    uint layer = (aPacked >> 5u) * 3u + (face == 2u ? 0u : (face == 3u ? 2u : 1u));
-    vUv = vec3(uv, float(layer));
-    // Left-handed: up x right points out of the face.
-    vShade = Shade(normalize(cross(aUp, aRight)));
-    vFog = FogAmount(world);
-    gl_Position = uViewProj * vec4(world, 1.0);
-}
-)";
-
-const char* const FaceFragment = R"(
-in vec3 vUv;
-in vec2 vFaceUv;
-in float vShade;
-in float vFog;
-uniform sampler2DArray uTex;
-uniform float uAlphaCut;
-out vec4 oColor;
-void main() {
-    vec4 t = texture(uTex, vUv);
-    if (t.a < uAlphaCut) discard;
-    // A dark rim one texel wide outlines every block; it fades where texels get smaller than pixels.
-    vec2 e = min(vFaceUv, 1.0 - vFaceUv);
-    float texel = fwidth(vFaceUv.x) + fwidth(vFaceUv.y);
-    float rim = 1.0 - 0.11 * (1.0 - smoothstep(0.04, 0.14, texel));
-    float edge = min(e.x, e.y) < (1.0 / 16.0) ? rim : 1.0;
-    oColor = vec4(mix(t.rgb * vShade * edge, uFogColor, vFog), t.a);
-}
-)";
-
 const char* const MeshVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -116,7 +67,8 @@ out vec2 vNdc;
 const vec2 P[3] = vec2[3](vec2(-1, -1), vec2(3, -1), vec2(-1, 3));
 void main() {
     vNdc = P[gl_VertexID];
-    gl_Position = vec4(P[gl_VertexID], 0.0, 1.0);
+    // At the far plane: drawn after the solid geometry, it shades only the pixels left uncovered.
+    gl_Position = vec4(P[gl_VertexID], 1.0, 1.0);
 }
 )";
 
@@ -157,6 +109,80 @@ in vec4 vColor;
 uniform sampler2D uTex;
 out vec4 oColor;
 void main() { oColor = texture(uTex, vUv) * vColor; }
+)";
+
+const char* const ChunkVertex = R"(
+layout(location = 0) in uint aPacked;
+uniform mat4 uViewProj;
+uniform vec3 uChunk;
+out vec3 vWorld;
+flat out uint vFace;
+flat out uint vLayer;
+flat out uint vVariants;
+flat out uint vTurnTop;
+flat out float vShade;
+void main() {
+    vec3 p = vec3(float(aPacked & 31u), float((aPacked >> 5u) & 31u), float((aPacked >> 10u) & 31u));
+    vFace = (aPacked >> 15u) & 7u;
+    vLayer = (aPacked >> 18u) & 1023u;
+    vVariants = ((aPacked >> 28u) & 7u) + 1u;
+    vTurnTop = aPacked >> 31u;
+    const vec3 N[6] = vec3[6](vec3(1, 0, 0), vec3(-1, 0, 0), vec3(0, 1, 0), vec3(0, -1, 0), vec3(0, 0, 1), vec3(0, 0, -1));
+    vShade = Shade(N[vFace]);
+    vWorld = uChunk + p;
+    gl_Position = uViewProj * vec4(vWorld, 1.0);
+}
+)";
+
+// The cell under a pixel is found from the pixel's world position, so a merged face still shows
+// every block's own variant, turn and rim; the texture repeats once per cell.
+const char* const ChunkFragment = R"(
+in vec3 vWorld;
+flat in uint vFace;
+flat in uint vLayer;
+flat in uint vVariants;
+flat in uint vTurnTop;
+flat in float vShade;
+uniform sampler2DArray uTex;
+uniform float uAlphaCut;
+out vec4 oColor;
+// Per face (+x, -x, +y, -y, +z, -z): outward normal, and right and up as seen from outside.
+const vec3 N[6] = vec3[6](vec3(1, 0, 0), vec3(-1, 0, 0), vec3(0, 1, 0), vec3(0, -1, 0), vec3(0, 0, 1), vec3(0, 0, -1));
+const vec3 R[6] = vec3[6](vec3(0, 0, 1), vec3(0, 0, -1), vec3(1, 0, 0), vec3(-1, 0, 0), vec3(-1, 0, 0), vec3(1, 0, 0));
+const vec3 U[6] = vec3[6](vec3(0, 1, 0), vec3(0, 1, 0), vec3(0, 0, 1), vec3(0, 0, 1), vec3(0, 1, 0), vec3(0, 1, 0));
+uint CellHash(ivec3 c) {
+    uint h = (uint(c.x) * 73856093u) ^ (uint(c.y) * 19349663u) ^ (uint(c.z) * 83492791u);
+    h ^= h >> 13u;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15u;
+    return h;
+}
+void main() {
+    vec3 n = N[vFace], r = R[vFace], up = U[vFace];
+    ivec3 cell = ivec3(floor(vWorld - n * 0.5));
+    vec3 local = vWorld - (vec3(cell) + 0.5);
+    vec2 c = clamp(vec2(dot(local, r), dot(local, up)) + 0.5, 0.0, 1.0);
+    // Derivatives of the unbroken coordinates: the wrap at a cell's edge must not pick a small mip.
+    vec2 along = vec2(dot(vWorld, r), dot(vWorld, up));
+    vec2 dx = dFdx(along), dy = dFdy(along);
+    uint h = CellHash(cell);
+    uint variant = h % vVariants;
+    // Only the top turns: a turned side would put grass at the bottom.
+    uint turns = (vTurnTop != 0u && vFace == 2u) ? (h >> 8u) & 3u : 0u;
+    mat2 t = turns == 0u ? mat2(1, 0, 0, 1) : (turns == 1u ? mat2(0, -1, 1, 0) : (turns == 2u ? mat2(-1, 0, 0, -1) : mat2(0, 1, -1, 0)));
+    vec2 uv = t * (c - 0.5) + 0.5;
+    uint layer = vLayer + variant * 3u + (vFace == 2u ? 0u : (vFace == 3u ? 2u : 1u));
+    vec4 texel = textureGrad(uTex, vec3(uv, float(layer)), t * dx, t * dy);
+#ifdef CUTOUT
+    if (texel.a < uAlphaCut) discard;
+#endif
+    // A dark rim one texel wide outlines every block; it fades where texels get smaller than pixels.
+    vec2 e = min(c, 1.0 - c);
+    float size = fwidth(along.x) + fwidth(along.y);
+    float rim = 1.0 - 0.11 * (1.0 - smoothstep(0.04, 0.14, size));
+    float edge = min(e.x, e.y) < (1.0 / 16.0) ? rim : 1.0;
+    oColor = vec4(Fog(texel.rgb * vShade * edge, vWorld), texel.a);
+}
 )";
 
 }  // namespace vg::glsl

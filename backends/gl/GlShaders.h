@@ -1,17 +1,17 @@
-// The GLSL sources of the GL renderer's programs: block faces, scene meshes (plain and instanced),
+// The GLSL sources of the GL renderer's programs: block chunks, scene meshes (plain and instanced),
 // the sky and the interface; ShadeAndFog is the sun shading and fog every program shares.
 #pragma once
 
 namespace vg::glsl {
 
 extern const char* const ShadeAndFog;
-extern const char* const FaceVertex;
-extern const char* const FaceFragment;
 extern const char* const MeshVertex;
 extern const char* const MeshFragment;
 extern const char* const SkyVertex;
 extern const char* const SkyFragment;
 extern const char* const UiVertex;
 extern const char* const UiFragment;
+extern const char* const ChunkVertex;
+extern const char* const ChunkFragment;
 
 }  // namespace vg::glsl

@@ -25,7 +25,6 @@ namespace vg {
 
 namespace {
 
-static_assert(sizeof(FaceInstance) == 40, "the face vertex layout below assumes 10 packed words");
 static_assert(sizeof(MeshVertex) == 36, "the mesh vertex layout below assumes 36 bytes");
 
 // Where the sun stands (towards it), and how dark a face that turns away from it gets.
@@ -43,7 +42,7 @@ Color Mix(Color a, Color b, float t) {
 RendererGl::RendererGl(WindowSdl& window, Scene& scene) : _window(window), _scene(scene) {
     Log::Info("OpenGL {0} on {1}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    _faceProgram = std::make_unique<GlProgram>(glsl::FaceVertex, glsl::FaceFragment);
+    _chunkMeshes = std::make_unique<ChunkMeshesGl>();
     _meshProgram = std::make_unique<GlProgram>(glsl::MeshVertex, glsl::MeshFragment);
     _meshInstancedProgram =
         std::make_unique<GlProgram>(glsl::MeshVertex, glsl::MeshFragment, "#define INSTANCED\n");
@@ -91,6 +90,31 @@ void RendererGl::DrawMeshInstanced(const InstanceBatch& batch) {
         _pending.push_back(&batch);
 }
 
+IRenderer::MeshHandle RendererGl::UploadChunkMesh(MeshHandle handle, const ChunkMesh& mesh) {
+    return _chunkMeshes->Upload(handle, mesh);
+}
+
+void RendererGl::ReleaseChunkMesh(MeshHandle handle) {
+    _chunkMeshes->Release(handle);
+}
+
+bool RendererGl::DrawChunkMesh(MeshHandle handle) {
+    return _chunkMeshes->Queue(handle);
+}
+
+ChunkMeshesGl::FrameView RendererGl::ChunkView(const View& view) const {
+    ChunkMeshesGl::FrameView v;
+    v.viewProjection = view.viewProjection;
+    v.eye = view.position;
+    v.sunDirection = SunDirection;
+    Color horizon = Mix(view.sky, Color::White(), 0.32f);
+    v.fogColor = {horizon.r, horizon.g, horizon.b};
+    v.fogStart = view.farPlane * FogStartOfFar;
+    v.fogEnd = view.farPlane * FogEndOfFar;
+    v.farPlane = view.farPlane;
+    return v;
+}
+
 void RendererGl::BeginFrame(float) {
     int w = _window.DrawableWidth(), h = _window.DrawableHeight();
     if (Screen* screen = _scene.Context().screen; screen && w > 0 && h > 0)
@@ -112,8 +136,6 @@ RendererGl::Material& RendererGl::MaterialFor(const std::string& name) {
         glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
         // Crisp texels up close, averaged ones far away (no shimmer on distant floors).
         glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_LINEAR);
-        m.look.variants = t.variants;
-        m.look.turnTop = t.rotateTop;
         m.translucent = t.translucent;
     } else {
         std::vector<uint8_t> white(4 * 3, 255);
@@ -161,15 +183,14 @@ RendererGl::Mesh& RendererGl::MeshFor(const std::string& name) {
 RendererGl::Uploaded& RendererGl::Upload(const InstanceBatch& batch) {
     Uploaded& u = _uploaded[&batch];
     u.used = true;
-    const bool faces = batch.mesh == "cube";
     // A batch is re-sent when its owner says it changed, or when a new batch took a freed address.
     const bool same = u.vao && u.version == batch.version && u.matrices == batch.matrices.size() &&
-                      u.faces == faces && u.mesh == batch.mesh && u.material == batch.material &&
+                      u.mesh == batch.mesh && u.material == batch.material &&
                       u.first == batch.matrices.front() && u.last == batch.matrices.back();
     if (same)
         return u;
 
-    if (u.vao && (u.faces != faces || u.mesh != batch.mesh)) {
+    if (u.vao && u.mesh != batch.mesh) {
         glDeleteVertexArrays(1, &u.vao);
         glDeleteBuffers(1, &u.vbo);
         u = Uploaded{};
@@ -182,19 +203,9 @@ RendererGl::Uploaded& RendererGl::Upload(const InstanceBatch& batch) {
     }
     glBindVertexArray(u.vao);
     glBindBuffer(GL_ARRAY_BUFFER, u.vbo);
-    const void* data = nullptr;
-    size_t bytes = 0;
-    if (faces) {
-        _faceScratch.clear();
-        FaceInstances::Build(batch, MaterialFor(batch.material).look, _faceScratch);
-        data = _faceScratch.data();
-        bytes = _faceScratch.size() * sizeof(FaceInstance);
-        u.instances = static_cast<int>(_faceScratch.size());
-    } else {
-        data = batch.matrices.data();
-        bytes = batch.matrices.size() * sizeof(Matrix4x4);
-        u.instances = static_cast<int>(batch.matrices.size());
-    }
+    const void* data = batch.matrices.data();
+    const size_t bytes = batch.matrices.size() * sizeof(Matrix4x4);
+    u.instances = static_cast<int>(batch.matrices.size());
     if (bytes > u.capacityBytes || bytes < u.capacityBytes / 4) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), data, GL_DYNAMIC_DRAW);
         u.capacityBytes = bytes;
@@ -202,39 +213,26 @@ RendererGl::Uploaded& RendererGl::Upload(const InstanceBatch& batch) {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
     }
     if (fresh) {
-        if (faces) {
-            for (GLuint i = 0; i < 3; ++i) {
-                glEnableVertexAttribArray(i);
-                glVertexAttribPointer(i, 3, GL_FLOAT, GL_FALSE, sizeof(FaceInstance),
-                                      reinterpret_cast<void*>(static_cast<uintptr_t>(i * 12)));
-                glVertexAttribDivisor(i, 1);
-            }
-            glEnableVertexAttribArray(3);
-            glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, sizeof(FaceInstance), reinterpret_cast<void*>(36));
-            glVertexAttribDivisor(3, 1);
-        } else {
-            for (GLuint i = 0; i < 4; ++i) {
-                glEnableVertexAttribArray(4 + i);
-                glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4x4),
-                                      reinterpret_cast<void*>(static_cast<uintptr_t>(i * 16)));
-                glVertexAttribDivisor(4 + i, 1);
-            }
-            Mesh& mesh = MeshFor(batch.mesh);
-            glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
-            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(0));
-            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(12));
-            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(24));
-            glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
-                                  reinterpret_cast<void*>(32));
-            for (GLuint i = 0; i < 4; ++i)
-                glEnableVertexAttribArray(i);
+        for (GLuint i = 0; i < 4; ++i) {
+            glEnableVertexAttribArray(4 + i);
+            glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4x4),
+                                  reinterpret_cast<void*>(static_cast<uintptr_t>(i * 16)));
+            glVertexAttribDivisor(4 + i, 1);
         }
+        Mesh& mesh = MeshFor(batch.mesh);
+        glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(0));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(12));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(24));
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(32));
+        for (GLuint i = 0; i < 4; ++i)
+            glEnableVertexAttribArray(i);
     }
     glBindVertexArray(0);
     u.version = batch.version;
     u.matrices = batch.matrices.size();
-    u.faces = faces;
     u.mesh = batch.mesh;
     u.material = batch.material;
     u.first = batch.matrices.front();
@@ -290,8 +288,10 @@ void RendererGl::SetFrameUniforms(const GlProgram& p, const View& view) {
 }
 
 void RendererGl::DrawSky(const View& view) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     SetFrameUniforms(*_skyProgram, view);
     _skyProgram->Set("uInvViewProj", view.viewProjection.Inverse());
     Color horizon = Mix(view.sky, Color::White(), 0.32f);
@@ -300,6 +300,8 @@ void RendererGl::DrawSky(const View& view) {
     _skyProgram->Set("uZenith", Vector3{zenith.r, zenith.g, zenith.b});
     glBindVertexArray(_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
 }
 
 void RendererGl::DrawBatches(const View& view, bool translucent) {
@@ -310,24 +312,18 @@ void RendererGl::DrawBatches(const View& view, bool translucent) {
         Uploaded& u = Upload(*batch);
         if (u.instances == 0)
             continue;
-        const GlProgram& p = u.faces ? *_faceProgram : *_meshInstancedProgram;
+        const GlProgram& p = *_meshInstancedProgram;
         SetFrameUniforms(p, view);
         p.Set("uAlphaCut", translucent ? 0.01f : 0.5f);
-        if (!u.faces)
-            p.Set("uTint", Color::White());
+        p.Set("uTint", Color::White());
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D_ARRAY, material.texture);
         glBindVertexArray(u.vao);
-        if (u.faces) {
-            glDrawArraysInstanced(GL_TRIANGLES, 0, 6, u.instances);
-            _faces += u.instances;
-        } else {
-            Mesh& mesh = MeshFor(batch->mesh);
-            if (mesh.doubleSided)
-                glDisable(GL_CULL_FACE);
-            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, u.instances);
-            glEnable(GL_CULL_FACE);
-        }
+        Mesh& mesh = MeshFor(batch->mesh);
+        if (mesh.doubleSided)
+            glDisable(GL_CULL_FACE);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, u.instances);
+        glEnable(GL_CULL_FACE);
         ++_drawCalls;
     }
 }
@@ -364,6 +360,7 @@ void RendererGl::Draw() {
     const int width = _window.DrawableWidth(), height = _window.DrawableHeight();
     if (!_drawing || width <= 0 || height <= 0) {
         _pending.clear();
+        _chunkMeshes->EndFrame();
         return;
     }
     const bool offscreen = _capture || _window.Hidden();
@@ -376,7 +373,8 @@ void RendererGl::Draw() {
     glClearColor(view.sky.r, view.sky.g, view.sky.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawSky(view);
+    const ChunkMeshesGl::FrameView chunkView = ChunkView(view);
+    _chunkMeshes->Cull(chunkView);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -385,13 +383,16 @@ void RendererGl::Draw() {
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
+    _chunkMeshes->DrawOpaque(chunkView);
     DrawBatches(view, false);
     DrawMeshRenderers(view, false);
+    DrawSky(view);
 
     // See-through things last, over everything solid, without hiding each other.
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    _chunkMeshes->DrawTranslucent(chunkView);
     DrawBatches(view, true);
     DrawMeshRenderers(view, true);
 
@@ -422,8 +423,10 @@ void RendererGl::Draw() {
         _frameMs = _frameMs <= 0.0f ? ms : _frameMs + (ms - _frameMs) * 0.1f;
     }
     _lastDrawTicks = now;
-    _drawCallsLastFrame = _drawCalls;
-    _facesLastFrame = _faces;
+    _drawCallsLastFrame = _drawCalls + _chunkMeshes->DrawCalls();
+    _facesLastFrame = _faces + _chunkMeshes->CellFaces();
+    _quadsLastFrame = _chunkMeshes->Quads();
+    _chunkMeshes->EndFrame();
     DropUnused();
     _pending.clear();
 }

@@ -1,6 +1,6 @@
-// The OpenGL 3.3 renderer: sky, instanced block faces with generated pixel-art textures, scene
-// meshes, the interface draw list and the F3 statistics, into the window (or an offscreen
-// target for screenshots).
+// The OpenGL 3.3 renderer: block chunk meshes with generated pixel-art textures, scene meshes, the
+// sky, the interface draw list and the F3 statistics, into the window (or an offscreen target for
+// screenshots).
 #pragma once
 
 #include <cstdint>
@@ -10,9 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "backends/gl/ChunkMeshesGl.h"
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
-#include "engine/render/FaceInstances.h"
 #include "engine/render/IRenderer.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -31,9 +31,13 @@ public:
     RendererGl& operator=(const RendererGl&) = delete;
 
     void DrawMeshInstanced(const InstanceBatch& batch) override;
+    MeshHandle UploadChunkMesh(MeshHandle handle, const ChunkMesh& mesh) override;
+    void ReleaseChunkMesh(MeshHandle handle) override;
+    bool DrawChunkMesh(MeshHandle handle) override;
     int DrawCallsLastFrame() const override { return _drawCallsLastFrame; }
-    // Faces of instanced cubes drawn last frame, after the masks.
+    // Cell faces of chunk meshes drawn last frame, and the merged quads that drew them.
     long FacesLastFrame() const { return _facesLastFrame; }
+    long QuadsLastFrame() const { return _quadsLastFrame; }
 
     // Keeps every frame in an offscreen picture (then shown in the window) so the last one can be
     // read back at any time. Hidden windows always draw this way.
@@ -50,7 +54,6 @@ public:
 private:
     struct Material {
         unsigned texture = 0;
-        FaceLook look;
         bool translucent = false;
     };
     struct Mesh {
@@ -66,7 +69,6 @@ private:
         std::string mesh, material;
         Matrix4x4 first, last;
         int instances = 0;
-        bool faces = false;
         bool used = false;
     };
     struct View {
@@ -83,6 +85,7 @@ private:
     Uploaded& Upload(const InstanceBatch& batch);
     void EnsureTarget(int width, int height);
     void DrawSky(const View& view);
+    ChunkMeshesGl::FrameView ChunkView(const View& view) const;
     void DrawBatches(const View& view, bool translucent);
     void DrawMeshRenderers(const View& view, bool translucent);
     void DrawUi(const View& view, int width, int height);
@@ -95,7 +98,8 @@ private:
 
     WindowSdl& _window;
     Scene& _scene;
-    std::unique_ptr<GlProgram> _faceProgram, _meshProgram, _meshInstancedProgram, _skyProgram, _uiProgram;
+    std::unique_ptr<ChunkMeshesGl> _chunkMeshes;
+    std::unique_ptr<GlProgram> _meshProgram, _meshInstancedProgram, _skyProgram, _uiProgram;
     unsigned _emptyVao = 0;
     unsigned _uiVao = 0, _uiVbo = 0;
     size_t _uiCapacity = 0;
@@ -105,7 +109,6 @@ private:
     std::unordered_map<const InstanceBatch*, Uploaded> _uploaded;
     std::vector<const InstanceBatch*> _pending;
     std::map<int, std::pair<unsigned, uint64_t>> _uiTextures;
-    std::vector<FaceInstance> _faceScratch;
 
     unsigned _fbo = 0, _colorRbo = 0, _depthRbo = 0;
     int _targetWidth = 0, _targetHeight = 0;
@@ -115,6 +118,7 @@ private:
 
     int _drawCallsLastFrame = 0;
     long _facesLastFrame = 0;
+    long _quadsLastFrame = 0;
     int _drawCalls = 0;
     long _faces = 0;
     float _frameMs = 0.0f;

@@ -151,7 +151,8 @@ void RendererGl::DrawStats(int width, int height) {
     const float fps = _frameMs > 0.0f ? 1000.0f / _frameMs : 0.0f;
     std::snprintf(line1, sizeof line1, "FPS %.1f  FRAME %.2f MS", static_cast<double>(fps),
                   static_cast<double>(_frameMs));
-    std::snprintf(line2, sizeof line2, "DRAWS %d  FACES %ld  %dx%d", _drawCalls, _faces, width, height);
+    std::snprintf(line2, sizeof line2, "DRAWS %d  FACES %ld  %dx%d", _drawCalls + _chunkMeshes->DrawCalls(),
+                  _faces + _chunkMeshes->CellFaces(), width, height);
     const float pixel = 3.0f, margin = 10.0f, lineHeight = (DebugText::GlyphHeight + 3) * pixel;
     UiBatch batch;
     UiQuad background;

@@ -1,6 +1,7 @@
 #include "backends/gl/WindowSdl.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -9,12 +10,21 @@
 namespace vg {
 
 namespace {
+// The GL driver allocates and frees large temporary buffers every frame. With glibc's defaults those
+// are mapped and unmapped, or the heap top is trimmed, each time, and the pages are faulted back in
+// on the next frame; a high trim threshold and the largest mmap threshold keep them in the heap.
+void KeepLargeBuffersInTheHeap() {
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+}
+
 std::runtime_error SdlFailure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
 }  // namespace
 
 WindowSdl::WindowSdl(const WindowOptions& options) : _hidden(options.hidden) {
+    KeepLargeBuffersInTheHeap();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw SdlFailure("cannot start SDL video");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

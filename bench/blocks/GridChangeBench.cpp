@@ -113,7 +113,31 @@ void BM_BreakAndRestoreInside(benchmark::State& state) {
     state.counters["blocks"] = static_cast<double>(world.grid->CellCount());
 }
 
-// One frame's draws: one instanced draw per kind, whatever the world holds.
+// One block placed and broken again, each followed by the frame's view update: the chunk meshes it
+// touched are rebuilt and uploaded (to the recording renderer, which keeps a copy as a GPU would).
+// Flat in the world's size: only the chunk of the cell, and a neighbour across a border, rebuild.
+void BM_ChangeRebuildAndUpload(benchmark::State& state) {
+    World world(static_cast<int>(state.range(0)));
+    world.view->Update(0);
+    world.renderer.Draw();
+    Random random(5);
+    const long before = world.renderer.Uploads();
+    for (auto _ : state) {
+        Vector3 top{static_cast<float>(random.Range(0, world.side)) + 0.5f, world.height + 0.5f,
+                    static_cast<float>(random.Range(0, world.side)) + 0.5f};
+        world.blocks->TryPlace(*world.stone, top, "glass", 10, false, nullptr, nullptr, false, false);
+        world.view->Update(0);
+        world.blocks->ApplyDamage(top, 10);
+        world.view->Update(0);
+        world.renderer.Draw();
+        world.EndOfChange();
+    }
+    state.counters["blocks"] = static_cast<double>(world.grid->CellCount());
+    state.counters["uploads/change"] =
+        static_cast<double>(world.renderer.Uploads() - before) / static_cast<double>(2 * state.iterations());
+}
+
+// One frame's draws: one chunk mesh per chunk in the world.
 void BM_DrawFrame(benchmark::State& state) {
     World world(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -125,6 +149,7 @@ void BM_DrawFrame(benchmark::State& state) {
 
 BENCHMARK(BM_PlaceAndBreakOnTop)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BreakAndRestoreInside)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChangeRebuildAndUpload)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawFrame)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

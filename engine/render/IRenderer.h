@@ -1,6 +1,6 @@
-// What the game asks of drawing: instanced batches (the block grid) on top of the scene's own
-// mesh components. Meshes and materials are named; the renderer builds them (block textures are
-// generated per material name).
+// What the game asks of drawing: static chunk meshes (the block grid) and instanced batches on top
+// of the scene's own mesh components. Meshes and materials are named; the renderer builds them
+// (block textures are generated per material name).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Matrix4x4.h"
+#include "engine/render/ChunkMesh.h"
 #include "engine/time/FrameLoop.h"
 
 namespace vg {
@@ -26,9 +27,24 @@ struct InstanceBatch {
 
 class IRenderer : public IFrameSystem {
 public:
+    using MeshHandle = uint32_t;
+    static constexpr MeshHandle NoMesh = 0;
+
     // Queues the batch for this frame's drawing.
     virtual void DrawMeshInstanced(const InstanceBatch& batch) = 0;
-    // Draw calls issued by the last drawn frame (instanced batches and scene meshes).
+
+    // Keeps a copy of the chunk's geometry until it is replaced or released: NoMesh (or a handle
+    // that is gone) makes a new mesh, a live handle replaces that mesh's geometry. Answers the handle.
+    // A mesh that is not drawn for UnusedMeshFrames drawn frames is released by the renderer, so
+    // meshes of a view that went away without a word do not pile up.
+    virtual MeshHandle UploadChunkMesh(MeshHandle handle, const ChunkMesh& mesh) = 0;
+    virtual void ReleaseChunkMesh(MeshHandle handle) = 0;
+    // Queues an uploaded chunk for this frame; chunks out of the camera's view cost nothing more.
+    // False when the handle is gone: its owner uploads the chunk again.
+    virtual bool DrawChunkMesh(MeshHandle handle) = 0;
+    static constexpr long UnusedMeshFrames = 30;
+
+    // Draw calls issued by the last drawn frame (chunks, instanced batches and scene meshes).
     virtual int DrawCallsLastFrame() const = 0;
 };
 

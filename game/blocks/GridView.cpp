@@ -1,12 +1,13 @@
 #include "game/blocks/GridView.h"
 
+#include <algorithm>
 #include <array>
 
-#include "engine/core/Matrix4x4.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/blocks/Block.h"
+#include "game/blocks/ChunkMesher.h"
 #include "game/blocks/GridExtensions.h"
 #include "game/frame/composition/GameLayers.h"
 #include "game/items/ItemAssets.h"
@@ -27,6 +28,7 @@ uint64_t NextViewSerial() {
 constexpr int ChunkBits = 4;
 constexpr int ChunkSide = 1 << ChunkBits;
 constexpr int ChunkCells = ChunkSide * ChunkSide * ChunkSide;
+static_assert(ChunkSide == ChunkMesher::Side);
 constexpr int GroupsPerSide = ChunkSide / GridView::ColliderGroupSize;
 static_assert(ChunkSide % GridView::ColliderGroupSize == 0);
 
@@ -45,16 +47,11 @@ size_t GroupInChunk(Vector3Int c) {
                                Local(c.z) / g);
 }
 
-Matrix4x4 CellMatrix(Vector3Int cell) {
-    return Matrix4x4::Translate(GridExtensions::CellCenter(cell));
-}
-
 }  // namespace
 
 struct GridView::Kind {
     std::string id;
-    // matrices[i] and faceMasks[i] belong to cells[i].
-    InstanceBatch batch;
+    std::string material;
     std::vector<Vector3Int> cells;
     // Hides the faces of neighbours that touch it.
     bool opaque = false;
@@ -79,30 +76,110 @@ struct GridView::DrawnCell {
 struct GridView::Chunk {
     std::array<DrawnCell, ChunkCells> cells{};
     std::array<Ref<GameObject>, GroupsPerSide * GroupsPerSide * GroupsPerSide> groups;
+    IRenderer::MeshHandle mesh = IRenderer::NoMesh;
+    bool dirty = false;
+    bool meshed = false;  // a mesh was built at least once
 };
 
 GridView::GridView(Scene& scene, const ItemsList& itemsList, const IBlockDrawRule& blockDrawRule)
     : _scene(scene), _itemsList(itemsList), _blockDrawRule(blockDrawRule), _serial(NextViewSerial()) {}
 
+// Meshes are left to the renderer, which drops those nobody draws any more: the renderer may be
+// gone before the scene that held this view.
 GridView::~GridView() = default;
 
 void GridView::Update(float) {
     IRenderer* renderer = _scene.Context().renderer;
     if (!renderer)
         return;
-    for (const auto& kind : _kinds) {
-        if (kind->id == _nullableItem.Id())
-            continue;
-        const IItem* item = nullptr;
-        if (!_itemsList.TryGetItemById(kind->id, item) || kind->batch.matrices.empty())
-            continue;
-        InstanceBatch& batch = kind->batch;
-        if (batch.mesh != item->Mesh())
-            batch.mesh = item->Mesh();
-        if (batch.material != item->Material())
-            batch.material = item->Material();
-        renderer->DrawMeshInstanced(batch);
+    if (renderer != _meshRenderer) {
+        // Handles of another renderer mean nothing here: every chunk is built anew.
+        _meshRenderer = renderer;
+        _dirty.clear();
+        for (auto& [key, chunk] : _chunks) {
+            chunk->mesh = IRenderer::NoMesh;
+            chunk->meshed = false;
+            chunk->dirty = true;
+            _dirty.push_back(key);
+        }
     }
+    int rebuilds = 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < _dirty.size(); ++i) {
+        const Vector3Int key = _dirty[i];
+        auto it = _chunks.find(key);
+        if (it == _chunks.end() || !it->second->dirty)
+            continue;
+        Chunk& chunk = *it->second;
+        // A chunk that never showed is built at once: a hole in the world is worse than a slow frame.
+        if (chunk.meshed && rebuilds >= RebuildsPerFrame) {
+            _dirty[kept++] = key;
+            continue;
+        }
+        if (chunk.meshed)
+            ++rebuilds;
+        Rebuild(key, chunk, *renderer);
+    }
+    _dirty.resize(kept);
+    for (auto& [key, chunk] : _chunks)
+        if (chunk->mesh != IRenderer::NoMesh && !renderer->DrawChunkMesh(chunk->mesh)) {
+            // The renderer dropped it (the view was not drawn for a while): build it next frame.
+            chunk->mesh = IRenderer::NoMesh;
+            chunk->meshed = false;
+            if (!chunk->dirty) {
+                chunk->dirty = true;
+                _dirty.push_back(key);
+            }
+        }
+}
+
+void GridView::Rebuild(Vector3Int key, Chunk& chunk, IRenderer& renderer) {
+    chunk.dirty = false;
+    chunk.meshed = true;
+    std::array<ChunkMesher::Cell, ChunkCells> cells;
+    // The chunk's materials in the order its cells first use them.
+    std::vector<int> slotOfKind(_kinds.size(), -1);
+    ChunkMesh mesh;
+    mesh.origin = {key.x * ChunkSide, key.y * ChunkSide, key.z * ChunkSide};
+    for (int x = 0; x < ChunkSide; ++x)
+        for (int y = 0; y < ChunkSide; ++y)
+            for (int z = 0; z < ChunkSide; ++z) {
+                const DrawnCell& d = chunk.cells[static_cast<size_t>((x * ChunkSide + y) * ChunkSide + z)];
+                ChunkMesher::Cell& c = cells[static_cast<size_t>(ChunkMesher::Index(x, y, z))];
+                if (!d.drawn || !d.mask) {
+                    c = {};
+                    continue;
+                }
+                int& slot = slotOfKind[d.kind];
+                if (slot < 0) {
+                    slot = static_cast<int>(mesh.materials.size());
+                    mesh.materials.push_back(_kinds[d.kind]->material);
+                }
+                c = {static_cast<uint16_t>(slot), d.mask};
+            }
+    _quads.clear();
+    ChunkMesher::Build(cells, _quads);
+    mesh.quads = _quads;
+    if (mesh.quads.empty()) {
+        if (chunk.mesh != IRenderer::NoMesh)
+            renderer.ReleaseChunkMesh(chunk.mesh);
+        chunk.mesh = IRenderer::NoMesh;
+        return;
+    }
+    chunk.mesh = renderer.UploadChunkMesh(chunk.mesh, mesh);
+}
+
+void GridView::MarkDirty(Vector3Int cell) {
+    Vector3Int key = ChunkKey(cell);
+    Chunk* chunk = FindChunk(cell);
+    if (!chunk || chunk->dirty)
+        return;
+    chunk->dirty = true;
+    _dirty.push_back(key);
+}
+
+size_t GridView::ChunkCount() const {
+    return _chunks.size();
 }
 
 void GridView::Render(const GridMap& grid) {
@@ -155,9 +232,9 @@ BoxCollider* GridView::ColliderAt(Vector3Int cell) const {
     return drawn ? _drawn[drawn->drawn - 1].collider.Get() : nullptr;
 }
 
-const InstanceBatch* GridView::BatchOf(const std::string& itemId) const {
+const std::vector<Vector3Int>* GridView::CellsOf(const std::string& itemId) const {
     auto it = _kindIndex.find(itemId);
-    return it == _kindIndex.end() ? nullptr : &_kinds[it->second]->batch;
+    return it == _kindIndex.end() ? nullptr : &_kinds[it->second]->cells;
 }
 
 std::vector<std::string> GridView::Kinds() const {
@@ -198,8 +275,7 @@ uint32_t GridView::KindFor(const std::string& itemId) {
         } else {
             kind->opaque = ItemExtensions::Is<IBlock>(item);
         }
-        kind->batch.mesh = item->Mesh();
-        kind->batch.material = item->Material();
+        kind->material = item->Material();
     }
     auto index = static_cast<uint32_t>(_kinds.size());
     _kindIndex.emplace(itemId, index);
@@ -269,12 +345,10 @@ void GridView::AddCell(Vector3Int cell, const GridBlock& record) {
     Kind& kind = *_kinds[kindIndex];
     auto slot = static_cast<uint32_t>(kind.cells.size());
     kind.cells.push_back(cell);
-    kind.batch.matrices.push_back(CellMatrix(cell));
-    kind.batch.faceMasks.push_back(AllFaces);
-    ++kind.batch.version;
     _drawn.push_back(Drawn{cell, object, collider});
     ChunkFor(cell).cells[CellInChunk(cell)] = {static_cast<uint32_t>(_drawn.size()), slot,
                                                static_cast<uint16_t>(kindIndex), AllFaces, kind.opaque};
+    MarkDirty(cell);
     _touched.push_back(cell);
 }
 
@@ -293,19 +367,15 @@ void GridView::RemoveCell(Vector3Int cell) {
     if (GameObject* object = drawn.object.Get())
         _scene.Destroy(object);
 
-    // Matrices are a set per kind: the last one fills the gap.
+    // Cells are a set per kind: the last one fills the gap.
     Kind& kind = *_kinds[removed.kind];
     size_t last = kind.cells.size() - 1;
     if (removed.slot != last) {
         kind.cells[removed.slot] = kind.cells[last];
-        kind.batch.matrices[removed.slot] = kind.batch.matrices[last];
-        kind.batch.faceMasks[removed.slot] = kind.batch.faceMasks[last];
         FindDrawn(kind.cells[removed.slot])->slot = removed.slot;
     }
     kind.cells.pop_back();
-    kind.batch.matrices.pop_back();
-    kind.batch.faceMasks.pop_back();
-    ++kind.batch.version;
+    MarkDirty(cell);
     _touched.push_back(cell);
 }
 
@@ -315,25 +385,24 @@ void GridView::SetFace(DrawnCell& drawn, int face, bool visible) {
     if (updated == drawn.mask)
         return;
     drawn.mask = updated;
-    Kind& kind = *_kinds[drawn.kind];
-    kind.batch.faceMasks[drawn.slot] = updated;
-    ++kind.batch.version;
+    MarkDirty(_drawn[drawn.drawn - 1].cell);
 }
 
 void GridView::RefreshFaces(std::span<const Vector3Int> touched) {
     // Each touched cell settles its own faces and its neighbours' faces towards it: one look per face.
     for (const Vector3Int& cell : touched) {
         DrawnCell* self = FindDrawn(cell);
-        bool selfCovers = self && self->opaque;
         for (int face = 0; face < GridExtensions::FaceCount; ++face) {
             Vector3Int neighbourCell;
             DrawnCell* neighbour =
                 GridExtensions::TryNeighbour(cell, face, neighbourCell) ? FindDrawn(neighbourCell) : nullptr;
-            bool covered = neighbour && neighbour->opaque;
+            // Solid blocks hide what touches them; see-through blocks hide only their own kind, so a
+            // pane of glass has no inner faces.
             if (self)
-                SetFace(*self, face, !covered);
+                SetFace(*self, face, !(neighbour && (neighbour->opaque || neighbour->kind == self->kind)));
             if (neighbour)
-                SetFace(*neighbour, GridExtensions::OppositeFace(face), !selfCovers);
+                SetFace(*neighbour, GridExtensions::OppositeFace(face),
+                        !(self && (self->opaque || self->kind == neighbour->kind)));
         }
     }
 }

@@ -1,5 +1,6 @@
-// Draws the block grid and makes it solid: one instanced draw per block kind from per-cell matrices,
-// and one invisible unit box collider per drawn cell. Reconciles with the grid when told of changes.
+// Draws the block grid and makes it solid: one static mesh per 16-cell chunk of merged visible faces,
+// rebuilt only where cells changed, and one invisible unit box collider per drawn cell. Reconciles
+// with the grid when told of changes.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +33,8 @@ public:
     GridView(const GridView&) = delete;
     GridView& operator=(const GridView&) = delete;
 
-    // One instanced draw per kind that has cells and an item in the catalogue; deltaTime is ignored.
+    // Rebuilds the meshes of changed chunks (new chunks at once, others up to RebuildsPerFrame a
+    // frame, so a blast spreads over frames) and draws every chunk; deltaTime is ignored.
     void Update(float deltaTime) override;
 
     // The full walk: drawn cells the map no longer holds lose collider and matrix; occupied cells of
@@ -49,10 +51,13 @@ public:
     bool IsDrawn(Vector3Int cell) const;
     // Missing for a cell that is not drawn.
     BoxCollider* ColliderAt(Vector3Int cell) const;
-    // The batch of a kind, or null when the kind never had a cell. Matrices are in no set order.
-    const InstanceBatch* BatchOf(const std::string& itemId) const;
+    // The drawn cells of a kind in no set order, or null when the kind never had a cell.
+    const std::vector<Vector3Int>* CellsOf(const std::string& itemId) const;
     // Kinds in the order they first drew.
     std::vector<std::string> Kinds() const;
+    // Chunks that ever held drawn cells, and those whose mesh waits for a rebuild.
+    size_t ChunkCount() const;
+    size_t PendingRebuilds() const { return _dirty.size(); }
     // The visible faces of a drawn cell (bit i: +x, -x, +y, -y, +z, -z), 0 when not drawn.
     uint8_t FaceMaskAt(Vector3Int cell) const;
 
@@ -64,6 +69,8 @@ public:
     // Colliders are grouped in cubes of this many cells a side under the "Colliders" object, so
     // that removing one touches a small group rather than every collider of the world.
     static constexpr int ColliderGroupSize = 4;
+    // Rebuilds of chunks that already have a mesh, per frame.
+    static constexpr int RebuildsPerFrame = 8;
 
 private:
     struct Kind;
@@ -82,6 +89,8 @@ private:
     Chunk* FindChunk(Vector3Int cell) const;
     Chunk& ChunkFor(Vector3Int cell);
     DrawnCell* FindDrawn(Vector3Int cell) const;
+    void MarkDirty(Vector3Int cell);
+    void Rebuild(Vector3Int key, Chunk& chunk, IRenderer& renderer);
 
     Scene& _scene;
     const ItemsList& _itemsList;
@@ -101,6 +110,10 @@ private:
     Ref<GameObject> _collidersObject;
     bool _collidersObjectMade = false;
     std::vector<Vector3Int> _touched;
+    // Keys of chunks whose mesh is out of date, oldest first.
+    std::vector<Vector3Int> _dirty;
+    IRenderer* _meshRenderer = nullptr;
+    std::vector<ChunkQuad> _quads;
 };
 
 }  // namespace vg

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <map>
 
 #include "engine/Engine.h"
@@ -29,23 +30,25 @@ protected:
     GameServices services;
 };
 
-TEST_F(SandboxSceneTest, DrawsOneInstancedBatchPerBlockKindEveryFrame) {
+TEST_F(SandboxSceneTest, DrawsEveryKindThroughChunkMeshesOfTheVisibleFacesEveryFrame) {
     engine.RunFrames(3);
     auto* blocks = engine.GetScene().FindObjectOfType<SceneBlockWorld>();
     ASSERT_NE(blocks, nullptr);
-    std::map<std::string, int> draws;
-    size_t instances = 0;
-    for (const auto& d : renderer.LastFrameDraws()) {
-        ++draws[d.material];
-        instances += d.instances;
-        EXPECT_EQ(d.mesh, "cube");
-        EXPECT_LT(d.visibleFaces, d.instances * 6) << d.material << ": hidden faces are masked";
-    }
+    const GridView& view = blocks->View();
+    std::map<std::string, size_t> faces = renderer.LastFrameChunkFacesByMaterial();
     for (const char* kind : {"grass", "dirt", "stone", "planks", "glass", "sand", "log", "leaves"})
-        EXPECT_EQ(draws[std::string("block/") + kind], 1) << kind;
-    for (const auto& [material, count] : draws)
-        EXPECT_EQ(count, 1) << material;
-    EXPECT_EQ(instances, blocks->View().DrawnCellCount());
+        EXPECT_GT(faces[std::string("block/") + kind], 0u) << kind;
+    size_t visible = 0, drawn = 0, quads = 0;
+    for (const std::string& kind : view.Kinds())
+        for (const Vector3Int& cell : *view.CellsOf(kind))
+            visible += static_cast<size_t>(std::popcount(static_cast<unsigned>(view.FaceMaskAt(cell))));
+    for (const auto& chunk : renderer.LastFrameChunks()) {
+        drawn += chunk.cellFaces;
+        quads += chunk.quads;
+    }
+    EXPECT_EQ(drawn, visible) << "every visible face, once";
+    EXPECT_LT(quads * 2, drawn) << "faces merge";
+    EXPECT_EQ(renderer.LastFrameChunks().size(), view.ChunkCount());
 }
 
 TEST_F(SandboxSceneTest, TheBuildIsSolid) {

@@ -2,6 +2,9 @@
 
 #include <bit>
 
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderRegistry.h"
+
 namespace vg {
 
 void RendererNull::DrawMeshInstanced(const InstanceBatch& batch) {
@@ -14,13 +17,60 @@ void RendererNull::DrawMeshInstanced(const InstanceBatch& batch) {
     } else {
         faces = batch.matrices.size() * 6;
     }
-    _pending.push_back({batch.mesh, batch.material, batch.matrices.size(), faces});
+    _pending.draws.push_back({batch.mesh, batch.material, batch.matrices.size(), faces});
+}
+
+IRenderer::MeshHandle RendererNull::UploadChunkMesh(MeshHandle handle, const ChunkMesh& mesh) {
+    if (handle == NoMesh || !_meshes.count(handle))
+        handle = _nextHandle++;
+    _meshes[handle] = Kept{mesh, mesh.CellFaces(), _frames};
+    ++_uploads;
+    return handle;
+}
+
+void RendererNull::ReleaseChunkMesh(MeshHandle handle) {
+    _meshes.erase(handle);
+}
+
+bool RendererNull::DrawChunkMesh(MeshHandle handle) {
+    auto it = _meshes.find(handle);
+    if (it == _meshes.end())
+        return false;
+    it->second.lastUsed = _frames;
+    const ChunkMesh& mesh = it->second.mesh;
+    if (!mesh.quads.empty())
+        _pending.chunks.push_back({handle, mesh.origin, mesh.quads.size(), it->second.cellFaces});
+    return true;
+}
+
+int RendererNull::DrawCallsLastFrame() const {
+    return static_cast<int>(_lastFrame.draws.size() + _lastFrame.chunks.size());
+}
+
+std::map<std::string, size_t> RendererNull::LastFrameChunkFacesByMaterial() const {
+    std::map<std::string, size_t> all;
+    for (const RecordedChunk& chunk : _lastFrame.chunks)
+        if (const ChunkMesh* mesh = Mesh(chunk.handle))
+            for (const ChunkQuad& q : mesh->quads)
+                all[mesh->materials.at(q.material)] += q.CellFaces();
+    return all;
+}
+
+const ChunkMesh* RendererNull::Mesh(MeshHandle handle) const {
+    auto it = _meshes.find(handle);
+    return it == _meshes.end() ? nullptr : &it->second.mesh;
 }
 
 void RendererNull::Draw() {
+    if (_registry)
+        for (MeshRenderer* r : _registry->MeshRenderers())
+            if (!r->IsDestroyed() && r->IsActiveAndEnabled())
+                _pending.draws.push_back({r->Mesh(), r->Material(), 1, 0});
     _lastFrame = std::move(_pending);
-    _pending.clear();
+    _pending = Frame{};
     ++_frames;
+    std::erase_if(_meshes,
+                  [&](const auto& kept) { return _frames - kept.second.lastUsed > UnusedMeshFrames; });
 }
 
 }  // namespace vg

@@ -18,13 +18,13 @@ using testing::BlockWorld;
 
 // What a view shows, in a form two views can be compared by.
 struct Picture {
-    std::map<std::string, std::vector<std::array<float, 16>>> matrices;
+    std::map<std::string, std::vector<Vector3Int>> cells;
     std::map<Vector3Int, std::pair<bool, uint8_t>> colliders;  // trigger flag, face mask
     bool operator==(const Picture&) const = default;
 };
 
 void PrintTo(const Picture& p, std::ostream* out) {
-    for (const auto& [kind, list] : p.matrices)
+    for (const auto& [kind, list] : p.cells)
         *out << kind << ":" << list.size() << " ";
     for (const auto& [cell, flags] : p.colliders)
         *out << cell << (flags.first ? "T" : "") << int(flags.second) << " ";
@@ -33,13 +33,12 @@ void PrintTo(const Picture& p, std::ostream* out) {
 Picture Snapshot(const GridView& view) {
     Picture p;
     for (const std::string& kind : view.Kinds()) {
-        const InstanceBatch* batch = view.BatchOf(kind);
-        if (batch->matrices.empty())
+        const std::vector<Vector3Int>* cells = view.CellsOf(kind);
+        if (cells->empty())
             continue;  // which kinds were ever seen depends on when a view looked
-        auto& list = p.matrices[kind];
-        for (const Matrix4x4& m : batch->matrices) {
-            list.push_back(m.m);
-            Vector3Int cell = Vector3Int::FloorToInt(m.GetPosition());
+        auto& list = p.cells[kind];
+        for (const Vector3Int& cell : *cells) {
+            list.push_back(cell);
             const BoxCollider* box = view.ColliderAt(cell);
             EXPECT_NE(box, nullptr) << cell;
             if (box)
@@ -50,11 +49,11 @@ Picture Snapshot(const GridView& view) {
     return p;
 }
 
-std::map<std::string, size_t> DrawsByMaterial(const RendererNull& renderer) {
-    std::map<std::string, size_t> draws;
-    for (const auto& d : renderer.LastFrameDraws())
-        draws[d.material] += d.instances;
-    return draws;
+size_t FacesDrawn(const RendererNull& renderer) {
+    size_t faces = 0;
+    for (const auto& [material, n] : renderer.LastFrameChunkFacesByMaterial())
+        faces += n;
+    return faces;
 }
 
 TEST(GridViewTest, PlaceholdersAloneGiveOnlyTheEmptyCollidersParent) {
@@ -93,30 +92,29 @@ TEST(GridViewTest, EachDrawnCellGetsAMarkedUnitColliderOnTheBlocksLayer) {
     EXPECT_EQ(handle->Position(), Vector3(-3.5f, 0.5f, 0.5f));
     EXPECT_EQ(handle->Rotation(), Quaternion::Identity());
 
-    const InstanceBatch* batch = world.view->BatchOf("stone");
-    ASSERT_NE(batch, nullptr);
-    ASSERT_EQ(batch->matrices.size(), 1u);
-    EXPECT_EQ(batch->matrices[0], Matrix4x4::Translate({2.5f, -0.5f, 3.5f}));
+    ASSERT_NE(world.view->CellsOf("stone"), nullptr);
+    EXPECT_EQ(*world.view->CellsOf("stone"), (std::vector<Vector3Int>{{2, -1, 3}}));
 }
 
 TEST(GridViewTest, BreakingOneCellOfATwoCellBlockRemovesBothInOneRender) {
     BlockWorld world;
     ASSERT_TRUE(world.Place("beam", Vector3{0, 0, 0}));
     ASSERT_TRUE(world.Place("stone", Vector3{0, 1, 0}));
-    EXPECT_EQ(world.view->BatchOf("beam")->matrices.size(), 3u);
+    EXPECT_EQ(world.view->CellsOf("beam")->size(), 3u);
     GameObject* middle = &world.view->ColliderAt({1, 0, 0})->gameObject();
     Ref<GameObject> middleRef(middle);
 
     world.blocks->ApplyDamage({2.5f, 0.5f, 0.5f}, 8);
     for (Vector3Int cell : {Vector3Int{0, 0, 0}, Vector3Int{1, 0, 0}, Vector3Int{2, 0, 0}})
         EXPECT_EQ(world.view->ColliderAt(cell), nullptr) << cell;
-    EXPECT_TRUE(world.view->BatchOf("beam")->matrices.empty());
+    EXPECT_TRUE(world.view->CellsOf("beam")->empty());
     EXPECT_TRUE(middleRef->IsDestroyed());
     world.Frame();
     EXPECT_FALSE(middleRef);
     // The emptied kind stays listed but draws nothing.
     EXPECT_EQ(world.view->Kinds(), (std::vector<std::string>{"beam", "stone"}));
-    EXPECT_EQ(DrawsByMaterial(world.renderer), (std::map<std::string, size_t>{{"block/stone", 1}}));
+    EXPECT_EQ(world.renderer.LastFrameChunkFacesByMaterial(),
+              (std::map<std::string, size_t>{{"block/stone", 6}}));
 }
 
 TEST(GridViewTest, KindsThatDrawThemselvesGetNoColliderAndNoMatrix) {
@@ -124,22 +122,32 @@ TEST(GridViewTest, KindsThatDrawThemselvesGetNoColliderAndNoMatrix) {
     ASSERT_TRUE(world.Place("bed", Vector3{0, 0, 0}));
     EXPECT_TRUE(world.grid->HasBlockIn({1, 0, 0}));
     EXPECT_EQ(world.view->ColliderAt({0, 0, 0}), nullptr);
-    EXPECT_EQ(world.view->BatchOf("bed"), nullptr);
+    EXPECT_EQ(world.view->CellsOf("bed"), nullptr);
     world.Frame();
     EXPECT_EQ(world.renderer.DrawCallsLastFrame(), 0);
 }
 
-TEST(GridViewTest, OneInstancedDrawPerKindWhateverTheBlockCount) {
+TEST(GridViewTest, OneMeshPerChunkHoldingEveryKindWithMergedFaces) {
     BlockWorld world;
+    // x 0..29 spans two chunks.
     for (int x = 0; x < 30; ++x)
-        ASSERT_TRUE(world.Place(x % 3 ? "stone" : "dirt", Vector3Int{x, 0, 0}));
+        ASSERT_TRUE(world.Place(x < 12 ? "dirt" : "stone", Vector3Int{x, 0, 0}));
     ASSERT_TRUE(world.Place("glass", Vector3Int{0, 1, 0}));
     world.Frame();
-    EXPECT_EQ(world.renderer.DrawCallsLastFrame(), 3);
-    EXPECT_EQ(DrawsByMaterial(world.renderer),
-              (std::map<std::string, size_t>{{"block/dirt", 10}, {"block/glass", 1}, {"block/stone", 20}}));
+    ASSERT_EQ(world.renderer.LastFrameChunks().size(), 2u);
+    EXPECT_EQ(world.renderer.DrawCallsLastFrame(), 2);
+    // Top, bottom and both sides of every cell, the two ends, and the glass on its dirt.
+    EXPECT_EQ(world.renderer.LastFrameChunkFacesByMaterial(),
+              (std::map<std::string, size_t>{{"block/dirt", 49}, {"block/glass", 5}, {"block/stone", 73}}));
+    const auto& chunks = world.renderer.LastFrameChunks();
+    const auto& first = chunks[0].origin == Vector3Int{0, 0, 0} ? chunks[0] : chunks[1];
+    const auto& second = chunks[0].origin == Vector3Int{0, 0, 0} ? chunks[1] : chunks[0];
+    EXPECT_EQ(second.origin, (Vector3Int{16, 0, 0}));
+    // A row of one kind is one quad per side; the first chunk's row is dirt then stone.
+    EXPECT_EQ(first.quads, 4u * 2 + 1 + 5);
+    EXPECT_EQ(second.quads, 4u + 1);
     world.Frame();  // every frame, not only after a change
-    EXPECT_EQ(world.renderer.DrawCallsLastFrame(), 3);
+    EXPECT_EQ(world.renderer.DrawCallsLastFrame(), 2);
 }
 
 TEST(GridViewTest, FacesAgainstAnOpaqueNeighbourAreHidden) {
@@ -160,10 +168,7 @@ TEST(GridViewTest, FacesAgainstAnOpaqueNeighbourAreHidden) {
     world.blocks->ApplyDamage({1.5f, 0.5f, 0.5f}, 100);
     EXPECT_EQ(world.view->FaceMaskAt({0, 0, 0}), 0x3F);
     world.Frame();
-    size_t faces = 0;
-    for (const auto& d : world.renderer.LastFrameDraws())
-        faces += d.visibleFaces;
-    EXPECT_EQ(faces, 6u + 5u);
+    EXPECT_EQ(FacesDrawn(world.renderer), 6u + 5u);
 }
 
 TEST(GridViewTest, ACellReoccupiedBetweenRendersKeepsWhatItDrew) {
@@ -175,8 +180,8 @@ TEST(GridViewTest, ACellReoccupiedBetweenRendersKeepsWhatItDrew) {
     world.grid->Add("dirt", 5, {0, 0, 0}, {1, 1, 1}, nullptr, false, nullptr, true, false);
     world.grid->Visualize(*world.view);
     EXPECT_EQ(world.view->ColliderAt({0, 0, 0}), before);
-    EXPECT_EQ(world.view->BatchOf("stone")->matrices.size(), 1u);
-    EXPECT_EQ(world.view->BatchOf("dirt"), nullptr);
+    EXPECT_EQ(world.view->CellsOf("stone")->size(), 1u);
+    EXPECT_EQ(world.view->CellsOf("dirt"), nullptr);
 }
 
 // The view told only of changes ends up exactly where the full walk of every cell does.
@@ -235,18 +240,72 @@ TEST(GridViewTest, AViewThatMissedChangesWalksEverything) {
     EXPECT_EQ(Snapshot(late), Snapshot(*world.view));
 }
 
-TEST(GridViewTest, BatchesStayPutAndCountTheirChanges) {
+TEST(GridViewTest, SeeThroughBlocksOfOneKindShowNoFacesBetweenThem) {
+    BlockWorld world;
+    constexpr uint8_t PX = 1, NX = 2;
+    ASSERT_TRUE(world.Place("glass", Vector3Int{0, 0, 0}));
+    ASSERT_TRUE(world.Place("glass", Vector3Int{1, 0, 0}));
+    EXPECT_EQ(world.view->FaceMaskAt({0, 0, 0}), 0x3F & ~PX);
+    EXPECT_EQ(world.view->FaceMaskAt({1, 0, 0}), 0x3F & ~NX);
+    world.Frame();
+    // Two panes make one box of glass: 10 faces, merged to 6 quads in one chunk.
+    EXPECT_EQ(world.renderer.LastFrameChunkFacesByMaterial().at("block/glass"), 10u);
+}
+
+TEST(GridViewTest, AChangeRebuildsItsChunkAndANeighbourOnlyWhenABorderFaceChanges) {
+    BlockWorld world;
+    for (int x = 0; x < 32; ++x)
+        ASSERT_TRUE(world.Place("stone", Vector3Int{x, 0, 0}));
+    world.Frame();
+    ASSERT_EQ(world.view->ChunkCount(), 2u);
+    long uploads = world.renderer.Uploads();
+    ASSERT_TRUE(world.Place("dirt", Vector3Int{5, 1, 0}));
+    world.Frame();
+    EXPECT_EQ(world.renderer.Uploads(), uploads + 1);
+    // On the border: the stone across it shows a new face, so that chunk is rebuilt too.
+    world.blocks->ApplyDamage({15.5f, 0.5f, 0.5f}, 100);
+    world.Frame();
+    EXPECT_EQ(world.renderer.Uploads(), uploads + 3);
+    EXPECT_EQ(FacesDrawn(world.renderer), 4u * 31 - 1 + 4 + 5);
+    world.Frame();
+    EXPECT_EQ(world.renderer.Uploads(), uploads + 3) << "nothing changed";
+}
+
+TEST(GridViewTest, ABlastSpreadsItsRebuildsOverFramesButNewChunksShowAtOnce) {
+    BlockWorld world;
+    const int chunks = GridView::RebuildsPerFrame + 4;
+    for (int c = 0; c < chunks; ++c)
+        ASSERT_TRUE(world.Place("stone", Vector3Int{c * 16 + 3, 0, 0}));
+    world.Frame();
+    EXPECT_EQ(world.renderer.LastFrameChunks().size(), static_cast<size_t>(chunks)) << "every new chunk";
+    EXPECT_EQ(world.view->PendingRebuilds(), 0u);
+    for (int c = 0; c < chunks; ++c)
+        ASSERT_TRUE(world.Place("dirt", Vector3Int{c * 16 + 3, 1, 0}));
+    world.Frame();
+    EXPECT_EQ(world.view->PendingRebuilds(), 4u);
+    EXPECT_EQ(world.renderer.LastFrameChunkFacesByMaterial()["block/dirt"], 5u * GridView::RebuildsPerFrame);
+    world.Frame();
+    EXPECT_EQ(world.view->PendingRebuilds(), 0u);
+    EXPECT_EQ(world.renderer.LastFrameChunkFacesByMaterial()["block/dirt"], 5u * chunks);
+    // An emptied chunk draws nothing.
+    world.blocks->ApplyDamage({3.5f, 0.5f, 0.5f}, 100);
+    world.blocks->ApplyDamage({3.5f, 1.5f, 0.5f}, 100);
+    world.Frame();
+    EXPECT_EQ(world.renderer.LastFrameChunks().size(), static_cast<size_t>(chunks - 1));
+}
+
+TEST(GridViewTest, AMeshTheRendererDroppedIsBuiltAgain) {
     BlockWorld world;
     ASSERT_TRUE(world.Place("stone", Vector3Int{0, 0, 0}));
-    const InstanceBatch* batch = world.view->BatchOf("stone");
-    uint64_t version = batch->version;
-    for (int x = 1; x < 50; ++x)
-        ASSERT_TRUE(world.Place("dirt", Vector3Int{x, 5, 0}));
-    EXPECT_EQ(world.view->BatchOf("stone"), batch);
-    EXPECT_EQ(batch->version, version);
-    ASSERT_TRUE(world.Place("stone", Vector3Int{3, 0, 0}));
-    EXPECT_GT(batch->version, version);
-    EXPECT_EQ(batch->faceMasks.size(), batch->matrices.size());
+    world.Frame();
+    ASSERT_EQ(world.renderer.MeshCount(), 1u);
+    // Frames the view does not draw in: the renderer lets the mesh go.
+    for (long i = 0; i <= IRenderer::UnusedMeshFrames; ++i)
+        world.engine.RunFrame();
+    EXPECT_EQ(world.renderer.MeshCount(), 0u);
+    world.Frame();
+    world.Frame();
+    EXPECT_EQ(FacesDrawn(world.renderer), 6u);
 }
 
 }  // namespace

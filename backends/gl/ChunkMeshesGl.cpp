@@ -1,0 +1,307 @@
+#include "backends/gl/ChunkMeshesGl.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+
+#include "backends/gl/GlProgram.h"
+#include "backends/gl/GlShaders.h"
+#include "engine/core/Log.h"
+#include "engine/render/BlockTextures.h"
+#include "engine/render/Frustum.h"
+
+namespace vg {
+
+namespace {
+
+// A vertex is one word: x, y, z in the chunk (5 bits each), face (3), the material's first texture
+// layer (10), its variant count less one (3) and whether its top turns (1).
+constexpr int LayerBits = 10;
+constexpr int MaxLayers = 1 << LayerBits;
+
+// Whether a quad's corners in U-then-V order run counter-clockwise seen from outside.
+bool UFirstIsFront(int face) {
+    int eu[3] = {0, 0, 0}, ev[3] = {0, 0, 0};
+    eu[CubeFaceAxes::U(face)] = 1;
+    ev[CubeFaceAxes::V(face)] = 1;
+    // Left-handed: V x U points out of a front face.
+    const int cross[3] = {ev[1] * eu[2] - ev[2] * eu[1], ev[2] * eu[0] - ev[0] * eu[2],
+                          ev[0] * eu[1] - ev[1] * eu[0]};
+    return cross[CubeFaceAxes::Normal(face)] * CubeFaceAxes::Sign(face) > 0;
+}
+
+}  // namespace
+
+struct ChunkMeshesGl::Program {
+    GlProgram solid{glsl::ChunkVertex, glsl::ChunkFragment};
+    GlProgram cutout{glsl::ChunkVertex, glsl::ChunkFragment, "#define CUTOUT\n"};
+};
+
+struct ChunkMeshesGl::Chunk {
+    GLuint vao = 0, vbo = 0;
+    Vector3 origin;
+    // Quads of solid, cut-out and see-through materials, in that order in the buffer.
+    std::array<size_t, 3> quads{};
+    long cellFaces = 0;
+    long lastUsed = 0;
+    long queuedIn = -1;
+    float distance = 0;
+};
+
+ChunkMeshesGl::ChunkMeshesGl() : _program(std::make_unique<Program>()) {
+    GLint maxLayers = 0;
+    glGetIntegerv(GL_MAX_ARRAY_TEXTURE_LAYERS, &maxLayers);
+    _layerCapacity = std::min(maxLayers, MaxLayers);
+    glGenTextures(1, &_texture);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, _texture);
+    for (int level = 0, size = BlockTexture::Size; size >= 1; ++level, size /= 2)
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, size, size, _layerCapacity, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+    // Crisp texels up close; one mip level per pixel far away, which is cheaper than blending two.
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_NEAREST_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenBuffers(1, &_indexBuffer);
+}
+
+ChunkMeshesGl::~ChunkMeshesGl() {
+    for (auto& [handle, chunk] : _chunks) {
+        glDeleteVertexArrays(1, &chunk->vao);
+        glDeleteBuffers(1, &chunk->vbo);
+    }
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteTextures(1, &_texture);
+}
+
+const ChunkMeshesGl::MaterialSlot& ChunkMeshesGl::SlotFor(const std::string& material) {
+    auto it = _slots.find(material);
+    if (it != _slots.end())
+        return it->second;
+    BlockTexture t;
+    if (BlockTextureGenerator::IsBlockMaterial(material)) {
+        t = BlockTextureGenerator::Generate(material);
+    } else {
+        // Anything else is plain white, as on scene meshes.
+        t.variants = 1;
+        t.rgba.assign(
+            static_cast<size_t>(BlockTexture::Size * BlockTexture::Size * 4 * BlockTexture::FaceCount), 255);
+    }
+    MaterialSlot slot;
+    slot.variants = static_cast<uint32_t>(std::clamp(t.variants, 1, 8));
+    slot.turnTop = t.rotateTop;
+    slot.translucent = t.translucent;
+    for (size_t i = 3; i < t.rgba.size() && !slot.translucent; i += 4)
+        slot.cutout |= t.rgba[i] < 255;
+    const auto layers = static_cast<uint32_t>(t.LayerCount());
+    if (_nextLayer + layers > static_cast<uint32_t>(_layerCapacity)) {
+        Log::Error("No texture room left for {0}", material);
+        slot.variants = 1;
+        return _slots.emplace(material, slot).first->second;
+    }
+    slot.layer = _nextLayer;
+    _nextLayer += layers;
+    glBindTexture(GL_TEXTURE_2D_ARRAY, _texture);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, static_cast<GLint>(slot.layer), BlockTexture::Size,
+                    BlockTexture::Size, static_cast<GLsizei>(layers), GL_RGBA, GL_UNSIGNED_BYTE,
+                    t.rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    return _slots.emplace(material, slot).first->second;
+}
+
+void ChunkMeshesGl::EnsureIndices(size_t quads) {
+    if (quads <= _indexQuads)
+        return;
+    size_t capacity = std::max<size_t>(quads, std::max<size_t>(_indexQuads * 2, 4096));
+    std::vector<uint32_t> indices(capacity * 6);
+    for (size_t q = 0; q < capacity; ++q) {
+        const auto v = static_cast<uint32_t>(q * 4);
+        const uint32_t quad[6] = {v, v + 1, v + 2, v, v + 2, v + 3};
+        std::copy(quad, quad + 6, indices.begin() + static_cast<std::ptrdiff_t>(q * 6));
+    }
+    // Chunks' vertex arrays keep the same buffer name, so they see the larger list too. Filled
+    // through the array target: the element target belongs to whichever vertex array is bound.
+    glBindBuffer(GL_ARRAY_BUFFER, _indexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    _indexQuads = capacity;
+}
+
+IRenderer::MeshHandle ChunkMeshesGl::Upload(IRenderer::MeshHandle handle, const ChunkMesh& mesh) {
+    auto it = _chunks.find(handle);
+    if (handle == IRenderer::NoMesh || it == _chunks.end()) {
+        handle = _nextHandle++;
+        it = _chunks.emplace(handle, std::make_unique<Chunk>()).first;
+        Chunk& fresh = *it->second;
+        glGenVertexArrays(1, &fresh.vao);
+        glGenBuffers(1, &fresh.vbo);
+        glBindVertexArray(fresh.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, fresh.vbo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribIPointer(0, 1, GL_UNSIGNED_INT, sizeof(uint32_t), nullptr);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+        glBindVertexArray(0);
+    }
+    Chunk& chunk = *it->second;
+    chunk.origin = mesh.origin.ToVector3();
+    chunk.lastUsed = _frame;
+    chunk.cellFaces = static_cast<long>(mesh.CellFaces());
+
+    std::vector<const MaterialSlot*> slots;
+    slots.reserve(mesh.materials.size());
+    for (const std::string& material : mesh.materials)
+        slots.push_back(&SlotFor(material));
+    static const bool uFirst[6] = {UFirstIsFront(0), UFirstIsFront(1), UFirstIsFront(2),
+                                   UFirstIsFront(3), UFirstIsFront(4), UFirstIsFront(5)};
+    _vertexScratch.clear();
+    _vertexScratch.reserve(mesh.quads.size() * 4);
+    chunk.quads = {};
+    // Three ranges of one buffer: solid, cut-out, see-through.
+    for (size_t pass = 0; pass < 3; ++pass) {
+        for (const ChunkQuad& q : mesh.quads) {
+            const MaterialSlot& slot = *slots.at(q.material);
+            if ((slot.translucent ? 2u : (slot.cutout ? 1u : 0u)) != pass)
+                continue;
+            ++chunk.quads[pass];
+            const int n = CubeFaceAxes::Normal(q.face), u = CubeFaceAxes::U(q.face),
+                      v = CubeFaceAxes::V(q.face);
+            uint32_t base[3] = {q.x, q.y, q.z};
+            if (CubeFaceAxes::Sign(q.face) > 0)
+                ++base[n];
+            const uint32_t look = static_cast<uint32_t>(q.face) << 15 | slot.layer << 18 |
+                                  (slot.variants - 1) << 28 | (slot.turnTop ? 1u : 0u) << 31;
+            auto corner = [&](uint32_t du, uint32_t dv) {
+                uint32_t p[3] = {base[0], base[1], base[2]};
+                p[u] += du;
+                p[v] += dv;
+                return p[0] | p[1] << 5 | p[2] << 10 | look;
+            };
+            const uint32_t w = q.width, h = q.height;
+            if (uFirst[q.face]) {
+                for (uint32_t c : {corner(0, 0), corner(w, 0), corner(w, h), corner(0, h)})
+                    _vertexScratch.push_back(c);
+            } else {
+                for (uint32_t c : {corner(0, 0), corner(0, h), corner(w, h), corner(w, 0)})
+                    _vertexScratch.push_back(c);
+            }
+        }
+    }
+    EnsureIndices(mesh.quads.size());
+    glBindBuffer(GL_ARRAY_BUFFER, chunk.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexScratch.size() * sizeof(uint32_t)),
+                 _vertexScratch.data(), GL_STATIC_DRAW);
+    return handle;
+}
+
+void ChunkMeshesGl::Release(IRenderer::MeshHandle handle) {
+    auto it = _chunks.find(handle);
+    if (it == _chunks.end())
+        return;
+    std::erase(_queued, it->second.get());
+    glDeleteVertexArrays(1, &it->second->vao);
+    glDeleteBuffers(1, &it->second->vbo);
+    _chunks.erase(it);
+}
+
+bool ChunkMeshesGl::Queue(IRenderer::MeshHandle handle) {
+    auto it = _chunks.find(handle);
+    if (it == _chunks.end())
+        return false;
+    Chunk& chunk = *it->second;
+    chunk.lastUsed = _frame;
+    if (chunk.queuedIn != _frame) {
+        chunk.queuedIn = _frame;
+        _queued.push_back(&chunk);
+    }
+    return true;
+}
+
+void ChunkMeshesGl::Cull(const FrameView& view) {
+    _drawCalls = 0;
+    _cellFaces = 0;
+    _quads = 0;
+    _visible.clear();
+    const Frustum frustum(view.viewProjection, view.eye, view.farPlane);
+    const Vector3 side{ChunkMesh::Side, ChunkMesh::Side, ChunkMesh::Side};
+    for (Chunk* chunk : _queued) {
+        if (!frustum.MayShow(chunk->origin, chunk->origin + side))
+            continue;
+        const Vector3 centre = chunk->origin + side * 0.5f;
+        chunk->distance = (centre - view.eye).SqrMagnitude();
+        _visible.push_back(chunk);
+        _cellFaces += chunk->cellFaces;
+        _quads += static_cast<long>(chunk->quads[0] + chunk->quads[1] + chunk->quads[2]);
+    }
+    // Nearest first: what is near hides what is far before its pixels are shaded.
+    std::sort(_visible.begin(), _visible.end(),
+              [](const Chunk* a, const Chunk* b) { return a->distance < b->distance; });
+}
+
+void ChunkMeshesGl::Begin(const FrameView& view, float alphaCut) {
+    const GlProgram& p = alphaCut > 0 ? _program->cutout : _program->solid;
+    p.Use();
+    p.Set("uViewProj", view.viewProjection);
+    p.Set("uSunDir", view.sunDirection);
+    p.Set("uCameraPos", view.eye);
+    p.Set("uFogColor", view.fogColor);
+    glUniform2f(p.U("uFog"), view.fogStart, view.fogEnd);
+    p.Set("uAlphaCut", alphaCut);
+    p.Set("uTex", 0);
+    _chunkUniform = p.U("uChunk");
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, _texture);
+}
+
+void ChunkMeshesGl::DrawRange(const Chunk& chunk, size_t firstQuad, size_t quads) {
+    glUniform3f(_chunkUniform, chunk.origin.x, chunk.origin.y, chunk.origin.z);
+    glBindVertexArray(chunk.vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(firstQuad * 6 * sizeof(uint32_t)));
+    ++_drawCalls;
+}
+
+void ChunkMeshesGl::DrawOpaque(const FrameView& view) {
+    Begin(view, 0.0f);
+    for (const Chunk* chunk : _visible)
+        if (chunk->quads[0])
+            DrawRange(*chunk, 0, chunk->quads[0]);
+    bool begun = false;
+    for (const Chunk* chunk : _visible) {
+        if (!chunk->quads[1])
+            continue;
+        if (!begun)
+            Begin(view, 0.5f);
+        begun = true;
+        DrawRange(*chunk, chunk->quads[0], chunk->quads[1]);
+    }
+}
+
+void ChunkMeshesGl::DrawTranslucent(const FrameView& view) {
+    bool begun = false;
+    for (auto it = _visible.rbegin(); it != _visible.rend(); ++it) {
+        const Chunk* chunk = *it;
+        if (!chunk->quads[2])
+            continue;
+        if (!begun)
+            Begin(view, 0.01f);
+        begun = true;
+        DrawRange(*chunk, chunk->quads[0] + chunk->quads[1], chunk->quads[2]);
+    }
+}
+
+void ChunkMeshesGl::EndFrame() {
+    _queued.clear();
+    ++_frame;
+    for (auto it = _chunks.begin(); it != _chunks.end();) {
+        if (_frame - it->second->lastUsed > IRenderer::UnusedMeshFrames) {
+            glDeleteVertexArrays(1, &it->second->vao);
+            glDeleteBuffers(1, &it->second->vbo);
+            it = _chunks.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace vg

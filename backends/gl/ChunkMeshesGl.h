@@ -1,0 +1,85 @@
+// The block grid's chunk meshes on the GPU: one vertex buffer of four 4-byte vertices per quad per
+// chunk over one shared index buffer, every block texture in one array, per-chunk culling on the CPU
+// and a fragment shader that gives each cell its texture variant and rim from its world position.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/Vector.h"
+#include "engine/render/IRenderer.h"
+
+namespace vg {
+
+class ChunkMeshesGl {
+public:
+    struct FrameView {
+        Matrix4x4 viewProjection;
+        Vector3 eye;
+        Vector3 sunDirection;
+        Vector3 fogColor;
+        float fogStart = 0, fogEnd = 0, farPlane = 500;
+    };
+
+    // The GL context must be current. Throws std::runtime_error if the shaders fail.
+    ChunkMeshesGl();
+    ~ChunkMeshesGl();
+    ChunkMeshesGl(const ChunkMeshesGl&) = delete;
+    ChunkMeshesGl& operator=(const ChunkMeshesGl&) = delete;
+
+    IRenderer::MeshHandle Upload(IRenderer::MeshHandle handle, const ChunkMesh& mesh);
+    void Release(IRenderer::MeshHandle handle);
+    bool Queue(IRenderer::MeshHandle handle);
+
+    // Culls the queued chunks against the view; call before drawing either pass.
+    void Cull(const FrameView& view);
+    // Depth-tested and written; cut-out texels discarded.
+    void DrawOpaque(const FrameView& view);
+    // Blended over what is drawn, farthest chunk first.
+    void DrawTranslucent(const FrameView& view);
+    // Forgets the queue; meshes not queued for a while are released.
+    void EndFrame();
+
+    int DrawCalls() const { return _drawCalls; }
+    long CellFaces() const { return _cellFaces; }
+    long Quads() const { return _quads; }
+
+private:
+    struct Program;
+    struct Chunk;
+    struct MaterialSlot {
+        uint32_t layer = 0;
+        uint32_t variants = 1;
+        bool turnTop = false;
+        bool translucent = false;
+        bool cutout = false;  // solid but with holes
+    };
+
+    const MaterialSlot& SlotFor(const std::string& material);
+    void EnsureIndices(size_t quads);
+    void Begin(const FrameView& view, float alphaCut);
+    void DrawRange(const Chunk& chunk, size_t firstQuad, size_t quads);
+
+    std::unique_ptr<Program> _program;
+    unsigned _texture = 0;
+    int _layerCapacity = 0;
+    uint32_t _nextLayer = 0;
+    std::unordered_map<std::string, MaterialSlot> _slots;
+    unsigned _indexBuffer = 0;
+    size_t _indexQuads = 0;
+    std::unordered_map<IRenderer::MeshHandle, std::unique_ptr<Chunk>> _chunks;
+    IRenderer::MeshHandle _nextHandle = 1;
+    std::vector<Chunk*> _queued;
+    std::vector<Chunk*> _visible;
+    std::vector<uint32_t> _vertexScratch;
+    long _frame = 0;
+    int _chunkUniform = -1;
+    int _drawCalls = 0;
+    long _cellFaces = 0, _quads = 0;
+};
+
+}  // namespace vg
