@@ -7,11 +7,16 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Quaternion.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/BoxCharacter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/blocks/dynamite/DynamiteActivateViewTarget.h"
+#include "game/blocks/dynamite/DynamiteContainer.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/frame/composition/CompositionOrder.h"
+#include "game/frame/composition/GameLayers.h"
 #include "game/items/ItemIcons.h"
 #include "game/items/ItemsList.h"
 #include "game/items/dropped/DroppedItemFactory.h"
@@ -95,14 +100,19 @@ void BuildBlocks(CellLayout& blocks) {
 
 }  // namespace
 
-// What a new player finds in the Sandbox: building blocks in the hotbar, a pick and a sword.
+// What a new player finds in the Sandbox: building blocks and dynamite in the hotbar, a pick and a
+// sword.
 std::vector<std::pair<std::string, int>> StartItems() {
     return {{"grass", 64}, {"stone", 64},    {"planks", 64},    {"glass", 64},
-            {"log", 64},   {"wool_red", 64}, {"pick_stone", 1}, {"sword_stone", 1}};
+            {"log", 64},   {"dynamite", 16}, {"pick_stone", 1}, {"sword_stone", 1}};
 }
 
 void BuildSandboxScene(Scene& scene, GameServices& services) {
-    ConfigureItemLayers(*scene.Context().physics);
+    PhysicsWorld& physics = *scene.Context().physics;
+    ConfigureItemLayers(physics);
+    // Interface boxes in the world (a dynamite's light button) are there for taps, not to stand on.
+    for (int layer = 0; layer < PhysicsLayers::Count; ++layer)
+        physics.SetLayerCollision(GameLayers::UI, layer, false);
 
     CellLayout layout;
     BuildBlocks(layout);
@@ -126,6 +136,8 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
 
     TemplatePtr playerTemplate = services.playerTemplate ? services.playerTemplate : MakePlayerTemplate();
     PlayerParts player = SpawnPlayer(scene, *playerTemplate, {-4.5f, 1.0f, -8.5f}, 25);
+    player.body->gameObject().AddComponent<DynamiteActivateViewTarget>();
+    scene.CreateGameObject("Dynamites")->AddComponent<DynamiteContainer>()->Initialize(blocks->Blocks());
     TouchControlOptions options;
     options.attack = options.zoom = options.drop = true;
     TouchControls touch = BuildTouchControls(scene, options);

@@ -103,7 +103,7 @@ TEST_F(SandboxInventoryTest, ANewPlayerFindsBlocksAPickAndASwordInTheHotbar) {
     Build(false);
     EXPECT_EQ(inventory->Capacity(), SandboxRoot::MainInventoryCapacity);
     const char* expected[] = {"grassx64",    "stonex64",     "planksx64",     "glassx64", "logx64",
-                              "wool_redx64", "pick_stonex1", "sword_stonex1", "x0"};
+                              "dynamitex16", "pick_stonex1", "sword_stonex1", "x0"};
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(Slot(i), expected[i]) << i;
     EXPECT_EQ(hand->CurrentItem().Id(), "grass");
