@@ -213,7 +213,7 @@ TEST_F(SandboxInventoryTest, OnTouchTheHotbarSelectsAndTheDropButtonDeletesTheSt
     In().TouchEnded(3, at);
     engine.RunFrames(2);
     EXPECT_EQ(Slot(4), "x0");
-    EXPECT_EQ(Slot(5), "wool_redx64");
+    EXPECT_EQ(Slot(5), "dynamitex16");
 }
 
 }  // namespace
