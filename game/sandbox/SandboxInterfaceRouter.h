@@ -1,0 +1,34 @@
+// The Sandbox interface's work each frame: no block outline while the pointer is over the
+// interface, and the drop button only while the selected slot holds something to drop.
+#pragma once
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
+#include "game/frame/composition/IGameLoop.h"
+
+namespace vg {
+
+class BlockRotation;
+class EventSystem;
+class IInventory;
+class ItemsList;
+class OutlineBlockView;
+
+class SandboxInterfaceRouter final : public IGameLoop {
+public:
+    // All borrowed for the scene's life; the outline, the drop button and the event system may be missing.
+    SandboxInterfaceRouter(OutlineBlockView* outlineBlockView, GameObject* dropButton, const ItemsList& itemsList,
+                           const IInventory& inventory, BlockRotation* blockRotation, const EventSystem* events);
+
+    void Update(float deltaTime) override;
+
+private:
+    Ref<OutlineBlockView> _outlineBlockView;
+    Ref<GameObject> _dropButton;
+    const ItemsList& _itemsList;
+    const IInventory& _inventory;
+    Ref<BlockRotation> _blockRotation;
+    const EventSystem* _events;
+};
+
+}  // namespace vg
