@@ -14,6 +14,7 @@
 #include "app/RenderBench.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
@@ -21,6 +22,7 @@
 #include "engine/services/AnalyticsStandIns.h"
 #include "engine/services/Assets.h"
 #include "engine/services/Localization.h"
+#include "game/content/GameRenderContent.h"
 #include "game/frame/audio/EnableAudio.h"
 #include "game/frame/audio/PauseAudio.h"
 #include "game/frame/boot/LevelList.h"
@@ -126,11 +128,14 @@ void RunWindowed(Engine& engine, IWindow& window, const Options& options) {
 int Run(const Options& options) {
     if (options.benchRender > 0)
         return RunRenderBench(options);
+    // Before any window opens: missing game data fails the run at once, naming where it looked.
+    Log::Info("Game data from {0}", AssetsDir());
     EngineOptions engineOptions;
     engineOptions.seed = options.seed;
     engineOptions.headless = options.headless;
     engineOptions.touchControls = options.controls == "touch";
     Engine engine(engineOptions);
+    GameRenderContent::Register(engine.Content());
     UseSurfaceSize(engine, options.windowWidth, options.windowHeight);
     // Read before anything starts, so that a bad script fails the run at once.
     std::unique_ptr<InputScript> inputScript;
@@ -188,6 +193,14 @@ int Run(const Options& options) {
             result = 1;
     } else {
         RunWindowed(engine, window, options);
+    }
+    // A script cut short by --frames or --seconds says so: a demo that misses its end is no proof.
+    if (inputScript) {
+        if (inputScript->Finished())
+            Log::Info("Input script {0}: every event played", options.inputScript);
+        else
+            Log::Info("Input script {0}: the run ended before its last event (at {1} s)", options.inputScript,
+                      inputScript->Duration());
     }
     if (!options.screenshot.empty() && !backends.WriteScreenshot(options.screenshot))
         result = 1;

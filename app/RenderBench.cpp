@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "game/blocks/GridView.h"
+#include "game/content/GameRenderContent.h"
 #include "scenes/RenderBenchScene.h"
 #include "scenes/SceneBlockWorld.h"
 
@@ -43,6 +44,7 @@ int RunRenderBench(const Options& options) {
     engineOptions.seed = options.seed;
     engineOptions.headless = false;
     Engine engine(engineOptions);
+    GameRenderContent::Register(engine.Content());
     WindowSdl window(WindowFor(options, false));
     window.SetStatsVisible(options.stats);
     // The window's input is played, so its queue is emptied every frame.

@@ -7,6 +7,7 @@ Engine::Engine(EngineOptions options) : _options(options), _random(options.seed)
     _context.random = &_random;
     _context.screen = &_screen;
     _context.renderRegistry = &_renderRegistry;
+    _context.renderContent = &_renderContent;
     _context.headless = options.headless;
     _context.touchControls = options.touchControls;
     _scene = std::make_unique<Scene>(&_context);

@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderContent.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/EngineContext.h"
@@ -43,6 +44,7 @@ public:
     Random& GetRandom() { return _random; }
     Screen& GetScreen() { return _screen; }
     RenderRegistry& Renderables() { return _renderRegistry; }
+    RenderContent& Content() { return _renderContent; }
     FrameLoop& Loop() { return *_loop; }
     TweenRunner& Tweens() { return *_tweens; }
     MainThreadQueue& MainThread() { return *_mainThread; }
@@ -66,6 +68,7 @@ private:
     // Declared before the scene: its components unregister from these as it is torn down.
     Screen _screen;
     RenderRegistry _renderRegistry;
+    RenderContent _renderContent;
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<SceneManager> _sceneManager;
     std::unique_ptr<FrameLoop> _loop;

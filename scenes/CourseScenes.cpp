@@ -63,9 +63,6 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
     modeRoot->Setup(CourseRoot::Controls{movementRoot, touch.canvas, touch.joystick, touch.lookArea,
                                          touch.sprint, touch.jump});
-    // Roots wait disabled until the composition order has composed them.
-    modeRoot->SetEnabled(false);
-    movementRoot->SetEnabled(false);
     // The mode root hands the movement root its factory, so it comes first.
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(

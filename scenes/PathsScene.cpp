@@ -2,7 +2,6 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/BoxCharacter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/paths/PathRequester.h"
@@ -12,6 +11,7 @@
 #include "game/bots/CollisionsDetector.h"
 #include "game/bots/PathMovement.h"
 #include "game/bots/PredefinedPathObject.h"
+#include "game/content/BoxCharacter.h"
 #include "game/courses/CourseLayout.h"
 #include "game/frame/composition/GameLayers.h"
 #include "scenes/BotBodyExecution.h"

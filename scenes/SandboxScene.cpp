@@ -9,11 +9,11 @@
 #include "engine/core/Quaternion.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/BoxCharacter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/blocks/dynamite/DynamiteActivateViewTarget.h"
 #include "game/blocks/dynamite/DynamiteContainer.h"
+#include "game/content/BoxCharacter.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/frame/composition/GameLayers.h"
@@ -183,10 +183,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     parts.drop = touch.drop;
     parts.startItems = StartItems();
     sandboxRoot->Setup(std::move(parts));
-    // Roots wait disabled until the composition order has composed them; the mode root first.
-    for (CompositeRoot* root :
-         std::initializer_list<CompositeRoot*>{sandboxRoot, movementRoot, inventoryRoot})
-        root->SetEnabled(false);
+    // The mode root first: it hands the others what they build on.
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{Ref<CompositeRoot>(sandboxRoot),
                                                                          Ref<CompositeRoot>(movementRoot),

@@ -49,7 +49,8 @@ struct ChunkMeshesGl::Chunk {
     float distance = 0;
 };
 
-ChunkMeshesGl::ChunkMeshesGl() : _program(std::make_unique<Program>()) {
+ChunkMeshesGl::ChunkMeshesGl(const BlockTextureGenerator& textures)
+    : _textures(textures), _program(std::make_unique<Program>()) {
     GLint maxLayers = 0;
     glGetIntegerv(GL_MAX_ARRAY_TEXTURE_LAYERS, &maxLayers);
     _layerCapacity = std::min(maxLayers, MaxLayers);
@@ -81,7 +82,7 @@ const ChunkMeshesGl::MaterialSlot& ChunkMeshesGl::SlotFor(const std::string& mat
         return it->second;
     BlockTexture t;
     if (BlockTextureGenerator::IsBlockMaterial(material)) {
-        t = BlockTextureGenerator::Generate(material);
+        t = _textures.Generate(material);
     } else {
         // Anything else is plain white, as on scene meshes.
         t.variants = 1;

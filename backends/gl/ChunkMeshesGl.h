@@ -11,6 +11,7 @@
 
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Vector.h"
+#include "engine/render/BlockTextures.h"
 #include "engine/render/IRenderer.h"
 
 namespace vg {
@@ -25,8 +26,9 @@ public:
         float fogStart = 0, fogEnd = 0, farPlane = 500;
     };
 
-    // The GL context must be current. Throws std::runtime_error if the shaders fail.
-    ChunkMeshesGl();
+    // The GL context must be current. Throws std::runtime_error if the shaders fail. Block textures
+    // are generated from `textures` when a material is first drawn; it must outlive this object.
+    explicit ChunkMeshesGl(const BlockTextureGenerator& textures);
     ~ChunkMeshesGl();
     ChunkMeshesGl(const ChunkMeshesGl&) = delete;
     ChunkMeshesGl& operator=(const ChunkMeshesGl&) = delete;
@@ -60,6 +62,8 @@ private:
     };
 
     const MaterialSlot& SlotFor(const std::string& material);
+
+    const BlockTextureGenerator& _textures;
     void EnsureIndices(size_t quads);
     void Begin(const FrameView& view, float alphaCut);
     void DrawRange(const Chunk& chunk, size_t firstQuad, size_t quads);

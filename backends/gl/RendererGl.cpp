@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderContent.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -42,7 +43,7 @@ Color Mix(Color a, Color b, float t) {
 RendererGl::RendererGl(WindowSdl& window, Scene& scene) : _window(window), _scene(scene) {
     Log::Info("OpenGL {0} on {1}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    _chunkMeshes = std::make_unique<ChunkMeshesGl>();
+    _chunkMeshes = std::make_unique<ChunkMeshesGl>(_scene.Context().renderContent->textures);
     _meshProgram = std::make_unique<GlProgram>(glsl::MeshVertex, glsl::MeshFragment);
     _meshInstancedProgram =
         std::make_unique<GlProgram>(glsl::MeshVertex, glsl::MeshFragment, "#define INSTANCED\n");
@@ -130,7 +131,7 @@ RendererGl::Material& RendererGl::MaterialFor(const std::string& name) {
     glGenTextures(1, &m.texture);
     glBindTexture(GL_TEXTURE_2D_ARRAY, m.texture);
     if (block) {
-        BlockTexture t = BlockTextureGenerator::Generate(name);
+        BlockTexture t = _scene.Context().renderContent->textures.Generate(name);
         glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, BlockTexture::Size, BlockTexture::Size, t.LayerCount(),
                      0, GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
         glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
@@ -152,9 +153,9 @@ RendererGl::Mesh& RendererGl::MeshFor(const std::string& name) {
     auto it = _meshes.find(name);
     if (it != _meshes.end())
         return it->second;
-    MeshData data;
-    if (!MeshLibrary::Build(name, data))
-        MeshLibrary::Build("cube", data);
+    const MeshLibrary& library = _scene.Context().renderContent->meshes;
+    const MeshData* found = library.Find(name);
+    const MeshData& data = found ? *found : *library.Find("cube");
     Mesh m;
     m.indexCount = static_cast<int>(data.indices.size());
     m.doubleSided = data.doubleSided;

@@ -60,7 +60,7 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
         return Identity();
     Vector3 r = Vector3::Cross(up, f);
     if (r.SqrMagnitude() < 1e-10f) {
-        // Looking straight along up: any right axis will do, pick one that is stable.
+        // Looking straight along up: any right axis will do, choose one that is stable.
         r = Vector3::Cross(std::fabs(f.y) < 0.99f ? Vector3::Up() : Vector3::Forward(), f);
         if (r.SqrMagnitude() < 1e-10f)
             r = Vector3::Right();

@@ -120,7 +120,7 @@ private:
     void Unindex(Record& r, uint32_t slot);
     bool Accepts(const Collider& c, LayerMask mask, QueryTriggers triggers) const;
     // Calls fn(slot) once per stamp for each collider whose cells meet the range, large ones included.
-    // Colliders on bodies are visited in cells holding at most bodiesPerCell of them; 0 leaves them out.
+    // Colliders on bodies are visited in cells holding at most bodiesPerCell of them; 0 skips them.
     template <typename Fn>
     void Visit(const CellRange& range, uint32_t stamp, Fn&& fn,
                uint32_t bodiesPerCell = SpatialHash::NoLimit);

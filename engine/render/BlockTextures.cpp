@@ -1,5 +1,6 @@
 #include "engine/render/BlockTextures.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -24,7 +25,7 @@ public:
     }
     float Value() { return static_cast<float>(Next() >> 40) / static_cast<float>(1ull << 24); }
     float Range(float a, float b) { return a + (b - a) * Value(); }
-    int Int(int n) { return static_cast<int>(Next() % static_cast<uint64_t>(n)); }
+    int Int(int n) { return n <= 0 ? 0 : static_cast<int>(Next() % static_cast<uint64_t>(n)); }
     bool Chance(float p) { return Value() < p; }
 
 private:
@@ -44,20 +45,21 @@ Color Shade(Color c, float f) {
 Color& At(Tile& t, int x, int y) {
     return t[static_cast<size_t>(y * N + x)];
 }
+bool Edge(int x, int y) {
+    return x == 0 || y == 0 || x == N - 1 || y == N - 1;
+}
 
-// Base colour with per-pixel brightness jitter, the grain of every natural material.
-void Noise(Tile& t, Rng& rng, Color base, float jitter) {
+void Grain(Tile& t, Rng& rng, Color base, float jitter) {
     for (auto& p : t)
         p = Shade(base, 1.0f + rng.Range(-jitter, jitter));
 }
 
-void Specks(Tile& t, Rng& rng, Color c, float chance, float jitter = 0.06f) {
+void Specks(Tile& t, Rng& rng, Color c, float chance, float jitter) {
     for (auto& p : t)
         if (rng.Chance(chance))
             p = Shade(c, 1.0f + rng.Range(-jitter, jitter));
 }
 
-// Short random walks of a colour: cracks in stone, dents in end stone.
 void Walks(Tile& t, Rng& rng, Color c, int walks, int length) {
     for (int w = 0; w < walks; ++w) {
         int x = rng.Int(N), y = rng.Int(N);
@@ -81,52 +83,7 @@ void Border(Tile& t, float factor) {
     }
 }
 
-const Color GrassGreen = Color::FromRgb(90, 150, 50);
-const Color DirtBrown = Color::FromRgb(134, 96, 66);
-const Color StoneGrey = Color::FromRgb(128, 128, 128);
-const Color PlankTan = Color::FromRgb(168, 130, 80);
-const Color SandPale = Color::FromRgb(219, 207, 152);
-
-void DirtTile(Tile& t, Rng& rng) {
-    Noise(t, rng, DirtBrown, 0.10f);
-    Specks(t, rng, Color::FromRgb(100, 70, 46), 0.12f);
-    Specks(t, rng, Color::FromRgb(160, 122, 88), 0.05f);
-}
-
-void GrassTop(Tile& t, Rng& rng) {
-    Noise(t, rng, GrassGreen, 0.12f);
-    Specks(t, rng, Color::FromRgb(122, 186, 70), 0.10f);
-    Specks(t, rng, Color::FromRgb(72, 128, 40), 0.08f);
-}
-
-void GrassSide(Tile& t, Rng& rng) {
-    DirtTile(t, rng);
-    for (int x = 0; x < N; ++x) {
-        int depth = 3 + rng.Int(3);
-        for (int y = 0; y < depth; ++y)
-            At(t, x, y) = Shade(GrassGreen, 1.0f + rng.Range(-0.12f, 0.12f));
-    }
-}
-
-void StoneTile(Tile& t, Rng& rng) {
-    Noise(t, rng, StoneGrey, 0.06f);
-    Walks(t, rng, Color::FromRgb(104, 104, 104), 4, 6);
-    Specks(t, rng, Color::FromRgb(150, 150, 150), 0.05f);
-}
-
-void CobbleTile(Tile& t, Rng& rng) {
-    Noise(t, rng, Color::FromRgb(122, 122, 122), 0.10f);
-    // Mortar lines between irregular stones.
-    for (int y = 0; y < N; ++y)
-        for (int x = 0; x < N; ++x) {
-            int row = y / 4;
-            int offset = (row % 2) * 3 + rng.Int(2);
-            if (y % 4 == 3 || (x + offset) % 6 == 0)
-                At(t, x, y) = Shade(Color::FromRgb(80, 80, 80), rng.Range(0.9f, 1.1f));
-        }
-}
-
-void PlanksTile(Tile& t, Rng& rng, Color base) {
+void Boards(Tile& t, Rng& rng, Color base) {
     for (int board = 0; board < 4; ++board) {
         float tone = rng.Range(0.92f, 1.06f);
         int seam = rng.Int(N);
@@ -147,35 +104,42 @@ void PlanksTile(Tile& t, Rng& rng, Color base) {
     }
 }
 
-void LogSide(Tile& t, Rng& rng) {
-    const Color bark = Color::FromRgb(104, 80, 50);
-    for (int x = 0; x < N; ++x) {
-        float stripe = (x % 3 == 0) ? 0.78f : 1.0f;
-        for (int y = 0; y < N; ++y)
-            At(t, x, y) = Shade(bark, stripe + rng.Range(-0.08f, 0.08f));
-    }
+void Mortar(Tile& t, Rng& rng, Color c) {
+    for (int y = 0; y < N; ++y)
+        for (int x = 0; x < N; ++x) {
+            int row = y / 4;
+            int offset = (row % 2) * 3 + rng.Int(2);
+            if (y % 4 == 3 || (x + offset) % 6 == 0)
+                At(t, x, y) = Shade(c, rng.Range(0.9f, 1.1f));
+        }
 }
 
-void LogTop(Tile& t, Rng& rng) {
-    const Color wood = Color::FromRgb(176, 140, 86);
+void Columns(Tile& t, int every, int offset, float factor) {
+    if (every <= 0)
+        return;
+    for (int x = 0; x < N; ++x)
+        if (x % every == offset)
+            for (int y = 0; y < N; ++y)
+                At(t, x, y) = Shade(At(t, x, y), factor);
+}
+
+void Rings(Tile& t, Rng& rng, Color wood, Color edge) {
     for (int y = 0; y < N; ++y)
         for (int x = 0; x < N; ++x) {
             float dx = static_cast<float>(x) - 7.5f, dy = static_cast<float>(y) - 7.5f;
             float r = std::sqrt(dx * dx + dy * dy);
-            bool edge = x == 0 || y == 0 || x == N - 1 || y == N - 1;
             float ring = (static_cast<int>(r) % 3 == 0) ? 0.82f : 1.0f;
-            At(t, x, y) = edge ? Shade(Color::FromRgb(104, 80, 50), 1.0f + rng.Range(-0.08f, 0.08f))
-                               : Shade(wood, ring + rng.Range(-0.04f, 0.04f));
+            At(t, x, y) = Edge(x, y) ? Shade(edge, 1.0f + rng.Range(-0.08f, 0.08f))
+                                     : Shade(wood, ring + rng.Range(-0.04f, 0.04f));
         }
 }
 
-void GlassTile(Tile& t, Rng& rng, Color tint) {
+void Pane(Tile& t, Rng& rng, Color tint) {
     for (int y = 0; y < N; ++y)
         for (int x = 0; x < N; ++x) {
-            bool edge = x == 0 || y == 0 || x == N - 1 || y == N - 1;
             Color c = Color::Lerp(Color::FromRgb(214, 234, 244), tint, 0.5f);
-            c.a = edge ? 0.85f : 0.22f;
-            if (edge)
+            c.a = Edge(x, y) ? 0.85f : 0.22f;
+            if (Edge(x, y))
                 c = Shade(c, 0.92f);
             At(t, x, y) = c;
         }
@@ -190,35 +154,16 @@ void GlassTile(Tile& t, Rng& rng, Color tint) {
     }
 }
 
-void SandTile(Tile& t, Rng& rng) {
-    Noise(t, rng, SandPale, 0.05f);
-    Specks(t, rng, Color::FromRgb(196, 182, 128), 0.10f);
-    Specks(t, rng, Color::FromRgb(236, 226, 180), 0.06f);
-}
-
-void ObsidianTile(Tile& t, Rng& rng) {
-    Noise(t, rng, Color::FromRgb(22, 16, 34), 0.15f);
-    Walks(t, rng, Color::FromRgb(62, 38, 92), 3, 5);
-    Specks(t, rng, Color::FromRgb(90, 60, 130), 0.02f);
-}
-
-void EndStoneTile(Tile& t, Rng& rng) {
-    Noise(t, rng, Color::FromRgb(221, 223, 165), 0.05f);
-    Walks(t, rng, Color::FromRgb(190, 190, 128), 6, 3);
-    Specks(t, rng, Color::FromRgb(238, 240, 190), 0.05f);
-}
-
-void WoolTile(Tile& t, Rng& rng, Color c) {
+void Weave(Tile& t, Rng& rng, Color c) {
     for (int y = 0; y < N; ++y)
         for (int x = 0; x < N; ++x) {
             float weave = ((x + y) % 4 < 2) ? 1.04f : 0.95f;
             At(t, x, y) = Shade(c, weave + rng.Range(-0.05f, 0.05f));
         }
-    Specks(t, rng, Shade(c, 0.85f), 0.06f, 0.03f);
 }
 
-void MetalTile(Tile& t, Rng& rng, Color c) {
-    Noise(t, rng, c, 0.03f);
+void Bevel(Tile& t, Rng& rng, Color c) {
+    Grain(t, rng, c, 0.03f);
     for (int i = 1; i < N - 1; ++i) {
         At(t, i, 1) = Shade(c, 1.18f);
         At(t, 1, i) = Shade(c, 1.12f);
@@ -228,54 +173,66 @@ void MetalTile(Tile& t, Rng& rng, Color c) {
     Border(t, 0.65f);
 }
 
-void BedTop(Tile& t, Rng& rng) {
-    const Color red = Color::FromRgb(178, 34, 34);
-    for (int y = 0; y < N; ++y)
-        for (int x = 0; x < N; ++x)
-            At(t, x, y) = y < 5 ? Shade(Color::FromRgb(236, 236, 236), 1.0f + rng.Range(-0.03f, 0.03f))
-                                : Shade(red, ((x + y) % 4 < 2 ? 1.03f : 0.95f) + rng.Range(-0.04f, 0.04f));
+void Rect(Tile& t, Rng& rng, const TextureLayer& l) {
+    for (int y = std::max(l.y0, 0); y < std::min(l.y1, N); ++y)
+        for (int x = std::max(l.x0, 0); x < std::min(l.x1, N); ++x)
+            At(t, x, y) = l.amount > 0 ? Shade(l.color, 1.0f + rng.Range(-l.amount, l.amount)) : l.color;
 }
 
-void BedSide(Tile& t, Rng& rng) {
-    PlanksTile(t, rng, PlankTan);
-    for (int y = 0; y < 7; ++y)
-        for (int x = 0; x < N; ++x)
-            At(t, x, y) = Shade(Color::FromRgb(178, 34, 34), 1.0f + rng.Range(-0.05f, 0.05f));
-}
-
-void DynamiteSide(Tile& t, Rng& rng) {
-    const Color red = Color::FromRgb(204, 44, 32);
-    const Color band = Color::FromRgb(232, 226, 208);
-    for (int y = 0; y < N; ++y)
-        for (int x = 0; x < N; ++x) {
-            float stick = (x % 4 == 3) ? 0.72f : 1.0f;
-            At(t, x, y) = Shade(red, stick + rng.Range(-0.05f, 0.05f));
-        }
-    for (int y = 6; y < 10; ++y)
-        for (int x = 0; x < N; ++x)
-            At(t, x, y) = Shade(band, 1.0f + rng.Range(-0.03f, 0.03f));
-    // Dark marks on the band, like printed letters.
-    for (int x = 2; x < N - 2; x += 3) {
-        At(t, x, 7) = Color::FromRgb(40, 36, 34);
-        At(t, x, 8) = Color::FromRgb(40, 36, 34);
-        At(t, x + 1, 8) = Color::FromRgb(40, 36, 34);
+void Fringe(Tile& t, Rng& rng, Color c, int minDepth, int extra) {
+    for (int x = 0; x < N; ++x) {
+        int depth = minDepth + rng.Int(extra);
+        for (int y = 0; y < std::min(depth, N); ++y)
+            At(t, x, y) = Shade(c, 1.0f + rng.Range(-0.12f, 0.12f));
     }
 }
 
-void DynamiteTop(Tile& t, Rng& rng) {
-    Noise(t, rng, Color::FromRgb(204, 44, 32), 0.06f);
-    for (int y = 2; y < N - 2; ++y)
-        for (int x = 2; x < N - 2; ++x)
-            At(t, x, y) = Shade(Color::FromRgb(214, 200, 170), 1.0f + rng.Range(-0.04f, 0.04f));
-    for (int y = 6; y < 10; ++y)
-        for (int x = 6; x < 10; ++x)
-            At(t, x, y) = Color::FromRgb(50, 42, 36);
-}
-
-void PlainTile(Tile& t, Rng& rng, Color c) {
-    Noise(t, rng, c, 0.07f);
-    Specks(t, rng, Shade(c, 0.82f), 0.07f, 0.03f);
-    Border(t, 0.88f);
+void Paint(Tile& t, Rng& rng, const std::vector<TextureLayer>& layers) {
+    using K = TextureLayer::Kind;
+    t.fill(Color::White());
+    for (const TextureLayer& l : layers) {
+        switch (l.kind) {
+            case K::Grain:
+                Grain(t, rng, l.color, l.amount);
+                break;
+            case K::Specks:
+                Specks(t, rng, l.color, l.amount, l.jitter);
+                break;
+            case K::Walks:
+                Walks(t, rng, l.color, l.count, l.length);
+                break;
+            case K::Boards:
+                Boards(t, rng, l.color);
+                break;
+            case K::Mortar:
+                Mortar(t, rng, l.color);
+                break;
+            case K::Columns:
+                Columns(t, l.count, l.offset, l.amount);
+                break;
+            case K::Rings:
+                Rings(t, rng, l.color, l.second);
+                break;
+            case K::Pane:
+                Pane(t, rng, l.color);
+                break;
+            case K::Weave:
+                Weave(t, rng, l.color);
+                break;
+            case K::Bevel:
+                Bevel(t, rng, l.color);
+                break;
+            case K::Border:
+                Border(t, l.amount);
+                break;
+            case K::Rect:
+                Rect(t, rng, l);
+                break;
+            case K::Fringe:
+                Fringe(t, rng, l.color, l.length, l.count);
+                break;
+        }
+    }
 }
 
 Color FromHsv(float h, float s, float v) {
@@ -296,150 +253,90 @@ Color FromHsv(float h, float s, float v) {
     return {r + m, g + m, b + m, 1};
 }
 
-struct NamedColor {
-    const char* word;
-    Color color;
-};
-
-// Longer names first so "light_blue" wins over "blue".
-const NamedColor ColorWords[] = {
-    {"light_blue", Color::FromRgb(100, 170, 230)}, {"lightblue", Color::FromRgb(100, 170, 230)},
-    {"light_gray", Color::FromRgb(160, 160, 160)}, {"light_grey", Color::FromRgb(160, 160, 160)},
-    {"magenta", Color::FromRgb(196, 70, 190)},     {"purple", Color::FromRgb(128, 54, 178)},
-    {"orange", Color::FromRgb(232, 120, 30)},      {"yellow", Color::FromRgb(240, 200, 40)},
-    {"white", Color::FromRgb(236, 236, 236)},      {"black", Color::FromRgb(30, 30, 34)},
-    {"green", Color::FromRgb(70, 140, 40)},        {"brown", Color::FromRgb(120, 80, 48)},
-    {"lime", Color::FromRgb(120, 200, 40)},        {"cyan", Color::FromRgb(30, 150, 160)},
-    {"pink", Color::FromRgb(236, 140, 170)},       {"blue", Color::FromRgb(50, 70, 180)},
-    {"gray", Color::FromRgb(80, 80, 84)},          {"grey", Color::FromRgb(80, 80, 84)},
-    {"red", Color::FromRgb(180, 40, 36)},
-};
-
-bool Has(std::string_view s, std::string_view word) {
-    return s.find(word) != std::string_view::npos;
-}
-
-bool ColorIn(std::string_view id, Color& out) {
-    for (const auto& w : ColorWords)
-        if (Has(id, w.word)) {
-            out = w.color;
-            return true;
-        }
-    return false;
-}
-
-struct MetalWord {
-    const char* word;
-    Color color;
-};
-const MetalWord Metals[] = {{"iron", Color::FromRgb(216, 216, 216)},
-                            {"gold", Color::FromRgb(246, 208, 60)},
-                            {"diamond", Color::FromRgb(100, 220, 214)},
-                            {"emerald", Color::FromRgb(60, 200, 100)}};
-
-using Faces = std::array<Tile, 3>;
-
-// Picks the look from words in the id; the order settles names that hold two words.
-Faces Paint(std::string_view id, Rng& rng, bool& translucent, bool& rotateTop) {
-    Faces f;
-    auto all = [&](auto&& paint) {
-        for (auto& t : f)
-            paint(t);
-    };
-    Color c;
-    rotateTop = false;
-    translucent = false;
-    if (Has(id, "glass")) {
-        Color tint = Color::FromRgb(214, 234, 244);
-        ColorIn(id, tint);
-        all([&](Tile& t) { GlassTile(t, rng, tint); });
-        translucent = true;
-    } else if (Has(id, "grass")) {
-        GrassTop(f[0], rng);
-        GrassSide(f[1], rng);
-        DirtTile(f[2], rng);
-        rotateTop = true;
-    } else if (Has(id, "dirt")) {
-        all([&](Tile& t) { DirtTile(t, rng); });
-        rotateTop = true;
-    } else if (Has(id, "end_stone") || Has(id, "endstone") || Has(id, "end stone")) {
-        all([&](Tile& t) { EndStoneTile(t, rng); });
-        rotateTop = true;
-    } else if (Has(id, "bedrock")) {
-        all([&](Tile& t) {
-            Noise(t, rng, Color::FromRgb(70, 70, 70), 0.3f);
-            Specks(t, rng, Color::FromRgb(30, 30, 30), 0.2f);
-        });
-        rotateTop = true;
-    } else if (Has(id, "bed")) {
-        BedTop(f[0], rng);
-        BedSide(f[1], rng);
-        PlanksTile(f[2], rng, PlankTan);
-    } else if (Has(id, "dynamite") || Has(id, "tnt")) {
-        DynamiteTop(f[0], rng);
-        DynamiteSide(f[1], rng);
-        DynamiteTop(f[2], rng);
-    } else if (Has(id, "obsidian")) {
-        all([&](Tile& t) { ObsidianTile(t, rng); });
-        rotateTop = true;
-    } else if (Has(id, "cobble")) {
-        all([&](Tile& t) { CobbleTile(t, rng); });
-    } else if (Has(id, "sandstone")) {
-        all([&](Tile& t) {
-            SandTile(t, rng);
-            for (int x = 0; x < N; ++x)
-                At(t, x, 4) = At(t, x, 11) = Shade(SandPale, 0.86f);
-        });
-    } else if (Has(id, "sand")) {
-        all([&](Tile& t) { SandTile(t, rng); });
-        rotateTop = true;
-    } else if (Has(id, "stone")) {
-        all([&](Tile& t) { StoneTile(t, rng); });
-        rotateTop = true;
-    } else if (Has(id, "plank")) {
-        Color wood = PlankTan;
-        if (Has(id, "dark"))
-            wood = Color::FromRgb(92, 64, 40);
-        all([&](Tile& t) { PlanksTile(t, rng, wood); });
-    } else if (Has(id, "log")) {
-        LogTop(f[0], rng);
-        LogSide(f[1], rng);
-        LogTop(f[2], rng);
-    } else if (Has(id, "wood")) {
-        all([&](Tile& t) { PlanksTile(t, rng, PlankTan); });
-    } else if (Has(id, "leaves") || Has(id, "leaf")) {
-        all([&](Tile& t) {
-            Noise(t, rng, Color::FromRgb(58, 120, 36), 0.18f);
-            Specks(t, rng, Color::FromRgb(30, 70, 20), 0.15f);
-        });
-        rotateTop = true;
-    } else if ([&] {
-                   for (const auto& m : Metals)
-                       if (Has(id, m.word)) {
-                           c = m.color;
-                           return true;
-                       }
-                   return false;
-               }()) {
-        all([&](Tile& t) { MetalTile(t, rng, c); });
-    } else if (ColorIn(id, c)) {
-        // Wool, or any other block named only by its colour (team blocks).
-        all([&](Tile& t) { WoolTile(t, rng, c); });
-    } else {
-        uint64_t h = HashName(id);
-        Color hashed =
-            FromHsv(static_cast<float>(h % 360), 0.35f + static_cast<float>((h >> 12) % 30) / 100.0f,
-                    0.62f + static_cast<float>((h >> 20) % 25) / 100.0f);
-        all([&](Tile& t) { PlainTile(t, rng, hashed); });
-    }
-    return f;
-}
-
 uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f));
 }
 
+TextureLayer Make(TextureLayer::Kind kind, Color c, float amount) {
+    TextureLayer l;
+    l.kind = kind;
+    l.color = c;
+    l.amount = amount;
+    return l;
+}
+
 }  // namespace
+
+TextureLayer TextureLayer::Grain(Color c, float jitter) {
+    return Make(Kind::Grain, c, jitter);
+}
+TextureLayer TextureLayer::Specks(Color c, float chance, float jitter) {
+    TextureLayer l = Make(Kind::Specks, c, chance);
+    l.jitter = jitter;
+    return l;
+}
+TextureLayer TextureLayer::Walks(Color c, int walks, int steps) {
+    TextureLayer l = Make(Kind::Walks, c, 0);
+    l.count = walks;
+    l.length = steps;
+    return l;
+}
+TextureLayer TextureLayer::Boards(Color c) {
+    return Make(Kind::Boards, c, 0);
+}
+TextureLayer TextureLayer::Mortar(Color c) {
+    return Make(Kind::Mortar, c, 0);
+}
+TextureLayer TextureLayer::Columns(int every, int offset, float factor) {
+    TextureLayer l = Make(Kind::Columns, Color::White(), factor);
+    l.count = every;
+    l.offset = offset;
+    return l;
+}
+TextureLayer TextureLayer::Rings(Color wood, Color edge) {
+    TextureLayer l = Make(Kind::Rings, wood, 0);
+    l.second = edge;
+    return l;
+}
+TextureLayer TextureLayer::Pane(Color tint) {
+    return Make(Kind::Pane, tint, 0);
+}
+TextureLayer TextureLayer::Weave(Color c) {
+    return Make(Kind::Weave, c, 0);
+}
+TextureLayer TextureLayer::Bevel(Color c) {
+    return Make(Kind::Bevel, c, 0);
+}
+TextureLayer TextureLayer::Border(float factor) {
+    return Make(Kind::Border, Color::White(), factor);
+}
+TextureLayer TextureLayer::Rect(Color c, int x0, int y0, int x1, int y1, float jitter) {
+    TextureLayer l = Make(Kind::Rect, c, jitter);
+    l.x0 = x0;
+    l.y0 = y0;
+    l.x1 = x1;
+    l.y1 = y1;
+    return l;
+}
+TextureLayer TextureLayer::Fringe(Color c, int minDepth, int extraDepths) {
+    TextureLayer l = Make(Kind::Fringe, c, 0);
+    l.length = minDepth;
+    l.count = extraDepths;
+    return l;
+}
+
+BlockTextureRecipe BlockTextureRecipe::AllFaces(std::vector<TextureLayer> layers) {
+    BlockTextureRecipe r;
+    r.top = layers;
+    r.side = layers;
+    r.bottom = std::move(layers);
+    return r;
+}
+
+BlockTextureRecipe BlockTextureRecipe::Plain(Color c) {
+    return AllFaces({TextureLayer::Grain(c, 0.07f), TextureLayer::Specks(Shade(c, 0.82f), 0.07f, 0.03f),
+                     TextureLayer::Border(0.88f)});
+}
 
 Color BlockTexture::Pixel(int variant, BlockFace face, int x, int y) const {
     const uint8_t* p = Layer(variant, face) + static_cast<size_t>(y * Size + x) * 4;
@@ -450,35 +347,51 @@ bool BlockTextureGenerator::IsBlockMaterial(const std::string& materialName) {
     return materialName.rfind(Prefix, 0) == 0;
 }
 
-BlockTexture BlockTextureGenerator::Generate(const std::string& materialName) {
-    std::string id =
-        IsBlockMaterial(materialName) ? materialName.substr(std::string_view(Prefix).size()) : materialName;
-    for (char& ch : id)
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+void BlockTextureGenerator::Add(const std::string& materialName, BlockTextureRecipe recipe) {
+    _recipes[materialName] = std::move(recipe);
+}
+
+const BlockTextureRecipe* BlockTextureGenerator::Find(const std::string& materialName) const {
+    auto it = _recipes.find(materialName);
+    return it == _recipes.end() ? nullptr : &it->second;
+}
+
+BlockTexture BlockTextureGenerator::Generate(const std::string& materialName) const {
+    if (const BlockTextureRecipe* recipe = Find(materialName))
+        return Generate(materialName, *recipe);
+    uint64_t h = HashName(materialName);
+    Color hashed = FromHsv(static_cast<float>(h % 360), 0.35f + static_cast<float>((h >> 12) % 30) / 100.0f,
+                           0.62f + static_cast<float>((h >> 20) % 25) / 100.0f);
+    return Generate(materialName, BlockTextureRecipe::Plain(hashed));
+}
+
+BlockTexture BlockTextureGenerator::Generate(const std::string& materialName,
+                                             const BlockTextureRecipe& recipe) {
     BlockTexture out;
     out.variants = Variants;
+    out.translucent = recipe.translucent;
+    out.rotateTop = recipe.rotateTop;
     out.rgba.resize(static_cast<size_t>(Variants * BlockTexture::FaceCount * N * N * 4));
+    const std::vector<TextureLayer>* faces[BlockTexture::FaceCount] = {&recipe.top, &recipe.side,
+                                                                       &recipe.bottom};
     float sum[3] = {0, 0, 0};
     uint64_t seed = HashName(materialName);
     for (int v = 0; v < Variants; ++v) {
         Rng rng(seed + static_cast<uint64_t>(v) * 0xD1B54A32D192ED03ull);
-        bool translucent = false, rotateTop = false;
-        Faces faces = Paint(id, rng, translucent, rotateTop);
-        out.translucent = translucent;
-        out.rotateTop = rotateTop;
         for (int face = 0; face < BlockTexture::FaceCount; ++face) {
+            Tile tile;
+            Paint(tile, rng, *faces[face]);
             uint8_t* dst =
                 out.rgba.data() + static_cast<size_t>(v * BlockTexture::FaceCount + face) * N * N * 4;
             for (int y = 0; y < N; ++y)
                 for (int x = 0; x < N; ++x) {
                     // Stored bottom row first, as texture coordinates run upwards.
-                    const Color& c =
-                        faces[static_cast<size_t>(face)][static_cast<size_t>((N - 1 - y) * N + x)];
+                    const Color& c = tile[static_cast<size_t>((N - 1 - y) * N + x)];
                     uint8_t* p = dst + static_cast<size_t>(y * N + x) * 4;
                     p[0] = Byte(c.r);
                     p[1] = Byte(c.g);
                     p[2] = Byte(c.b);
-                    p[3] = Byte(c.a);
+                    p[3] = Byte(recipe.translucent ? c.a : 1.0f);
                     if (v == 0 && face == static_cast<int>(BlockFace::Side)) {
                         sum[0] += c.r;
                         sum[1] += c.g;

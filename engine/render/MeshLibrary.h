@@ -1,8 +1,9 @@
-// The built-in meshes, made in code from boxes: the unit cube, a quad, the bed and the held or
-// thrown items. CPU data only; a backend uploads it.
+// Meshes by name, as CPU data a backend uploads: the engine's own unit cube and quad, and whatever
+// the game registers (items, characters, block models). Helpers build meshes from boxes.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,22 @@ struct MeshData {
 
 class MeshLibrary {
 public:
-    // Fills out and answers true for a built-in name; false leaves out untouched.
-    static bool Build(const std::string& name, MeshData& out);
-    static const std::vector<std::string>& BuiltInNames();
+    // Holds "cube" (unit, centred) and "quad" (unit, facing -z, double-sided) from the start.
+    MeshLibrary();
+
+    // Registers or replaces a mesh under its name.
+    void Add(const std::string& name, MeshData mesh);
+    // The named mesh, or null for a name nobody registered.
+    const MeshData* Find(const std::string& name) const;
+    std::vector<std::string> Names() const;
+
     // An axis-aligned box; every face gets the whole 0..1 texture square.
     static void AddBox(MeshData& mesh, Vector3 center, Vector3 size, Color color);
+    // One triangle, corners counter-clockwise seen from outside.
+    static void AddTriangle(MeshData& mesh, Vector3 a, Vector3 b, Vector3 c, Color color);
+
+private:
+    std::map<std::string, MeshData, std::less<>> _meshes;
 };
 
 }  // namespace vg

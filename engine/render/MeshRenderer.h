@@ -19,11 +19,11 @@ public:
         : _mesh(std::move(mesh)), _material(std::move(material)), _color(color) {}
     ~MeshRenderer() override;
 
-    // Built-in meshes: "cube" (unit, centred), "quad", "bed", "pick", "sword", "crossbow", "bolt",
-    // "gun", "ingot", "gem". Unknown names draw as a cube.
+    // A mesh of the engine's library: "cube" (unit, centred), "quad", or one the game registered.
+    // Unknown names draw as a cube.
     const std::string& Mesh() const { return _mesh; }
     void SetMesh(std::string name) { _mesh = std::move(name); }
-    // "block/<id>" uses the generated block texture; any other name is plain white.
+    // "block/<id>" uses the block texture made from its registered recipe; any other name is plain white.
     const std::string& Material() const { return _material; }
     void SetMaterial(std::string name) { _material = std::move(name); }
     // Multiplies the material; alpha below 1 draws see-through.

@@ -38,6 +38,7 @@ struct BehaviourPhases {
 
 class Behaviour : public Component {
 public:
+    Behaviour() = default;
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
@@ -67,6 +68,10 @@ public:
     void CancelInvoke();
 
     bool Started() const { return _started; }
+
+protected:
+    // For behaviours that must wait for someone to enable them: no OnEnable until then.
+    explicit Behaviour(bool startsEnabled) : _enabled(startsEnabled) {}
 
 private:
     friend class Scene;

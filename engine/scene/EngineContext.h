@@ -19,6 +19,7 @@ class MainThreadQueue;
 class VoxelPathFinder;
 class Screen;
 class RenderRegistry;
+struct RenderContent;
 
 struct EngineContext {
     Time* time = nullptr;
@@ -40,6 +41,8 @@ struct EngineContext {
     // Size of the drawing surface, and the cameras and mesh renderers enabled in the scene.
     Screen* screen = nullptr;
     RenderRegistry* renderRegistry = nullptr;
+    // Meshes and block textures the game registered for the renderers.
+    RenderContent* renderContent = nullptr;
     bool headless = true;
     bool touchControls = false;
 };

@@ -1,5 +1,5 @@
 // Stand-ins for the two analytics services: they record what each service would receive
-// (in memory and, when given a file, as lines of a local log) instead of sending it anywhere.
+// (in memory and, when given a file, as lines of a local file) instead of sending it anywhere.
 #pragma once
 
 #include <functional>

@@ -33,7 +33,7 @@ float Canvas::ScaleFactor() const {
     Vector2 screen = ScreenSize();
     if (screen.x <= 0 || screen.y <= 0)
         return 1.0f;
-    // Blending in log space keeps a half-way match fair to both axes.
+    // Blending the exponents keeps a half-way match fair to both axes.
     float logW = std::log2(screen.x / _referenceResolution.x);
     float logH = std::log2(screen.y / _referenceResolution.y);
     return std::exp2(logW + (logH - logW) * _match);

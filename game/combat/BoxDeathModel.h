@@ -2,8 +2,8 @@
 // apart a little so the figure falls to pieces where it died.
 #pragma once
 
-#include "engine/render/BoxCharacter.h"
 #include "engine/scene/Template.h"
+#include "game/content/BoxCharacter.h"
 
 namespace vg {
 

@@ -10,6 +10,8 @@
 #include "engine/render/BlockTextures.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/ui/UiSprite.h"
+#include "game/content/BlockTextureRecipes.h"
+#include "game/content/ItemMeshes.h"
 #include "game/items/ItemExtensions.h"
 #include "game/items/ItemsList.h"
 
@@ -68,13 +70,12 @@ UiTexture ItemIcons::Paint(const IItem& item) {
     out.width = out.height = Size;
     out.version = 1;
 
-    MeshData mesh;
     bool block = ItemExtensions::Is<IBlock>(item) && BlockTextureGenerator::IsBlockMaterial(item.Material());
-    if (!MeshLibrary::Build(block ? std::string("cube") : item.Mesh(), mesh))
-        MeshLibrary::Build("cube", mesh);
+    MeshData mesh =
+        !block && ItemMeshes::Has(item.Mesh()) ? ItemMeshes::Build(item.Mesh()) : *MeshLibrary().Find("cube");
     BlockTexture texture;
     if (block)
-        texture = BlockTextureGenerator::Generate(item.Material());
+        texture = BlockTextureRecipes::Generate(item.Material());
 
     std::vector<Vector3> view;
     view.reserve(mesh.vertices.size());

@@ -37,6 +37,17 @@ TEST(AppInputScriptTest, PlaysAScriptHeadlessAndRefusesABadOneNamingTheLine) {
     std::string common = " --headless --frames 90 --data-dir " + dir.string();
     Result ok = RunApp("--input-script " + good.string() + common + " --controls touch");
     EXPECT_EQ(ok.status, 0) << ok.output;
+    EXPECT_NE(ok.output.find("Input script " + good.string() + ": every event played"), std::string::npos)
+        << ok.output;
+    // 90 frames are 1.5 s: a script reaching further is cut short, and the run says so.
+    auto longer = dir / "longer.txt";
+    std::ofstream(longer) << "0.1 key down W\n3 key up W\n";
+    Result cut = RunApp("--input-script " + longer.string() + common);
+    EXPECT_EQ(cut.status, 0) << cut.output;
+    EXPECT_NE(
+        cut.output.find("Input script " + longer.string() + ": the run ended before its last event (at 3 s)"),
+        std::string::npos)
+        << cut.output;
     Result refused = RunApp("--input-script " + bad.string() + common);
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.output.find(bad.string() + ":2: unknown key 'NoSuchKey'"), std::string::npos)

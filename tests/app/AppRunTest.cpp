@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/services/Assets.h"
+
 namespace {
 
 struct RunResult {
@@ -97,7 +99,7 @@ TEST(AppRunTest, ADamagedAssetFailsTheHeadlessRunNamingTheFile) {
     for (const Case& c : cases) {
         fs::path assets = fs::temp_directory_path() / ("vg-assets-" + std::to_string(::getpid()));
         fs::remove_all(assets);
-        fs::copy(VG_ASSETS_DIR, assets, fs::copy_options::recursive);
+        fs::copy(vg::AssetsDir(), assets, fs::copy_options::recursive);
         std::string damaged = c.damage(ReadFile(assets / c.file));
         ASSERT_NE(damaged, "not found") << c.file << " " << c.fault;
         std::ofstream(assets / c.file, std::ios::binary | std::ios::trunc) << damaged;

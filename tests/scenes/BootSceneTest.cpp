@@ -2,14 +2,11 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/AnalyticsStandIns.h"
-#include "engine/services/Assets.h"
-#include "engine/services/Localization.h"
 #include "engine/ui/RectTransform.h"
-#include "game/frame/boot/LevelList.h"
 #include "game/frame/boot/LoadingScreen.h"
 #include "game/frame/components/SlicedFilledImage.h"
 #include "scenes/SceneCatalogue.h"
+#include "tests/support/TestGameServices.h"
 
 namespace vg {
 namespace {
@@ -18,17 +15,11 @@ namespace {
 struct BootRun {
     BootRun() {
         engine.Events().SetScreenSize({1280, 720});
-        services.engine = &engine;
-        services.levelList = &levelList;
-        services.localization = &localization;
-        services.analyticsRecord = &record;
-        services.secondAnalytics = &secondAnalytics;
-        services.mobileAnalytics = &mobileAnalytics;
-        scenes::RegisterAll(services);
+        scenes::RegisterAll(game.services);
         engine.Scenes().LoadScene(scenes::BootScene);
     }
     ~BootRun() {
-        secondAnalytics.Join();
+        game.secondAnalytics.Join();
         engine.GetScene().Clear();
     }
     // Quads covering the whole window, in the loading screen's colours.
@@ -41,12 +32,8 @@ struct BootRun {
     }
 
     Engine engine;
-    LevelList levelList{engine.Scenes()};
-    Localization localization{AssetPath("localization")};
-    AnalyticsRecord record;
-    SecondAnalyticsService secondAnalytics{record, engine.MainThread()};
-    MobileAnalyticsService mobileAnalytics{record};
-    GameServices services;
+    TestGameServices game{engine};
+    LevelList& levelList = game.levelList;
 };
 
 TEST(BootSceneTest, TheLoadingScreenShowsTheHubBackgroundAndAGrowingBarUntilTheHubIsIn) {

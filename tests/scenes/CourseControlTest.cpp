@@ -19,6 +19,7 @@
 #include "scenes/CourseScenes.h"
 #include "scenes/GameServices.h"
 #include "scenes/PlayerTemplate.h"
+#include "tests/support/TestGameServices.h"
 
 namespace vg {
 namespace {
@@ -34,11 +35,8 @@ class CourseControlTest : public ::testing::Test {
 protected:
     void Build(CourseLayout layout) {
         SaveFacade::UseStore(&store);
-        playerTemplate = scenes::MakePlayerTemplate();
-        services.engine = &engine;
-        services.playerTemplate = playerTemplate;
         engine.Scenes().Register("Course", [this, layout](Scene& scene) {
-            scenes::BuildCourseScene(scene, services, layout, false);
+            scenes::BuildCourseScene(scene, game.services, layout, false);
         });
         engine.Scenes().LoadScene("Course");
         engine.RunFrames(2);
@@ -85,8 +83,7 @@ protected:
 
     SettingsStoreMemory store;
     Engine engine;
-    GameServices services;
-    TemplatePtr playerTemplate;
+    TestGameServices game{engine};
     scenes::PlayerParts player;
 };
 

@@ -109,8 +109,6 @@ protected:
             auto* movementRoot = roots->AddComponent<MovementRoot>();
             movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
             root->Setup({&world->Items(), canvas.view, pickUp, player.hand, movementRoot});
-            root->SetEnabled(false);
-            movementRoot->SetEnabled(false);
             scene.CreateGameObject("CompositionOrder")
                 ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
                     Ref<CompositeRoot>(root), Ref<CompositeRoot>(movementRoot)});

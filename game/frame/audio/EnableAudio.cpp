@@ -14,6 +14,8 @@ void Apply() {
 
 void EnableAudio::UseAudio(AudioSystem* audio) {
     g_audio = audio;
+    if (!audio)
+        g_enabled = true;
     Apply();
 }
 

@@ -10,6 +10,7 @@ public:
     EnableAudio() = delete;
 
     // Borrowed; it is given the current volume at once. With none installed only the flag changes.
+    // Letting go (null) returns to the start of a run: sound on.
     static void UseAudio(AudioSystem* audio);
 
     static bool Enabled();

@@ -11,8 +11,12 @@ bool g_doublePaused = false;
 
 void PauseAudio::UseAudio(AudioSystem* audio) {
     g_audio = audio;
-    if (g_audio)
+    if (g_audio) {
         g_audio->SetPaused(g_paused);
+    } else {
+        g_paused = false;
+        g_doublePaused = false;
+    }
 }
 
 bool PauseAudio::Paused() {

@@ -11,6 +11,7 @@ public:
     PauseAudio() = delete;
 
     // Borrowed; it is given the current pause state at once. With none installed only the flags change.
+    // Letting go (null) returns to the start of a run: running, no pause remembered.
     static void UseAudio(AudioSystem* audio);
 
     static bool Paused();

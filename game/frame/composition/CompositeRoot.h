@@ -8,8 +8,10 @@
 
 namespace vg {
 
+// A root waits disabled until its composition order has composed it.
 class CompositeRoot : public Behaviour {
 public:
+    CompositeRoot() : Behaviour(false) {}
     virtual void Compose() = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "tests/support/Near.h"
+
 #include "engine/core/Mathf.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Quaternion.h"
@@ -10,10 +12,8 @@
 namespace vg {
 namespace {
 
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
+void ExpectClose(Vector3 a, Vector3 b, float eps = 1e-4f) {
+    vg::ExpectNear(a, b, eps);
 }
 
 TEST(MathfTest, RoundToIntSendsHalvesToTheEvenNeighbour) {
@@ -62,11 +62,11 @@ TEST(MathfTest, ClampMoveTowardsAndApproximately) {
 
 TEST(QuaternionTest, YawTurnsForwardToRightInLeftHandedAxes) {
     Quaternion yaw = Quaternion::Euler(0, 90, 0);
-    ExpectNear(yaw * Vector3::Forward(), Vector3::Right());
-    ExpectNear(yaw * Vector3(2, 1, 1), Vector3(1, 1, -2));
-    ExpectNear(Quaternion::Euler(0, 180, 0) * Vector3(2, 1, 1), Vector3(-2, 1, -1));
+    ExpectClose(yaw * Vector3::Forward(), Vector3::Right());
+    ExpectClose(yaw * Vector3(2, 1, 1), Vector3(1, 1, -2));
+    ExpectClose(Quaternion::Euler(0, 180, 0) * Vector3(2, 1, 1), Vector3(-2, 1, -1));
     // Positive pitch looks down.
-    ExpectNear(Quaternion::Euler(90, 0, 0) * Vector3::Forward(), Vector3::Down());
+    ExpectClose(Quaternion::Euler(90, 0, 0) * Vector3::Forward(), Vector3::Down());
 }
 
 TEST(QuaternionTest, EulerAnglesRoundTripInTheEngineOrder) {
@@ -76,24 +76,24 @@ TEST(QuaternionTest, EulerAnglesRoundTripInTheEngineOrder) {
         Quaternion back = Quaternion::Euler(q.EulerAngles());
         EXPECT_LT(Quaternion::Angle(q, back), 0.01f) << e;
     }
-    ExpectNear(Quaternion::Euler(10, 20, 30).EulerAngles(), {10, 20, 30}, 1e-3f);
+    ExpectClose(Quaternion::Euler(10, 20, 30).EulerAngles(), {10, 20, 30}, 1e-3f);
 }
 
 TEST(QuaternionTest, LookRotationAndAngles) {
     Quaternion q = Quaternion::LookRotation({1, 0, 0});
-    ExpectNear(q * Vector3::Forward(), {1, 0, 0});
-    ExpectNear(q * Vector3::Up(), {0, 1, 0});
+    ExpectClose(q * Vector3::Forward(), {1, 0, 0});
+    ExpectClose(q * Vector3::Up(), {0, 1, 0});
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), q), 90.0f, 1e-3f);
     EXPECT_NEAR(Quaternion::AngleAxis(-30, Vector3::Up()).AngleAbout(Vector3::Up()), -30.0f, 1e-3f);
     Quaternion half = Quaternion::Lerp(Quaternion::Identity(), Quaternion::Euler(0, 90, 0), 0.5f);
     EXPECT_NEAR(half.EulerAngles().y, 45.0f, 0.5f);
-    ExpectNear(Quaternion::LookRotation({0, 0, 0}) * Vector3::Forward(), Vector3::Forward());
+    ExpectClose(Quaternion::LookRotation({0, 0, 0}) * Vector3::Forward(), Vector3::Forward());
 }
 
 TEST(Matrix4x4Test, TrsMapsPointsAndInvertsBack) {
     Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(0, 90, 0), {2, 2, 2});
-    ExpectNear(m.MultiplyPoint3x4({0, 0, 1}), {3, 2, 3});
-    ExpectNear(m.Inverse().MultiplyPoint3x4(m.MultiplyPoint3x4({4, -5, 6})), {4, -5, 6}, 1e-3f);
+    ExpectClose(m.MultiplyPoint3x4({0, 0, 1}), {3, 2, 3});
+    ExpectClose(m.Inverse().MultiplyPoint3x4(m.MultiplyPoint3x4({4, -5, 6})), {4, -5, 6}, 1e-3f);
 }
 
 TEST(RandomTest, SameSeedSameSequenceAndRangesHold) {

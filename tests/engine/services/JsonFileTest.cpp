@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/services/Assets.h"
@@ -65,12 +68,47 @@ TEST(JsonFileTest, NumbersBeyondADoubleAndRepeatedKeysAreFaultsOfTheFile) {
 }
 
 TEST(AssetsTest, PathsJoinTheAssetsFolderWhichTheEnvironmentCanMove) {
-    EXPECT_EQ(AssetPath("localization/English.json"),
-              std::string(VG_ASSETS_DIR) + "/localization/English.json");
+    // Found from where the test binary runs: the build folder inside the source tree.
+    std::string found = AssetsDir();
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(found) / "items.json")) << found;
+    EXPECT_EQ(AssetPath("localization/English.json"), found + "/localization/English.json");
     setenv("VOXELGARD_ASSETS", "/elsewhere/assets", 1);
     EXPECT_EQ(AssetPath("items.json"), "/elsewhere/assets/items.json");
     unsetenv("VOXELGARD_ASSETS");
-    EXPECT_EQ(AssetsDir(), VG_ASSETS_DIR);
+    EXPECT_EQ(AssetsDir(), found);
+}
+
+TEST(AssetsTest, TheFolderIsFoundBesideTheBinaryInTheInstalledTreeOrTheWorkingFolder) {
+    testing::TempDir root;
+    const std::string bin = root / "prefix/bin", installed = root / "prefix/share/voxelgard/assets";
+    std::filesystem::create_directories(bin);
+    std::filesystem::create_directories(installed);
+    std::filesystem::create_directories(root / "cwd/assets");
+    std::vector<std::string> candidates = AssetsCandidates(bin, root / "cwd");
+    ASSERT_EQ(candidates.size(), 4u);
+    EXPECT_EQ(candidates[0], bin + "/assets");
+    EXPECT_EQ(candidates[1], installed);
+    EXPECT_EQ(candidates[3], root / "cwd/assets");
+
+    // A folder counts only once it holds the catalogue; the first that does wins.
+    testing::WriteFile(root / "cwd/assets/items.json", "{}");
+    EXPECT_EQ(FindAssetsIn(candidates), root / "cwd/assets");
+    testing::WriteFile(installed + "/items.json", "{}");
+    EXPECT_EQ(FindAssetsIn(candidates), installed);
+}
+
+TEST(AssetsTest, MissingDataNamesEveryPlaceLookedIn) {
+    testing::TempDir root;
+    std::vector<std::string> candidates = AssetsCandidates(root / "bin", root / "cwd");
+    try {
+        FindAssetsIn(candidates);
+        FAIL() << "no folder holds the data";
+    } catch (const std::runtime_error& e) {
+        std::string message = e.what();
+        for (const std::string& place : candidates)
+            EXPECT_NE(message.find(place), std::string::npos) << message;
+        EXPECT_NE(message.find("VOXELGARD_ASSETS"), std::string::npos) << message;
+    }
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "engine/core/Errors.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/BoxCharacter.h"
 #include "game/combat/BoxDeathModel.h"
 #include "game/combat/CombatCharacter.h"
 #include "game/combat/DeathView.h"
@@ -24,6 +23,7 @@
 #include "game/combat/IHealthView.h"
 #include "game/combat/TrapTarget.h"
 #include "game/combat/TrapTrigger.h"
+#include "game/content/BoxCharacter.h"
 #include "game/frame/audio/SoundSource.h"
 #include "game/frame/composition/GameLayers.h"
 

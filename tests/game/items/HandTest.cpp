@@ -69,15 +69,20 @@ TEST_F(HandTest, StartsEmptyAndKeepsTheModelForTheSameIdAndDropsItForAnItemWitho
     GameObject* model = hand->ItemInstance();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->Name(), "SwordModel");
+    EXPECT_EQ(model->transform().Parent(), &root->transform());
     hand->ChangeItem(sameId);
     EXPECT_EQ(hand->ItemInstance(), model);
     EXPECT_EQ(&hand->CurrentItem(), &sword);
+    EXPECT_EQ(engine.GetScene().Find("OtherModel"), nullptr);
 
+    Ref<GameObject> oldModel(model);
     hand->ChangeItem(iron);
     EXPECT_EQ(hand->ItemInstance(), nullptr);
     EXPECT_EQ(hand->CurrentItem().Id(), "iron");
+    // The dropped model leaves the scene at the end of the frame.
     engine.RunFrame();
-    EXPECT_EQ(engine.GetScene().FindObjectOfType<Hand>(), hand);
+    EXPECT_EQ(oldModel.Get(), nullptr);
+    EXPECT_EQ(engine.GetScene().Find("SwordModel"), nullptr);
 }
 
 TEST_F(HandTest, TheModelFollowsTheAnchorOfTheCurrentView) {

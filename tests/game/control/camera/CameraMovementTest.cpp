@@ -155,7 +155,14 @@ TEST_F(CameraMovementTest, FieldOfViewEasesOverAShortTransitionAndARepeatDoesNot
     // A new request finishes the running one at its target first.
     rig->ChangeFieldOfView(60);
     engine.RunFrame();
+    float early = camera->FieldOfView();
+    ASSERT_GT(early, 60);  // still on its way down from 70
     rig->ChangeFieldOfView(90);
+    EXPECT_FLOAT_EQ(camera->FieldOfView(), 60);
+    // The next transition eases from there.
+    engine.RunFrame();
+    EXPECT_GT(camera->FieldOfView(), 60);
+    EXPECT_LT(camera->FieldOfView(), 90);
     engine.RunFrames(20);
     EXPECT_FLOAT_EQ(camera->FieldOfView(), 90);
 }

@@ -4,42 +4,16 @@
 #include <vector>
 
 #include "game/control/camera/ICameraMovement.h"
-#include "game/control/input/IInput.h"
 #include "game/control/movement/BedWarsMovementRouter.h"
 #include "game/control/movement/IDisplacementObject.h"
 #include "game/control/movement/MainMenuMovementRouterFactory.h"
 #include "game/control/movement/ObbyMovementRouter.h"
 #include "game/control/movement/OnlyUpMovementRouter.h"
 #include "game/control/movement/SandboxMovementRouter.h"
+#include "tests/support/FakeInput.h"
 
 namespace vg {
 namespace {
-
-struct ScriptedInput : IInput {
-    Vector2 stick{0, 0}, look{0, 0};
-    bool lookEngaged = false, jump = false, sprint = false;
-    float distance = 0;
-    bool InventoryItemSelected(int& index) override {
-        index = -1;
-        return false;
-    }
-    bool RotateDirection(Vector2& direction) override {
-        direction = look;
-        return lookEngaged;
-    }
-    bool InteractiveShop() override { return false; }
-    bool CloseInventory() override { return false; }
-    bool OpenInventory() override { return false; }
-    bool RemoveBlock() override { return false; }
-    bool PlaceBlock() override { return false; }
-    bool DropItem() override { return false; }
-    bool Sprint() override { return sprint; }
-    bool Attack() override { return false; }
-    bool Jump() override { return jump; }
-    bool Zoom() override { return false; }
-    float ChangeCameraDistance() override { return distance; }
-    Vector2 MoveDirection() override { return stick; }
-};
 
 // Records the calls in order, e.g. "move 0 1 auto", "jump", "sprint 0 1", "rotate 3 4", "distance 0.5".
 struct Recorder : IDisplacementObject, ICameraMovement {
@@ -79,7 +53,7 @@ struct Recorder : IDisplacementObject, ICameraMovement {
 using Calls = std::vector<std::string>;
 
 TEST(MovementRoutersTest, FrameReadsJumpSprintLookAndZoomInOrderAndTheStepWalksTheLastStick) {
-    ScriptedInput input;
+    FakeInput input;
     Recorder r;
     ObbyMovementRouter router(input, r, r);
     input.stick = {0, 1};
@@ -105,7 +79,7 @@ TEST(MovementRoutersTest, LookActsWhenEngagedOrInFirstPersonAndZeroLookStillSmoo
     };
     for (Case c : {Case{false, false, "rotate 0 0"}, Case{true, false, "rotate 3 4"},
                    Case{false, true, "rotate 3 4"}}) {
-        ScriptedInput input;
+        FakeInput input;
         Recorder r;
         r.firstPerson = c.firstPerson;
         input.look = {3, 4};
@@ -117,7 +91,7 @@ TEST(MovementRoutersTest, LookActsWhenEngagedOrInFirstPersonAndZeroLookStillSmoo
 }
 
 TEST(MovementRoutersTest, BedWarsTurnsTheBodyInFirstPersonAndWalksStillWhenSwitchedOff) {
-    ScriptedInput input;
+    FakeInput input;
     Recorder r;
     BedWarsMovementRouter router(input, r, r, /*mobileInput=*/false);
     r.firstPerson = true;
@@ -143,7 +117,7 @@ TEST(MovementRoutersTest, BedWarsTurnsTheBodyInFirstPersonAndWalksStillWhenSwitc
 }
 
 TEST(MovementRoutersTest, FactoriesBuildRoutersOverTheirInput) {
-    ScriptedInput input;
+    FakeInput input;
     Recorder r;
     ObbyMovementRouterFactory obby(input);
     OnlyUpMovementRouterFactory onlyUp(input);

@@ -9,24 +9,19 @@ namespace vg {
 
 namespace {
 
-// Sound switch and pause are process-wide: each test starts from running, sound on, and leaves it so.
-void ResetAudioControl() {
+// Letting go of the audio, as the app does at the end of a run, returns to running with sound on.
+void LetGoOfAudio() {
     EnableAudio::UseAudio(nullptr);
     PauseAudio::UseAudio(nullptr);
-    // Two unpauses always reach running: the first may only clear a nested pause.
-    PauseAudio::Unpause();
-    PauseAudio::Unpause();
-    EnableAudio::Enable();
 }
 
 class AudioControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetAudioControl();
         EnableAudio::UseAudio(&_audio);
         PauseAudio::UseAudio(&_audio);
     }
-    void TearDown() override { ResetAudioControl(); }
+    void TearDown() override { LetGoOfAudio(); }
 
     void Run(const std::string& steps) {
         for (char step : steps) {
@@ -63,7 +58,7 @@ TEST_F(AudioControlTest, NestedPauseCountsOneLevel) {
         {"PPUPUU", false},
     };
     for (const Case& c : cases) {
-        ResetAudioControl();
+        LetGoOfAudio();
         EnableAudio::UseAudio(&_audio);
         PauseAudio::UseAudio(&_audio);
         Run(c.steps);
@@ -100,7 +95,6 @@ TEST_F(AudioControlTest, SwitchSetsMasterVolumeAndLeavesPauseAlone) {
 }
 
 TEST(AudioControlWithoutAudioTest, FlagsChangeAndAreAppliedWhenAudioArrives) {
-    ResetAudioControl();
     EnableAudio::Disable();
     PauseAudio::Pause();
     PauseAudio::Pause();
@@ -118,7 +112,20 @@ TEST(AudioControlWithoutAudioTest, FlagsChangeAndAreAppliedWhenAudioArrives) {
     EXPECT_TRUE(device.Paused());
     PauseAudio::Unpause();
     EXPECT_FALSE(device.Paused());
-    ResetAudioControl();
+    PauseAudio::Pause();
+    PauseAudio::Pause();
+    EnableAudio::Disable();
+    LetGoOfAudio();
+    EXPECT_TRUE(EnableAudio::Enabled());
+    EXPECT_FALSE(PauseAudio::Paused());
+    // The next run's audio starts playing at full volume.
+    AudioDeviceNull nextDevice;
+    AudioSystem nextAudio(&nextDevice);
+    EnableAudio::UseAudio(&nextAudio);
+    PauseAudio::UseAudio(&nextAudio);
+    EXPECT_FALSE(nextDevice.Paused());
+    EXPECT_EQ(nextDevice.MasterVolume(), 1.0f);
+    LetGoOfAudio();
 }
 
 }  // namespace

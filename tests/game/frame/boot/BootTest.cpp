@@ -3,35 +3,27 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/AnalyticsStandIns.h"
-#include "engine/services/Assets.h"
 #include "engine/services/Localization.h"
 #include "game/frame/boot/Boot.h"
 #include "game/frame/boot/LevelList.h"
 #include "scenes/BootScene.h"
-#include "scenes/GameServices.h"
+#include "tests/support/TestGameServices.h"
 
 namespace vg {
 namespace {
 
 struct BootFixture {
-    explicit BootFixture(DependencyStatus answer) : secondAnalytics(record, engine.MainThread(), answer) {
-        services.engine = &engine;
-        services.levelList = &levels;
-        services.localization = &localization;
-        services.analyticsRecord = &record;
-        services.secondAnalytics = &secondAnalytics;
-        services.mobileAnalytics = &mobileAnalytics;
-        engine.Scenes().Register("Boot", [this](Scene& s) { scenes::BuildBootScene(s, services); });
+    explicit BootFixture(DependencyStatus answer) : game(engine, answer) {
+        engine.Scenes().Register("Boot", [this](Scene& s) { scenes::BuildBootScene(s, game.services); });
         engine.Scenes().Register("MainMenu", [](Scene& s) { s.CreateGameObject("hub"); });
         engine.Scenes().LoadScene("Boot");
     }
     Engine engine;
-    LevelList levels{engine.Scenes()};
-    Localization localization{AssetPath("localization")};
-    AnalyticsRecord record;
-    SecondAnalyticsService secondAnalytics;
-    MobileAnalyticsService mobileAnalytics{record};
-    GameServices services;
+    TestGameServices game;
+    LevelList& levels = game.levelList;
+    Localization& localization = game.localization;
+    SecondAnalyticsService& secondAnalytics = game.secondAnalytics;
+    MobileAnalyticsService& mobileAnalytics = game.mobileAnalytics;
 };
 
 TEST(BootTest, StartsAnalyticsSetsEnglishAndLoadsTheHub) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/Near.h"
+
 #include "engine/Engine.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioClip.h"
@@ -27,12 +29,6 @@
 
 namespace vg {
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 TEST(TimeCountViewTest, ShowsWholeMinutesAndSeconds) {
     struct Case {

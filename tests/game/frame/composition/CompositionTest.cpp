@@ -61,8 +61,6 @@ Roots MakeRoots(Scene& scene, Journal& journal) {
     Roots r;
     r.producer = go->AddComponent<Producer>(journal);
     r.consumer = go->AddComponent<Consumer>(journal, *r.producer);
-    r.producer->SetEnabled(false);
-    r.consumer->SetEnabled(false);
     return r;
 }
 
@@ -90,7 +88,6 @@ TEST(CompositionOrderTest, AFailingComposeStopsTheWalkAndIsLogged) {
     scene.BeginBatch();
     Roots r = MakeRoots(scene, journal);
     auto* failing = scene.CreateGameObject("bad")->AddComponent<Failing>();
-    failing->SetEnabled(false);
     // Reversed order: the consumer reads nothing yet and fails, so the producer is never reached.
     scene.CreateGameObject("order")->AddComponent<CompositionOrder>(
         std::vector<Ref<CompositeRoot>>{r.consumer, r.producer});
@@ -116,9 +113,19 @@ TEST(CompositionOrderTest, AFailingComposeStopsTheWalkAndIsLogged) {
 
 TEST(CompositionOrderTest, AnEmptyOrderComposesNothing) {
     Engine engine;
-    auto* order = engine.GetScene().CreateGameObject("order")->AddComponent<CompositionOrder>();
-    engine.RunFrame();
-    EXPECT_TRUE(order->Enabled());
+    Journal journal;
+    LogCapture log;
+    Scene& scene = engine.GetScene();
+    scene.BeginBatch();
+    Roots unlisted = MakeRoots(scene, journal);
+    scene.CreateGameObject("order")->AddComponent<CompositionOrder>();
+    scene.EndBatch();
+    engine.RunFrames(3);
+    // Roots nobody listed are never composed and stay disabled, and the empty walk fails nothing.
+    EXPECT_TRUE(journal.lines.empty());
+    EXPECT_FALSE(unlisted.producer->Enabled());
+    EXPECT_FALSE(unlisted.consumer->Enabled());
+    EXPECT_FALSE(log.Contains("", LogLevel::Error));
 }
 
 struct Recorder : IGameLoop, IGameFixedLoop {

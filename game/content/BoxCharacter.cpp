@@ -1,4 +1,4 @@
-#include "engine/render/BoxCharacter.h"
+#include "game/content/BoxCharacter.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
