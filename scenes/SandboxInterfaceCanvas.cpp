@@ -90,15 +90,13 @@ SandboxInterfaceCanvas BuildSandboxInterfaceCanvas(Scene& scene, const std::vect
         label->SetColor(Color::White());
 
     // Keyboard hints: the keys of the panels, a number over each hotbar slot.
-    out.openInventoryButtonText =
-        &Label(*out.hud, "KeysHint", "E bag   F shop   Q drop   Esc pause", 20, BottomLeft, Vector2(20, 16),
-               Vector2(460, 30), Color(1, 1, 1, 0.85f))
-             ->gameObject();
+    out.openInventoryButtonText = &Label(*out.hud, "KeysHint", "E bag   F shop   Q drop   Esc pause", 20,
+                                         BottomLeft, Vector2(20, 16), Vector2(460, 30), Color(1, 1, 1, 0.85f))
+                                       ->gameObject();
     if (openInventory) {
-        out.itemPanelButtonText =
-            &Label(openInventory->gameObject(), "BagKey", "E", 18, TopRight, Vector2(-4, -2), Vector2(24, 24),
-                   Color::FromRgb(255, 230, 120))
-                 ->gameObject();
+        out.itemPanelButtonText = &Label(openInventory->gameObject(), "BagKey", "E", 18, TopRight,
+                                         Vector2(-4, -2), Vector2(24, 24), Color::FromRgb(255, 230, 120))
+                                       ->gameObject();
     }
     for (size_t i = 0; i < hotbar.size(); ++i) {
         if (!hotbar[i])
@@ -122,8 +120,10 @@ SandboxInterfaceCanvas BuildSandboxInterfaceCanvas(Scene& scene, const std::vect
     GameObject& p = panel->gameObject();
     Label(p, "Title", "Paused", 40, TopCentre, Vector2(0, -24), Vector2(400, 56));
     out.closeButton = PanelButton(p, "Close", "X", Vector2(240, 230), Vector2(56, 56), DangerColor);
-    out.saveButton = PanelButton(p, "SaveGrid", "Save build", Vector2(-130, 140), Vector2(240, 64), AccentColor);
-    out.clearButton = PanelButton(p, "ClearGrid", "Clear build", Vector2(130, 140), Vector2(240, 64), DangerColor);
+    out.saveButton =
+        PanelButton(p, "SaveGrid", "Save build", Vector2(-130, 140), Vector2(240, 64), AccentColor);
+    out.clearButton =
+        PanelButton(p, "ClearGrid", "Clear build", Vector2(130, 140), Vector2(240, 64), DangerColor);
     out.shopButton = PanelButton(p, "OpenShop", "Shop", Vector2(-130, 60), Vector2(240, 64));
     out.menuButton = PanelButton(p, "Menu", "Main menu", Vector2(130, 60), Vector2(240, 64));
     Label(p, "SensitivityLabel", "Look sensitivity", 24, Centre, Vector2(-150, -30), Vector2(220, 36));
@@ -141,16 +141,16 @@ SandboxInterfaceCanvas BuildSandboxInterfaceCanvas(Scene& scene, const std::vect
           Vector2(480, 60));
     out.acceptClear = PanelButton(dialog->gameObject(), "AcceptClear", "Clear", Vector2(-120, -50),
                                   Vector2(200, 64), DangerColor);
-    out.rejectClear = PanelButton(dialog->gameObject(), "RejectClear", "Cancel", Vector2(120, -50),
-                                  Vector2(200, 64));
+    out.rejectClear =
+        PanelButton(dialog->gameObject(), "RejectClear", "Cancel", Vector2(120, -50), Vector2(200, 64));
 
     Image* coffee = ui::CreateImage("CoffeeBreak", top, PanelColor);
     coffee->GetRectTransform()->Place(TopCentre, Vector2(0, -90), Vector2(420, 120));
     coffee->SetRaycastTarget(false);
     out.coffeeBreak = &coffee->gameObject();
     Label(*out.coffeeBreak, "Title", "Coffee break in", 28, TopCentre, Vector2(0, -10), Vector2(400, 40));
-    out.coffeeBreakCount = Label(*out.coffeeBreak, "Count", "", 48, TopCentre, Vector2(0, -50), Vector2(200, 60),
-                                 Color::FromRgb(255, 220, 90));
+    out.coffeeBreakCount = Label(*out.coffeeBreak, "Count", "", 48, TopCentre, Vector2(0, -50),
+                                 Vector2(200, 60), Color::FromRgb(255, 220, 90));
     return out;
 }
 

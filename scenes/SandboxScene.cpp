@@ -13,18 +13,32 @@
 #include "engine/scene/Scene.h"
 #include "game/blocks/dynamite/DynamiteActivateViewTarget.h"
 #include "game/blocks/dynamite/DynamiteContainer.h"
+#include "game/blocks/dynamite/DynamiteRoot.h"
 #include "game/content/BoxCharacter.h"
+#include "game/control/input/ButtonTrackingArea.h"
 #include "game/control/movement/MovementRoot.h"
+#include "game/frame/boot/LoadingScreen.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/frame/composition/GameLayers.h"
 #include "game/items/ItemIcons.h"
 #include "game/items/ItemsList.h"
 #include "game/items/dropped/DroppedItemFactory.h"
 #include "game/items/inventory/InventoryRoot.h"
+#include "game/sandbox/BlockRotation.h"
+#include "game/sandbox/CoffeeBreak.h"
+#include "game/sandbox/GridClear.h"
+#include "game/sandbox/GridUserData.h"
+#include "game/sandbox/SandboxInterface.h"
+#include "game/sandbox/SandboxInterfaceRoot.h"
 #include "game/sandbox/SandboxRoot.h"
+#include "game/services/InterstitialLaunch.h"
+#include "game/services/LevelTimer.h"
+#include "game/services/TotalTimer.h"
 #include "scenes/CellLayout.h"
 #include "scenes/PlayerInventory.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/SandboxInterfaceCanvas.h"
+#include "scenes/SceneAdvertisement.h"
 #include "scenes/SceneBlockWorld.h"
 #include "scenes/TouchControls.h"
 
@@ -137,7 +151,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     TemplatePtr playerTemplate = services.playerTemplate ? services.playerTemplate : MakePlayerTemplate();
     PlayerParts player = SpawnPlayer(scene, *playerTemplate, {-4.5f, 1.0f, -8.5f}, 25);
     player.body->gameObject().AddComponent<DynamiteActivateViewTarget>();
-    scene.CreateGameObject("Dynamites")->AddComponent<DynamiteContainer>()->Initialize(blocks->Blocks());
+    auto* dynamites = scene.CreateGameObject("Dynamites")->AddComponent<DynamiteContainer>();
     TouchControlOptions options;
     options.attack = options.zoom = options.drop = true;
     TouchControls touch = BuildTouchControls(scene, options);
@@ -161,16 +175,67 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
         pickUp.fromPosition->Create(item->Id(), item->Mesh(), item->Material(), Vector3(0, 0, 0));
     }
 
+    // The pause panel, the saved build, coffee breaks and play time.
+    SandboxInterfaceCanvas hud = BuildSandboxInterfaceCanvas(scene, inventory.hotbar, inventory.openButton);
+    GameObject* sandbox = scene.CreateGameObject("Sandbox");
+    auto* gridClear = sandbox->AddComponent<GridClear>();
+    auto* gridUserData = sandbox->AddComponent<GridUserData>(SandboxGridSaveKey);
+    auto* levelTimer = sandbox->AddComponent<LevelTimer>(LevelTimer::Level::Sandbox);
+    auto* totalTimer = sandbox->AddComponent<TotalTimer>(TotalTimeSaveKey);
+    sandbox->AddComponent<PlayTimeMarks>(levelTimer, totalTimer);
+    auto* launch = sandbox->AddComponent<InterstitialLaunch>();
+    sandbox->AddComponent<SceneAdvertisement>()->Setup(*launch);
+    CoffeeBreak::Parts coffee;
+    coffee.interstitialLaunch = launch;
+    coffee.timer = levelTimer;
+    coffee.viewRoot = hud.coffeeBreak;
+    coffee.count = hud.coffeeBreakCount;
+    sandbox->AddComponent<CoffeeBreak>()->Setup(coffee);
+    auto* blockRotation = sandbox->AddComponent<BlockRotation>();
+    SandboxInterface::Parts panel;
+    panel.levelList = services.levelList;
+    panel.settingPanel = hud.settingPanel;
+    panel.settingButton = hud.settingButton;
+    panel.menuButton = hud.menuButton;
+    panel.sensitivity = hud.sensitivity;
+    panel.cameraMovement = player.cameraMovement;
+    panel.settingCloseButtons = {hud.closeButton, hud.resumeButton};
+    panel.clearGridButton = hud.clearButton;
+    panel.saveGridButton = hud.saveButton;
+    panel.openShopButton = hud.shopButton;
+    panel.gridClear = gridClear;
+    panel.gridUserData = gridUserData;
+    panel.gridClearDialog = hud.clearDialog;
+    panel.acceptClearGridButton = hud.acceptClear;
+    panel.rejectClearGridButton = hud.rejectClear;
+    panel.loadingScreen = scene.FindObjectOfType<LoadingScreen>(true);
+    panel.audioToggle = hud.sound;
+    hud.hud->AddComponent<SandboxInterface>()->Setup(std::move(panel));
+
     GameObject* roots = scene.CreateGameObject("Roots");
     auto* sandboxRoot = roots->AddComponent<SandboxRoot>();
     auto* movementRoot = roots->AddComponent<MovementRoot>();
     auto* inventoryRoot = roots->AddComponent<InventoryRoot>();
+    auto* interfaceRoot = roots->AddComponent<SandboxInterfaceRoot>();
+    auto* dynamiteRoot = roots->AddComponent<DynamiteRoot>();
+    SandboxInterfaceRoot::Parts interfaceParts;
+    interfaceParts.blocksCommunication = &blocks->Blocks();
+    interfaceParts.gridClear = gridClear;
+    interfaceParts.gridUserData = gridUserData;
+    interfaceParts.itemPanelButtonText = hud.itemPanelButtonText;
+    interfaceParts.openInventoryButtonText = hud.openInventoryButtonText;
+    interfaceParts.inventorySlotNumbers = hud.slotNumbers;
+    interfaceParts.dropButton = touch.drop ? &touch.drop->gameObject() : nullptr;
+    interfaceParts.blockRotation = blockRotation;
+    interfaceRoot->Setup(std::move(interfaceParts));
+    dynamiteRoot->Setup(*dynamites, blocks->Blocks());
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
     inventoryRoot->Setup(inventory.hotbar, *pickUp.takenItemsList);
     SandboxRoot::Parts parts;
     parts.itemsList = &blocks->Items();
     parts.movementRoot = movementRoot;
     parts.inventoryRoot = inventoryRoot;
+    parts.interfaceRoot = interfaceRoot;
     parts.hand = player.hand;
     parts.inventoryView = inventory.view;
     parts.mobileUi = touch.canvas;
@@ -185,9 +250,10 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     sandboxRoot->Setup(std::move(parts));
     // The mode root first: it hands the others what they build on.
     scene.CreateGameObject("CompositionOrder")
-        ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{Ref<CompositeRoot>(sandboxRoot),
-                                                                         Ref<CompositeRoot>(movementRoot),
-                                                                         Ref<CompositeRoot>(inventoryRoot)});
+        ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
+            Ref<CompositeRoot>(sandboxRoot), Ref<CompositeRoot>(movementRoot),
+            Ref<CompositeRoot>(inventoryRoot), Ref<CompositeRoot>(interfaceRoot),
+            Ref<CompositeRoot>(dynamiteRoot)});
 }
 
 }  // namespace vg::scenes

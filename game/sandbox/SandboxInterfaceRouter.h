@@ -17,8 +17,9 @@ class OutlineBlockView;
 class SandboxInterfaceRouter final : public IGameLoop {
 public:
     // All borrowed for the scene's life; the outline, the drop button and the event system may be missing.
-    SandboxInterfaceRouter(OutlineBlockView* outlineBlockView, GameObject* dropButton, const ItemsList& itemsList,
-                           const IInventory& inventory, BlockRotation* blockRotation, const EventSystem* events);
+    SandboxInterfaceRouter(OutlineBlockView* outlineBlockView, GameObject* dropButton,
+                           const ItemsList& itemsList, const IInventory& inventory,
+                           BlockRotation* blockRotation, const EventSystem* events);
 
     void Update(float deltaTime) override;
 

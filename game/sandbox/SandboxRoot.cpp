@@ -15,6 +15,7 @@
 #include "game/items/inventory/InventoryRoot.h"
 #include "game/items/inventory/InventoryRouters.h"
 #include "game/items/inventory/InventoryView.h"
+#include "game/sandbox/SandboxInterfaceRoot.h"
 
 namespace vg {
 
@@ -25,6 +26,7 @@ void SandboxRoot::Setup(Parts parts) {
     _parts = std::move(parts);
     _movementRoot = Ref<MovementRoot>(_parts.movementRoot);
     _inventoryRoot = Ref<InventoryRoot>(_parts.inventoryRoot);
+    _interfaceRoot = Ref<SandboxInterfaceRoot>(_parts.interfaceRoot);
     _hand = Ref<Hand>(_parts.hand);
     _inventoryView = Ref<InventoryView>(_parts.inventoryView);
     _mobileUi = Ref<GameObject>(_parts.mobileUi);
@@ -77,6 +79,9 @@ void SandboxRoot::Compose() {
 
     SandboxInventoryRouterFactory inventoryFactory(*_input, *hand, *itemsList);
     inventoryRoot->Initialize(*_inventory, *view, inventoryFactory);
+
+    if (SandboxInterfaceRoot* interfaceRoot = _interfaceRoot.Get())
+        interfaceRoot->Initialize(*itemsList, *_inventory, _mobile);
 }
 
 }  // namespace vg

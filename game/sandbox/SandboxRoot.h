@@ -19,6 +19,7 @@ class ItemsList;
 class Hand;
 class MovementRoot;
 class InventoryRoot;
+class SandboxInterfaceRoot;
 class InventoryView;
 class Joystick;
 class MobileInteractiveArea;
@@ -33,6 +34,7 @@ public:
         ItemsList* itemsList = nullptr;
         MovementRoot* movementRoot = nullptr;
         InventoryRoot* inventoryRoot = nullptr;
+        SandboxInterfaceRoot* interfaceRoot = nullptr;
         Hand* hand = nullptr;
         InventoryView* inventoryView = nullptr;
         GameObject* mobileUi = nullptr;
@@ -62,6 +64,7 @@ private:
     Parts _parts;
     Ref<MovementRoot> _movementRoot;
     Ref<InventoryRoot> _inventoryRoot;
+    Ref<SandboxInterfaceRoot> _interfaceRoot;
     Ref<Hand> _hand;
     Ref<InventoryView> _inventoryView;
     Ref<GameObject> _mobileUi;

@@ -50,7 +50,10 @@ protected:
         engine.Scenes().LoadScene("Sandbox");
         engine.RunFrames(2);
     }
-    ~SandboxDynamiteTest() override { SaveFacade::UseStore(nullptr); }
+    ~SandboxDynamiteTest() override {
+        engine.Quit();  // quitting stores the play time
+        SaveFacade::UseStore(nullptr);
+    }
 
     Scene& GetScene() { return engine.GetScene(); }
     BlocksCommunication& Blocks() { return GetScene().FindObjectOfType<scenes::SceneBlockWorld>()->Blocks(); }

@@ -43,7 +43,10 @@ protected:
         hand = scene.FindObjectOfType<Hand>();
         ASSERT_TRUE(inventory && view && hand);
     }
-    ~SandboxInventoryTest() override { SaveFacade::UseStore(nullptr); }
+    ~SandboxInventoryTest() override {
+        engine.Quit();  // quitting stores the play time
+        SaveFacade::UseStore(nullptr);
+    }
 
     Input& In() { return *engine.Context().input; }
     Vector2 SlotCentre(int slot) const {

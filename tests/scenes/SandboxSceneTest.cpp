@@ -10,8 +10,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/null/RendererNull.h"
+#include "engine/services/SettingsStoreMemory.h"
 #include "game/blocks/Block.h"
 #include "game/blocks/GridView.h"
+#include "game/frame/settings/SaveFacade.h"
 #include "scenes/SceneBlockWorld.h"
 
 namespace vg::scenes {
@@ -20,11 +22,17 @@ namespace {
 class SandboxSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        SaveFacade::UseStore(&store);
         engine.Context().renderer = &renderer;
         engine.AddSystem(&renderer);
         engine.Scenes().Register("Sandbox", [this](Scene& s) { BuildSandboxScene(s, services); });
         engine.Scenes().LoadScene("Sandbox");
     }
+    void TearDown() override {
+        engine.Quit();  // quitting stores the play time
+        SaveFacade::UseStore(nullptr);
+    }
+    SettingsStoreMemory store;
     Engine engine;
     RendererNull renderer;
     GameServices services;

@@ -1,0 +1,24 @@
+// Gives the scene's dynamite container the block world, so that explosions can damage blocks.
+// Comes after the blocks root in the composition order.
+#pragma once
+
+#include "engine/scene/Object.h"
+#include "game/blocks/dynamite/DynamiteContainer.h"
+#include "game/frame/composition/CompositeRoot.h"
+
+namespace vg {
+
+class BlocksCommunication;
+
+class DynamiteRoot final : public CompositeRoot {
+public:
+    // Scene data; the communication is borrowed for the scene's life.
+    void Setup(DynamiteContainer& dynamiteContainer, BlocksCommunication& blocksCommunication);
+    void Compose() override;
+
+private:
+    Ref<DynamiteContainer> _dynamiteContainer;
+    BlocksCommunication* _blocksCommunication = nullptr;
+};
+
+}  // namespace vg
