@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameClock.h"
 #include "app/RenderBench.h"
+#include "app/StatsToggle.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,7 @@
 #include "engine/services/Localization.h"
 #include "game/content/GameRenderContent.h"
 #include "game/frame/audio/EnableAudio.h"
+#include "game/frame/audio/GameSounds.h"
 #include "game/frame/audio/PauseAudio.h"
 #include "game/frame/boot/LevelList.h"
 #include "game/frame/settings/SaveFacade.h"
@@ -108,12 +110,18 @@ bool RunHeadless(Engine& engine, Backends& backends, const Options& options) {
 void RunWindowed(Engine& engine, IWindow& window, const Options& options) {
     FrameClock clock;
     double elapsed = 0;
+    bool focused = window.Focused();
     for (long frame = 0; !window.CloseRequested(); ++frame) {
         if (options.frames && frame >= *options.frames)
             break;
         if (options.seconds && elapsed >= *options.seconds)
             break;
         window.PollEvents();
+        // The game hears the window going to the background and coming back (the sound pauses).
+        if (window.Focused() != focused) {
+            focused = window.Focused();
+            engine.SetFocus(focused);
+        }
         int width = window.DrawableWidth(), height = window.DrawableHeight();
         if (width > 0 && height > 0)
             UseSurfaceSize(engine, width, height);
@@ -133,7 +141,6 @@ int Run(const Options& options) {
     EngineOptions engineOptions;
     engineOptions.seed = options.seed;
     engineOptions.headless = options.headless;
-    engineOptions.touchControls = options.controls == "touch";
     Engine engine(engineOptions);
     GameRenderContent::Register(engine.Content());
     UseSurfaceSize(engine, options.windowWidth, options.windowHeight);
@@ -150,13 +157,15 @@ int Run(const Options& options) {
     SaveFacade::UseStore(&backends.Settings());
     engine.Context().settings = &backends.Settings();
     IWindow& window = backends.Window();
-    if (!options.headless) {
+    if (!options.headless)
         engine.GetInput().AddFeed(&window.InputFeed());
-        // A touch screen chooses the touch controls unless the command line chose.
-        if (options.controls.empty() && window.HasTouchScreen())
-            engine.Context().touchControls = true;
-    }
+    // A touch screen chooses the touch controls unless the command line chose; on a desktop the
+    // mouse then stands in for a finger.
+    const ControlScheme controls = ChooseControlScheme(options.controls, window.HasTouchScreen());
+    engine.GetInput().SetMouseActsAsTouch(IsMobileInput(controls));
     UseMainCameraRays(engine);
+    StatsToggle statsToggle(engine.GetInput(), window);
+    engine.AddSystem(&statsToggle);
 
     AudioSystem audio(&backends.AudioDevice());
     engine.Context().audio = &audio;
@@ -181,7 +190,10 @@ int Run(const Options& options) {
     services.analyticsRecord = &analyticsRecord;
     services.secondAnalytics = &secondAnalytics;
     services.mobileAnalytics = &mobileAnalytics;
-    services.playerTemplate = scenes::MakePlayerTemplate();
+    GameSounds sounds;
+    services.sounds = &sounds;
+    services.playerTemplate = scenes::MakePlayerTemplate(&sounds);
+    services.controls = controls;
     scenes::RegisterAll(services);
 
     ShowLoadFailures(engine, levelList);

@@ -62,7 +62,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--scene") {
-            if (!value(o.scene))
+            if (!value(o.scene) || o.scene.empty())
                 return fail("--scene needs a scene name");
         } else if (a == "--frames") {
             long n = 0;

@@ -5,6 +5,7 @@
 
 #include "app/Backends.h"
 #include "app/FrameClock.h"
+#include "app/StatsToggle.h"
 #include "backends/gl/RendererGl.h"
 #include "backends/gl/WindowSdl.h"
 #include "engine/Engine.h"
@@ -49,6 +50,8 @@ int RunRenderBench(const Options& options) {
     window.SetStatsVisible(options.stats);
     // The window's input is played, so its queue is emptied every frame.
     engine.GetInput().AddFeed(&window.InputFeed());
+    StatsToggle statsToggle(engine.GetInput(), window);
+    engine.AddSystem(&statsToggle);
     RendererGl renderer(window, engine.GetScene());
     engine.Context().renderer = &renderer;
     engine.AddSystem(&renderer);

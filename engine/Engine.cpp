@@ -9,7 +9,6 @@ Engine::Engine(EngineOptions options) : _options(options), _random(options.seed)
     _context.renderRegistry = &_renderRegistry;
     _context.renderContent = &_renderContent;
     _context.headless = options.headless;
-    _context.touchControls = options.touchControls;
     _scene = std::make_unique<Scene>(&_context);
     _sceneManager = std::make_unique<SceneManager>(*_scene);
     _context.sceneManager = _sceneManager.get();
@@ -25,7 +24,6 @@ Engine::Engine(EngineOptions options) : _options(options), _random(options.seed)
     _loop->AddSystem(_tweens.get());
     // Input first: the event system reads this frame's pointer, and builds the draw list at the end.
     _input = std::make_unique<Input>();
-    _input->SetMouseActsAsTouch(options.touchControls);
     _context.input = _input.get();
     _loop->AddSystem(_input.get());
     _eventSystem = std::make_unique<EventSystem>(_input.get());

@@ -27,7 +27,6 @@ namespace vg {
 struct EngineOptions {
     uint64_t seed = 0;
     bool headless = true;
-    bool touchControls = false;
 };
 
 class Engine {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/frame/boot/Boot.h"
-#include "scenes/LoadingScreenCanvas.h"
+#include "scenes/SceneFrame.h"
 
 namespace vg::scenes {
 
@@ -12,7 +12,7 @@ void BuildBootScene(Scene& scene, GameServices& services) {
     metrica->SetActive(false);
     scene.CreateGameObject("Boot")->AddComponent<Boot>(*services.levelList, Ref<GameObject>(metrica),
                                                        *services.secondAnalytics, *services.localization);
-    BuildLoadingScreen(scene, *services.levelList);
+    PlaceSceneFrame(scene, services);
 }
 
 }  // namespace vg::scenes

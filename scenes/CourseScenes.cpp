@@ -8,15 +8,18 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Assets.h"
+#include "game/control/input/LookCursorLock.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/courses/CourseLayout.h"
 #include "game/courses/ObbyRoot.h"
 #include "game/courses/OnlyUpRoot.h"
+#include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/frame/composition/GameLayers.h"
 #include "scenes/GameServices.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneBlockWorld.h"
+#include "scenes/SceneFrame.h"
 #include "scenes/TouchControls.h"
 
 namespace vg::scenes {
@@ -52,17 +55,26 @@ namespace {
 
 template <typename Root>
 void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layout) {
+    PlaceSceneFrame(scene, services);
     PlaceCourseBlocks(scene, layout);
 
     PlayerParts player = SpawnPlayer(scene, *services.playerTemplate, layout.spawn, layout.spawnYaw);
-    TouchControls touch = BuildTouchControls(scene, TouchControlOptions{});
+    // The courses read no PlaceBlock, so their look area takes no taps.
+    TouchControlOptions touchOptions;
+    touchOptions.acceptTaps = false;
+    TouchControls touch = BuildTouchControls(scene, touchOptions);
+    const bool mobileInput = IsMobileInput(services.controls);
+    if (!mobileInput) {
+        player.player->AddComponent<LookCursorLock>()->Setup(
+            *player.cameraMovement, EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem));
+    }
 
     GameObject* roots = scene.CreateGameObject("Roots");
     auto* modeRoot = roots->AddComponent<Root>();
     auto* movementRoot = roots->AddComponent<MovementRoot>();
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
     modeRoot->Setup(CourseRoot::Controls{movementRoot, touch.canvas, touch.joystick, touch.lookArea,
-                                         touch.sprint, touch.jump});
+                                         touch.sprint, touch.jump, mobileInput});
     // The mode root hands the movement root its factory, so it comes first.
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(

@@ -1,5 +1,6 @@
-// The Obby and OnlyUp scenes: a course from level data, the player, the touch controls and the
-// roots that wire the controls to the player's movement.
+// The Obby and OnlyUp scenes: a course from level data, the player, the controls of the game's
+// scheme (keyboard and mouse, or the touch controls) and the roots that wire them to the player's
+// movement.
 #pragma once
 
 namespace vg {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/Template.h"
+#include "game/control/input/ControlScheme.h"
 
 namespace vg {
 
@@ -12,6 +13,7 @@ class Localization;
 class AnalyticsRecord;
 class SecondAnalyticsService;
 class MobileAnalyticsService;
+class GameSounds;
 
 struct GameServices {
     Engine* engine = nullptr;
@@ -20,8 +22,12 @@ struct GameServices {
     AnalyticsRecord* analyticsRecord = nullptr;
     SecondAnalyticsService* secondAnalytics = nullptr;
     MobileAnalyticsService* mobileAnalytics = nullptr;
+    // The game's sound clips, by name.
+    const GameSounds* sounds = nullptr;
     // The one player every scene places.
     TemplatePtr playerTemplate;
+    // Keyboard and mouse, or the on-screen touch controls: chosen once at start.
+    ControlScheme controls = ControlScheme::KeyboardMouse;
 };
 
 }  // namespace vg

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/frame/audio/ButtonClickSound.h"
 
 namespace vg::scenes {
 
@@ -39,6 +40,7 @@ void BuildLoadFailedScreen(Scene& scene, const SceneLoadFailure& failure, std::f
         Button* menu = ui::CreateButton("MenuButton", back->gameObject(), "Main menu");
         menu->gameObject().GetComponent<RectTransform>()->Place({0.5f, 0}, {0, 110}, {320, 72});
         menu->OnClick().AddListener(std::move(backToMenu));
+        menu->gameObject().AddComponent<ButtonClickSound>(menu);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSynth.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -11,15 +10,18 @@
 #include "game/combat/DeathView.h"
 #include "game/combat/HitView.h"
 #include "game/combat/TrapTarget.h"
+#include "game/frame/audio/GameSounds.h"
+#include "game/frame/audio/SoundRecipes.h"
 #include "game/frame/audio/SoundSource.h"
 
 namespace vg::scenes {
 
-CombatCharacter* AddPlayerCombat(GameObject& rig, GameObject& body, Transform& model) {
+CombatCharacter* AddPlayerCombat(GameObject& rig, GameObject& body, Transform& model,
+                                 const GameSounds* sounds) {
     Scene& scene = rig.scene();
     // Sound, burst and death model hang off the rig, so they outlive the body's death.
     GameObject* effects = scene.CreateGameObject("CombatEffects", &rig.transform());
-    auto* audio = effects->AddComponent<AudioSource>(ClipSynth::Make("hit"));
+    auto* audio = effects->AddComponent<AudioSource>(sounds ? sounds->Clip(Sounds::Hit) : nullptr);
     auto* hitSound = effects->AddComponent<SoundSource>(audio);
     auto* burst = effects->AddComponent<ParticleSystem>();
     ParticleSystem::Settings settings;

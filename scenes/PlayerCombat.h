@@ -7,6 +7,7 @@ namespace vg {
 class CombatCharacter;
 class GameObject;
 class Transform;
+class GameSounds;
 
 namespace scenes {
 
@@ -15,8 +16,9 @@ inline constexpr int PlayerMaxHealth = 100;
 inline constexpr int PlayerTrapPush = 4;
 
 // rig: the object that survives the body's death; body: the living player (switched off at death);
-// model: the box-limbed model under the body.
-CombatCharacter* AddPlayerCombat(GameObject& rig, GameObject& body, Transform& model);
+// model: the box-limbed model under the body. Without sounds the hit is silent.
+CombatCharacter* AddPlayerCombat(GameObject& rig, GameObject& body, Transform& model,
+                                 const GameSounds* sounds = nullptr);
 
 }  // namespace scenes
 }  // namespace vg

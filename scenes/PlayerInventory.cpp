@@ -17,6 +17,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSprite.h"
 #include "game/control/camera/CameraMovement.h"
+#include "game/frame/audio/ButtonClickSound.h"
 #include "game/frame/composition/GameLayers.h"
 #include "game/items/dropped/CollectItemTrigger.h"
 #include "game/items/dropped/DroppedItem.h"
@@ -159,6 +160,7 @@ InventoryCanvas BuildInventoryCanvas(Scene& scene, int capacity, const ItemIcons
     out.closeButton = ui::CreateButton("Close", panel->gameObject(), "X", Color::FromRgb(200, 70, 60));
     out.closeButton->gameObject().GetComponent<RectTransform>()->Place(Vector2(1, 1), Vector2(-10, -10),
                                                                        Vector2(40, 40));
+    out.closeButton->gameObject().AddComponent<ButtonClickSound>(out.closeButton);
     for (int k = 0; k < rest; ++k) {
         int row = k / PanelColumns, column = k % PanelColumns;
         float x = (static_cast<float>(column) - (PanelColumns - 1) * 0.5f) * (SlotSize + SlotGap);
@@ -169,6 +171,7 @@ InventoryCanvas BuildInventoryCanvas(Scene& scene, int capacity, const ItemIcons
     out.openButton = ui::CreateButton("OpenInventory", root, "Bag", Color(0.12f, 0.13f, 0.16f, 0.8f));
     out.openButton->gameObject().GetComponent<RectTransform>()->Place(
         Vector2(0.5f, 0), Vector2(fast * (SlotSize + SlotGap) * 0.5f + 44, 14), Vector2(64, 52));
+    out.openButton->gameObject().AddComponent<ButtonClickSound>(out.openButton);
     if (Text* label = out.openButton->gameObject().GetComponentInChildren<Text>())
         label->SetColor(Color::White());
 

@@ -15,7 +15,11 @@
 #include "game/control/movement/Jump.h"
 #include "game/control/movement/Move.h"
 #include "game/control/movement/MovementAnimator.h"
+#include "game/control/movement/MovementSounds.h"
 #include "game/control/movement/Sprint.h"
+#include "game/frame/audio/GameSounds.h"
+#include "game/frame/audio/SoundRecipes.h"
+#include "game/frame/audio/SoundSource.h"
 #include "game/frame/composition/GameLayers.h"
 #include "game/items/Hand.h"
 #include "scenes/PlayerCombat.h"
@@ -31,7 +35,7 @@ GameObject* Child(Scene& scene, Transform& parent, const char* name, Vector3 loc
     return child;
 }
 
-GameObject* BuildRig(Scene& scene) {
+GameObject* BuildRig(Scene& scene, const GameSounds* sounds) {
     GameObject* rig = scene.CreateGameObject("PlayerRig");
 
     GameObject* player = Child(scene, rig->transform(), "Player", Vector3(0, 0, 0));
@@ -58,6 +62,12 @@ GameObject* BuildRig(Scene& scene) {
     sprint->Setup(*move, 1.5f);
     auto* animator = player->AddComponent<Animator>();
     player->AddComponent<MovementAnimator>()->Setup(*animator, *sprint, *move, *jump);
+    if (sounds)
+        player->AddComponent<MovementSounds>()->Setup(
+            *move, *jump,
+            MovementSounds::Sources{sounds->AddSource(*player, Sounds::Footstep),
+                                    sounds->AddSource(*player, Sounds::Jump),
+                                    sounds->AddSource(*player, Sounds::Land)});
     player->AddComponent<CharacterPose>()->Setup(
         *animator,
         CharacterPose::Limbs{model.leftArm, model.rightArm, model.leftLeg, model.rightLeg, model.body});
@@ -78,14 +88,15 @@ GameObject* BuildRig(Scene& scene) {
     GameObject* handRoot = Child(scene, player->transform(), "HandRoot", Vector3(0, 0, 0));
     player->AddComponent<Hand>()->Setup(cameraMovement, handRoot->transform(), &firstPersonHand,
                                         &thirdPersonHand);
-    AddPlayerCombat(*rig, *player, *model.root);
+    AddPlayerCombat(*rig, *player, *model.root, sounds);
     return rig;
 }
 
 }  // namespace
 
-TemplatePtr MakePlayerTemplate() {
-    return std::make_shared<const Template>("Player", BuildRig);
+TemplatePtr MakePlayerTemplate(const GameSounds* sounds) {
+    return std::make_shared<const Template>("Player",
+                                            [sounds](Scene& scene) { return BuildRig(scene, sounds); });
 }
 
 PlayerParts FindPlayerParts(GameObject& rig) {

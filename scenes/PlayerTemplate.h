@@ -16,6 +16,7 @@ class CameraMovement;
 class Camera;
 class Transform;
 class Hand;
+class GameSounds;
 class CombatCharacter;
 
 namespace scenes {
@@ -40,8 +41,9 @@ struct PlayerParts {
 inline constexpr float PlayerHeight = 1.8f;
 inline constexpr float PlayerWidth = 0.6f;
 
-// Built once by the app and shared by every scene through the game services.
-TemplatePtr MakePlayerTemplate();
+// Built once by the app and shared by every scene through the game services. With sounds, the
+// player's feet sound its steps, jumps and landings.
+TemplatePtr MakePlayerTemplate(const GameSounds* sounds = nullptr);
 // The parts of a rig built from the template.
 PlayerParts FindPlayerParts(GameObject& rig);
 // Places a fresh rig with the player's feet at feet, facing yaw degrees.

@@ -16,14 +16,17 @@
 #include "game/blocks/dynamite/DynamiteRoot.h"
 #include "game/content/BoxCharacter.h"
 #include "game/control/input/ButtonTrackingArea.h"
+#include "game/control/input/LookCursorLock.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/frame/boot/LoadingScreen.h"
+#include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/frame/composition/GameLayers.h"
 #include "game/items/ItemIcons.h"
 #include "game/items/ItemsList.h"
 #include "game/items/dropped/DroppedItemFactory.h"
 #include "game/items/inventory/InventoryRoot.h"
+#include "game/items/inventory/InventoryView.h"
 #include "game/sandbox/BlockRotation.h"
 #include "game/sandbox/CoffeeBreak.h"
 #include "game/sandbox/GridClear.h"
@@ -40,6 +43,7 @@
 #include "scenes/SandboxInterfaceCanvas.h"
 #include "scenes/SceneAdvertisement.h"
 #include "scenes/SceneBlockWorld.h"
+#include "scenes/SceneFrame.h"
 #include "scenes/TouchControls.h"
 
 namespace vg::scenes {
@@ -155,6 +159,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     TouchControlOptions options;
     options.attack = options.zoom = options.drop = true;
     TouchControls touch = BuildTouchControls(scene, options);
+    PlaceSceneFrame(scene, services);
 
     auto* icons = scene.CreateGameObject("ItemIcons")->AddComponent<ItemIconsHolder>();
     icons->icons = std::make_unique<ItemIcons>(blocks->Items());
@@ -210,7 +215,8 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     panel.rejectClearGridButton = hud.rejectClear;
     panel.loadingScreen = scene.FindObjectOfType<LoadingScreen>(true);
     panel.audioToggle = hud.sound;
-    hud.hud->AddComponent<SandboxInterface>()->Setup(std::move(panel));
+    auto* sandboxInterface = hud.hud->AddComponent<SandboxInterface>();
+    sandboxInterface->Setup(std::move(panel));
 
     GameObject* roots = scene.CreateGameObject("Roots");
     auto* sandboxRoot = roots->AddComponent<SandboxRoot>();
@@ -246,6 +252,19 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     parts.jump = touch.jump;
     parts.zoom = touch.zoom;
     parts.drop = touch.drop;
+    parts.mobileInput = IsMobileInput(services.controls);
+    if (!parts.mobileInput) {
+        Ref<InventoryView> view(inventory.view);
+        Ref<SandboxInterface> settings(sandboxInterface);
+        // Esc opens the pause panel and closes it again.
+        player.player->AddComponent<LookCursorLock>()->Setup(
+            *player.cameraMovement, EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem),
+            [view, settings] { return (view && view->Opened()) || (settings && settings->PanelOpened()); },
+            [settings] {
+                if (settings)
+                    settings->TogglePanel();
+            });
+    }
     parts.startItems = StartItems();
     sandboxRoot->Setup(std::move(parts));
     // The mode root first: it hands the others what they build on.

@@ -19,6 +19,7 @@ namespace vg::scenes {
 namespace {
 
 constexpr float LongPressSeconds = 0.45f;
+constexpr float StickAreaWidth = 0.33f;
 const Color ButtonColor{1, 1, 1, 0.28f};
 const Color ButtonOnColor{0.45f, 0.85f, 1, 0.55f};
 
@@ -58,13 +59,14 @@ TouchControls BuildTouchControls(Scene& scene, const TouchControlOptions& option
     look->Stretch();
     auto* lookTarget = look->gameObject().AddComponent<RaycastTarget>();
     controls.lookArea = look->gameObject().AddComponent<MobileInteractiveArea>();
-    controls.lookArea->Setup(*lookTarget, LongPressSeconds, options.tapLayers);
+    controls.lookArea->Setup(*lookTarget, LongPressSeconds, options.tapLayers, options.acceptTaps);
 
-    // The left 40% of the lower two thirds places the stick's base where the thumb lands.
+    // The left third of the lower two thirds places the stick's base where the thumb lands: it
+    // stays out of the middle third, where two fingers pinch, in landscape and in portrait.
     // Its pivot is its corner, so a local point is also the base's anchored position.
     RectTransform* area = ui::CreateRect("JoystickArea", root);
     area->SetPivot(Vector2(0, 0));
-    area->SetAnchors(Vector2(0, 0), Vector2(0.4f, 0.66f));
+    area->SetAnchors(Vector2(0, 0), Vector2(StickAreaWidth, 0.66f));
     area->SetSizeDelta(Vector2(0, 0));
     area->SetAnchoredPosition(Vector2(0, 0));
     area->gameObject().AddComponent<RaycastTarget>();
@@ -72,8 +74,8 @@ TouchControls BuildTouchControls(Scene& scene, const TouchControlOptions& option
     RectTransform* baseRect = background->GetRectTransform();
     background->SetSprite(Disc());
     baseRect->SetAnchors(Vector2(0, 0), Vector2(0, 0));
-    baseRect->SetAnchoredPosition(Vector2(190, 190));
-    baseRect->SetSizeDelta(Vector2(230, 230));
+    baseRect->SetAnchoredPosition(Vector2(110, 170));
+    baseRect->SetSizeDelta(Vector2(200, 200));
     background->SetRaycastTarget(false);
     Image* knob = ui::CreateImage("Knob", background->gameObject(), Color(1, 1, 1, 0.45f));
     knob->SetSprite(Disc());
@@ -82,16 +84,18 @@ TouchControls BuildTouchControls(Scene& scene, const TouchControlOptions& option
     controls.joystick = area->gameObject().AddComponent<Joystick>();
     controls.joystick->Setup(*baseRect, *knob->GetRectTransform(), *area);
 
+    // Positions are the buttons' lower right corners. They reach at most 210 units in from the
+    // right edge: inside the right third of a tall portrait screen, clear of the pinch strip.
     if (options.jump)
-        controls.jump = TrackedButton(root, "Jump", "Jump", Vector2(-130, 130), 150, false, false);
+        controls.jump = TrackedButton(root, "Jump", "Jump", Vector2(-25, 30), 150, false, false);
     if (options.sprint)
-        controls.sprint = TrackedButton(root, "Sprint", "Sprint", Vector2(-300, 95), 110, true, true);
+        controls.sprint = TrackedButton(root, "Sprint", "Sprint", Vector2(-45, 200), 110, true, true);
     if (options.attack)
-        controls.attack = TrackedButton(root, "Attack", "Hit", Vector2(-150, 310), 120, false, false);
+        controls.attack = TrackedButton(root, "Attack", "Hit", Vector2(-45, 325), 110, false, false);
     if (options.zoom)
-        controls.zoom = TrackedButton(root, "Zoom", "Aim", Vector2(-300, 250), 100, true, false);
+        controls.zoom = TrackedButton(root, "Zoom", "Aim", Vector2(-120, 450), 85, true, false);
     if (options.drop)
-        controls.drop = TrackedButton(root, "Drop", "Drop", Vector2(-60, 420), 80, false, false);
+        controls.drop = TrackedButton(root, "Drop", "Drop", Vector2(-25, 450), 80, false, false);
 
     root.SetActive(false);
     return controls;

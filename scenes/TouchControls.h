@@ -1,6 +1,6 @@
 // The on-screen controls of the touch scheme: a look area over the whole screen, a floating
-// joystick on the left and round-the-thumb buttons on the right. Which buttons exist is the
-// scene's choice.
+// joystick in the left third and round-the-thumb buttons in the right third, so that neither
+// reaches the middle third where two fingers pinch. Which buttons exist is the scene's choice.
 #pragma once
 
 #include "engine/physics/LayerMask.h"
@@ -21,6 +21,9 @@ struct TouchControlOptions {
     bool attack = false;
     bool zoom = false;
     bool drop = false;
+    // Whether the look area takes taps at all: a scene that reads no PlaceBlock leaves it off, or
+    // the first tap would switch the area off for good.
+    bool acceptTaps = true;
     // What a tap on the look area can press in the world.
     LayerMask tapLayers = LayerMask::Everything();
 };

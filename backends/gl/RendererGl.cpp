@@ -358,6 +358,17 @@ void RendererGl::DrawMeshRenderers(const View& view, bool translucent) {
 void RendererGl::Draw() {
     _drawCalls = 0;
     _faces = 0;
+    // Timed on every frame, drawn or not: a headless run that draws only its last frame still
+    // shows the time its frames took.
+    const uint64_t now = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                                   std::chrono::steady_clock::now().time_since_epoch())
+                                                   .count());
+    if (_lastDrawTicks) {
+        const float ms = static_cast<float>(now - _lastDrawTicks) / 1000.0f;
+        // Smoothed so the overlay reads steadily.
+        _frameMs = _frameMs <= 0.0f ? ms : _frameMs + (ms - _frameMs) * 0.1f;
+    }
+    _lastDrawTicks = now;
     const int width = _window.DrawableWidth(), height = _window.DrawableHeight();
     if (!_drawing || width <= 0 || height <= 0) {
         _pending.clear();
@@ -415,15 +426,6 @@ void RendererGl::Draw() {
     if (!_window.Hidden())
         _window.Present();
 
-    const uint64_t now = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(
-                                                   std::chrono::steady_clock::now().time_since_epoch())
-                                                   .count());
-    if (_lastDrawTicks) {
-        const float ms = static_cast<float>(now - _lastDrawTicks) / 1000.0f;
-        // Smoothed so the overlay reads steadily.
-        _frameMs = _frameMs <= 0.0f ? ms : _frameMs + (ms - _frameMs) * 0.1f;
-    }
-    _lastDrawTicks = now;
     _drawCallsLastFrame = _drawCalls + _chunkMeshes->DrawCalls();
     _facesLastFrame = _faces + _chunkMeshes->CellFaces();
     _quadsLastFrame = _chunkMeshes->Quads();

@@ -70,13 +70,14 @@ int WindowSdl::Watch(void* self, SDL_Event* event) {
             window->_closeRequested = true;
             break;
         case SDL_WINDOWEVENT:
-            if (event->window.event == SDL_WINDOWEVENT_CLOSE &&
-                event->window.windowID == SDL_GetWindowID(window->_window))
+            if (event->window.windowID != SDL_GetWindowID(window->_window))
+                break;
+            if (event->window.event == SDL_WINDOWEVENT_CLOSE)
                 window->_closeRequested = true;
-            break;
-        case SDL_KEYDOWN:
-            if (event->key.keysym.scancode == SDL_SCANCODE_F3 && !event->key.repeat)
-                window->_statsVisible = !window->_statsVisible;
+            else if (event->window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                window->_focused = false;
+            else if (event->window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                window->_focused = true;
             break;
         default:
             break;

@@ -1,6 +1,5 @@
-// The desktop window: an SDL2 window with an OpenGL 3.3 core context, its close and resize
-// events, its input feed, vsync, and the F3 statistics toggle (read from SDL so it works without
-// game input).
+// The desktop window: an SDL2 window with an OpenGL 3.3 core context, its close, resize and focus
+// events, its input feed, vsync, and whether the statistics overlay shows.
 #pragma once
 
 #include <string>
@@ -30,14 +29,14 @@ public:
     WindowSdl(const WindowSdl&) = delete;
     WindowSdl& operator=(const WindowSdl&) = delete;
 
-    // Empties SDL's queue into the input feed, which then follows the surface's size. Close and F3
-    // are seen by an event watch, so they count even for a window nobody polls.
+    // Empties SDL's queue into the input feed, which then follows the surface's size. Close and
+    // focus are seen by an event watch, so they count even for a window nobody polls.
     void PollEvents() override;
     IInputFeed& InputFeed() override { return _input; }
     bool CloseRequested() const override { return _closeRequested; }
+    bool Focused() const override { return _focused; }
     void RequestClose() { _closeRequested = true; }
     bool HasTouchScreen() const override;
-    // Flips with every F3 press.
     bool StatsVisible() const override { return _statsVisible; }
     void SetStatsVisible(bool visible) override { _statsVisible = visible; }
 
@@ -57,6 +56,8 @@ private:
     void* _context = nullptr;
     InputFeedSdl _input;
     bool _closeRequested = false;
+    // A window opens with the focus; the desktop says when it goes and comes back.
+    bool _focused = true;
     bool _statsVisible = false;
     bool _hidden = false;
     bool _vsync = true;

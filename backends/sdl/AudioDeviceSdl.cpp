@@ -3,21 +3,61 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 
 namespace vg {
 
-std::unique_ptr<AudioDeviceSdl> AudioDeviceSdl::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info("No sound device ({0}); playing silently", SDL_GetError());
-        return nullptr;
+namespace {
+
+// Sound drivers print pages of their own complaints to the error stream when a machine has no
+// sound card; the game says it in one line instead. Holds the stream shut while it lives.
+class QuietDrivers {
+public:
+    QuietDrivers() {
+        std::fflush(stderr);
+        _saved = dup(STDERR_FILENO);
+        int null = open("/dev/null", O_WRONLY);
+        if (_saved >= 0 && null >= 0)
+            dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            close(null);
     }
-    // Exactly the clips' rate and sample type, so clips go to the mixer without resampling.
-    if (Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        Log::Info("No sound device ({0}); playing silently", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ~QuietDrivers() {
+        std::fflush(stderr);
+        if (_saved >= 0) {
+            dup2(_saved, STDERR_FILENO);
+            close(_saved);
+        }
+    }
+    QuietDrivers(const QuietDrivers&) = delete;
+    QuietDrivers& operator=(const QuietDrivers&) = delete;
+
+private:
+    int _saved = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDeviceSdl> AudioDeviceSdl::Open() {
+    std::string failure;
+    {
+        QuietDrivers quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            failure = SDL_GetError();
+        } else if (Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+            // Exactly the clips' rate and sample type, so clips go to the mixer without resampling.
+            failure = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+    if (!failure.empty()) {
+        Log::Info("No sound device ({0}); playing silently", failure);
         return nullptr;
     }
     Mix_AllocateChannels(16);

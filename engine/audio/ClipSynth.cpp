@@ -123,79 +123,65 @@ private:
     std::vector<float> _samples;
 };
 
-std::vector<float> Synthesize(const std::string& name) {
-    if (name == "place") {
-        Track t(0.09f);
-        t.AddSweep(220.0f, 110.0f, 1.0f, 0.002f, 0.025f);
-        t.AddNoise(11, 0.2f, 0.6f, 0.001f, 0.01f);
-        return t.Finish(0.7f);
-    }
-    if (name == "break") {
-        Track t(0.28f);
-        t.AddNoise(23, 0.35f, 1.0f, 0.002f, 0.08f, 0.008f);
-        t.AddSweep(300.0f, 80.0f, 0.4f, 0.002f, 0.06f);
-        return t.Finish(0.7f);
-    }
-    if (name == "hit") {
-        Track t(0.15f);
-        t.AddSweep(150.0f, 60.0f, 1.0f, 0.002f, 0.04f);
-        t.AddNoise(37, 0.5f, 0.7f, 0.001f, 0.015f);
-        return t.Finish(0.75f);
-    }
-    if (name == "swing") {
-        Track t(0.22f);
-        t.AddWhoosh(41, 1.0f);
-        return t.Finish(0.5f);
-    }
-    if (name == "shoot") {
-        Track t(0.3f);
-        t.AddNoise(53, 0.8f, 1.0f, 0.0005f, 0.03f);
-        t.AddSweep(120.0f, 40.0f, 0.8f, 0.002f, 0.08f);
-        return t.Finish(0.85f);
-    }
-    if (name == "explosion") {
-        Track t(1.3f);
-        t.AddNoise(67, 0.05f, 1.0f, 0.005f, 0.35f);
-        t.AddSweep(80.0f, 30.0f, 0.6f, 0.005f, 0.3f);
-        return t.Finish(0.9f);
-    }
-    if (name == "click") {
-        Track t(0.035f);
-        t.AddSweep(1800.0f, 1800.0f, 1.0f, 0.0005f, 0.006f);
-        return t.Finish(0.5f);
-    }
-    if (name == "pickup") {
-        Track t(0.16f);
-        t.AddTone(880.0f, 1.0f, 0.0f, 0.08f);
-        t.AddTone(1320.0f, 1.0f, 0.075f, 0.08f);
-        return t.Finish(0.5f);
-    }
-    if (name == "footstep") {
-        Track t(0.07f);
-        t.AddNoise(79, 0.12f, 1.0f, 0.002f, 0.015f);
-        t.AddSweep(90.0f, 70.0f, 0.5f, 0.002f, 0.02f);
-        return t.Finish(0.5f);
-    }
-    throw ArgumentException("Unknown sound clip: " + name);
-}
-
 }  // namespace
 
-const std::vector<std::string>& ClipSynth::Names() {
-    static const std::vector<std::string> names = {"place",     "break", "hit",    "swing",   "shoot",
-                                                   "explosion", "click", "pickup", "footstep"};
-    return names;
+ClipLayer ClipLayer::Sweep(float from, float to, float gain, float attack, float decay, float start) {
+    ClipLayer l;
+    l.kind = Kind::Sweep;
+    l.from = from, l.to = to, l.gain = gain, l.attack = attack, l.decay = decay, l.start = start;
+    return l;
 }
 
-std::shared_ptr<const AudioClip> ClipSynth::Make(const std::string& name) {
-    return std::make_shared<const AudioClip>(name, Synthesize(name));
+ClipLayer ClipLayer::Noise(std::uint32_t seed, float smoothing, float gain, float attack, float decay,
+                           float grain) {
+    ClipLayer l;
+    l.kind = Kind::Noise;
+    l.seed = seed, l.smoothing = smoothing, l.gain = gain, l.attack = attack, l.decay = decay,
+    l.grain = grain;
+    return l;
 }
 
-ClipSet ClipSynth::MakeAll() {
-    ClipSet clips;
-    for (const std::string& name : Names())
-        clips.emplace(name, Make(name));
-    return clips;
+ClipLayer ClipLayer::Whoosh(std::uint32_t seed, float gain) {
+    ClipLayer l;
+    l.kind = Kind::Whoosh;
+    l.seed = seed, l.gain = gain;
+    return l;
+}
+
+ClipLayer ClipLayer::Tone(float frequency, float gain, float start, float duration) {
+    ClipLayer l;
+    l.kind = Kind::Tone;
+    l.from = l.to = frequency, l.gain = gain, l.start = start, l.duration = duration;
+    return l;
+}
+
+std::shared_ptr<const AudioClip> ClipSynth::Make(std::string name, const ClipRecipe& recipe) {
+    if (!(recipe.seconds > 0.0f) || recipe.seconds > MaxSeconds)
+        throw ArgumentOutOfRangeException("seconds");
+    if (!(recipe.peak > 0.0f) || recipe.peak > 1.0f)
+        throw ArgumentOutOfRangeException("peak");
+    Track t(recipe.seconds);
+    for (const ClipLayer& l : recipe.layers) {
+        if ((l.kind == ClipLayer::Kind::Sweep || l.kind == ClipLayer::Kind::Noise) && !(l.decay > 0.0f))
+            throw ArgumentOutOfRangeException("decay");
+        switch (l.kind) {
+            case ClipLayer::Kind::Sweep:
+                if (!(l.from > 0.0f) || !(l.to > 0.0f))
+                    throw ArgumentOutOfRangeException("frequency");
+                t.AddSweep(l.from, l.to, l.gain, l.attack, l.decay, l.start);
+                break;
+            case ClipLayer::Kind::Noise:
+                t.AddNoise(l.seed, l.smoothing, l.gain, l.attack, l.decay, l.grain);
+                break;
+            case ClipLayer::Kind::Whoosh:
+                t.AddWhoosh(l.seed, l.gain);
+                break;
+            case ClipLayer::Kind::Tone:
+                t.AddTone(l.from, l.gain, l.start, l.duration);
+                break;
+        }
+    }
+    return std::make_shared<const AudioClip>(std::move(name), t.Finish(recipe.peak));
 }
 
 }  // namespace vg

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -182,6 +184,9 @@ InputScript::Event ParseLine(const LineParser& p, int line) {
 }  // namespace
 
 InputScript InputScript::Load(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        throw DataError(path + ": is a folder, not an input script");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw DataError(path + ": cannot open input script");
@@ -201,6 +206,16 @@ InputScript InputScript::Parse(std::string_view text, const std::string& sourceN
         std::string_view raw = text.substr(start, end - start);
         ++line;
         start = end + 1;
+        // A byte that is not text would garble the message that quotes it.
+        for (size_t column = 0; column < raw.size(); ++column) {
+            auto byte = static_cast<unsigned char>(raw[column]);
+            if ((byte < 0x20 && byte != '\t' && byte != '\r') || byte == 0x7f) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "0x%02x", byte);
+                throw DataError(sourceName + ":" + std::to_string(line) + ": not a text file (byte " + hex +
+                                " at column " + std::to_string(column + 1) + ")");
+            }
+        }
         std::vector<std::string> words = Words(raw);
         if (words.empty() || words[0][0] == '#')
             continue;

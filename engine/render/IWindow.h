@@ -15,6 +15,8 @@ public:
     // The feed that plays this window's input at the start of a frame.
     virtual IInputFeed& InputFeed() = 0;
     virtual bool CloseRequested() const = 0;
+    // Whether the window has the keyboard focus (false while the game is in the background).
+    virtual bool Focused() const = 0;
     virtual bool HasTouchScreen() const = 0;
 
     // Size of the drawing surface in pixels (differs from the window size on high-density screens).

@@ -44,7 +44,6 @@ struct EngineContext {
     // Meshes and block textures the game registered for the renderers.
     RenderContent* renderContent = nullptr;
     bool headless = true;
-    bool touchControls = false;
 };
 
 }  // namespace vg

@@ -1,12 +1,15 @@
 #include "game/courses/CourseRoot.h"
 
 #include "engine/core/Errors.h"
+#include "engine/scene/Scene.h"
 #include "game/control/input/ButtonTrackingArea.h"
 #include "game/control/input/Joystick.h"
 #include "game/control/input/MobileInput.h"
 #include "game/control/input/MobileInteractiveArea.h"
+#include "game/control/input/StandaloneInput.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/control/movement/MovementRouterFactory.h"
+#include "game/frame/components/EventSystemExtensions.h"
 
 namespace vg {
 
@@ -20,11 +23,20 @@ void CourseRoot::Setup(Controls controls) {
     _mobileInteractiveArea = Ref<MobileInteractiveArea>(controls.mobileInteractiveArea);
     _sprint = Ref<ButtonTrackingArea>(controls.sprint);
     _jump = Ref<ButtonTrackingArea>(controls.jump);
+    _mobileInput = controls.mobileInput;
 }
 
 std::unique_ptr<IInput> CourseRoot::CreateTargetInput() {
     if (GameObject* ui = _mobileUi.Get())
-        ui->SetActive(true);
+        ui->SetActive(_mobileInput);
+    if (!_mobileInput) {
+        const EngineContext& context = scene().Context();
+        if (!context.input)
+            throw NullReferenceException("input");
+        return std::make_unique<StandaloneInput>(*context.input,
+                                                 EventSystemExtensions::MouseOverUIQuery(context.eventSystem),
+                                                 StepChangeDistanceCamera);
+    }
     // No attack, zoom or drop controls on the courses.
     return std::make_unique<MobileInput>(_movementJoystick.Get(), _mobileInteractiveArea.Get(),
                                          StepChangeDistanceCamera, _jump.Get(), _sprint.Get(), nullptr,

@@ -1,5 +1,6 @@
-// The mode root shared by the two parkour courses: it builds the touch command source and hands the
-// movement root the router factory its course makes. It drives no loops and comes before the
+// The mode root shared by the two parkour courses: it builds the command source of the game's
+// control scheme (the touch controls, or keyboard and mouse with the touch canvas hidden) and hands
+// the movement root the router factory its course makes. It drives no loops and comes before the
 // movement root.
 #pragma once
 
@@ -28,6 +29,8 @@ public:
         MobileInteractiveArea* mobileInteractiveArea = nullptr;
         ButtonTrackingArea* sprint = nullptr;
         ButtonTrackingArea* jump = nullptr;
+        // False: keyboard and mouse.
+        bool mobileInput = true;
     };
     // Scene data.
     void Setup(Controls controls);
@@ -48,6 +51,7 @@ private:
     Ref<MobileInteractiveArea> _mobileInteractiveArea;
     Ref<ButtonTrackingArea> _sprint;
     Ref<ButtonTrackingArea> _jump;
+    bool _mobileInput = true;
     std::unique_ptr<IInput> _input;
 };
 

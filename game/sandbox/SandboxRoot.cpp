@@ -2,7 +2,6 @@
 
 #include "engine/core/Errors.h"
 #include "engine/scene/Scene.h"
-#include "game/control/input/ControlScheme.h"
 #include "game/control/input/MobileInput.h"
 #include "game/control/input/StandaloneInput.h"
 #include "game/control/movement/MovementRoot.h"
@@ -33,7 +32,7 @@ void SandboxRoot::Setup(Parts parts) {
 }
 
 bool SandboxRoot::IsMobileInput() const {
-    return vg::IsMobileInput(scene().Context());
+    return _parts.mobileInput;
 }
 
 std::unique_ptr<IInput> SandboxRoot::CreateTargetInput() {
@@ -44,10 +43,9 @@ std::unique_ptr<IInput> SandboxRoot::CreateTargetInput() {
                                              StepChangeDistanceCamera, _parts.jump, _parts.sprint,
                                              _parts.attack, _parts.zoom, _parts.drop);
     const EngineContext& context = scene().Context();
-    const EventSystem* events = context.eventSystem;
-    return std::make_unique<StandaloneInput>(
-        *context.input, [events] { return events && EventSystemExtensions::MouseOverUI(*events); },
-        StepChangeDistanceCamera);
+    return std::make_unique<StandaloneInput>(*context.input,
+                                             EventSystemExtensions::MouseOverUIQuery(context.eventSystem),
+                                             StepChangeDistanceCamera);
 }
 
 void SandboxRoot::Compose() {

@@ -45,6 +45,8 @@ public:
         ButtonTrackingArea* jump = nullptr;
         ButtonTrackingArea* zoom = nullptr;
         ButtonTrackingArea* drop = nullptr;
+        // The game's control scheme: the touch controls, or keyboard and mouse.
+        bool mobileInput = false;
         // What a new player finds in the inventory: item id and count, added unit by unit.
         std::vector<std::pair<std::string, int>> startItems;
     };

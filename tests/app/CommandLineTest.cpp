@@ -25,12 +25,24 @@ TEST(CommandLineTest, ReadsEveryOption) {
 }
 
 TEST(CommandLineTest, RefusesBadArgumentsWithAMessageNamingThem) {
-    const std::vector<std::vector<std::string>> bad{
-        {"--frames", "abc"},       {"--frames"},          {"--frames", "-3"},    {"--seed", "x"},
-        {"--controls", "gamepad"}, {"--window", "12"},    {"--scene"},           {"--bogus"},
-        {"--seconds", "nan"},      {"--seconds", "inf"},  {"--seconds", "-inf"}, {"--seconds", "infinity"},
-        {"--seconds", "1e300"},    {"--seconds", "1e10"}, {"--seconds", "-0.5"}, {"--bench-render", "0"},
-        {"--bench-render"}};
+    const std::vector<std::vector<std::string>> bad{{"--frames", "abc"},
+                                                    {"--frames"},
+                                                    {"--frames", "-3"},
+                                                    {"--seed", "x"},
+                                                    {"--controls", "gamepad"},
+                                                    {"--window", "12"},
+                                                    {"--scene"},
+                                                    {"--scene", ""},
+                                                    {"--bogus"},
+                                                    {"--seconds", "nan"},
+                                                    {"--seconds", "inf"},
+                                                    {"--seconds", "-inf"},
+                                                    {"--seconds", "infinity"},
+                                                    {"--seconds", "1e300"},
+                                                    {"--seconds", "1e10"},
+                                                    {"--seconds", "-0.5"},
+                                                    {"--bench-render", "0"},
+                                                    {"--bench-render"}};
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);
         EXPECT_NE(r.error, "") << args[0] << " " << (args.size() > 1 ? args[1] : "");

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "game/frame/audio/PauseAudioOnUnfocus.h"
+#include "game/frame/boot/LevelList.h"
 #include "game/frame/boot/LoadingScreen.h"
 #include "game/frame/components/SlicedFilledImage.h"
 #include "scenes/SceneCatalogue.h"
@@ -62,6 +64,17 @@ TEST(BootSceneTest, TheLoadingScreenShowsTheHubBackgroundAndAGrowingBarUntilTheH
     EXPECT_EQ(run.engine.Scenes().ActiveSceneName(), "MainMenu");
     run.engine.RunFrame();
     EXPECT_EQ(run.FullScreenQuads(), 0);
+}
+
+TEST(BootSceneTest, TheStartUpSceneLeavesOnePauseOnUnfocusAndTheHubBringsItsLoadingScreen) {
+    BootRun run;
+    for (int i = 0; i < 30 && run.engine.Scenes().ActiveSceneName() != "MainMenu"; ++i)
+        run.engine.RunFrame();
+    ASSERT_EQ(run.engine.Scenes().ActiveSceneName(), "MainMenu");
+    run.engine.RunFrame();
+    Scene& scene = run.engine.GetScene();
+    EXPECT_EQ(scene.FindObjectsOfType<PauseAudioOnUnfocus>(true).size(), 1u);
+    EXPECT_NE(scene.FindObjectOfType<LoadingScreen>(true), nullptr);
 }
 
 }  // namespace

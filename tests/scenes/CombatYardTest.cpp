@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/SettingsStoreMemory.h"
+#include "engine/ui/RectTransform.h"
 #include "game/combat/CombatCharacter.h"
 #include "game/combat/DeathView.h"
 #include "game/frame/settings/SaveFacade.h"
@@ -19,8 +20,6 @@
 namespace vg {
 namespace {
 
-constexpr Vector2 StickCentre{190, 190};
-constexpr float StickRadius = 115;
 constexpr int StickFinger = 0;
 constexpr float Frame = 1.0f / 60.0f;
 
@@ -30,10 +29,15 @@ protected:
         SaveFacade::UseStore(&store);
         services.engine = &engine;
         services.playerTemplate = scenes::MakePlayerTemplate();
+        services.controls = ControlScheme::Touch;
         engine.Scenes().Register("Yard", [this](Scene& scene) { test::BuildCombatYard(scene, services); });
         engine.Scenes().LoadScene("Yard");
         engine.RunFrames(2);
         player = engine.GetScene().FindObjectOfType<CombatCharacter>();
+        // The stick's resting disc, as the layout places it.
+        Rect base = engine.GetScene().Find("Base")->GetComponent<RectTransform>()->ScreenRect();
+        StickCentre = base.Center();
+        StickRadius = base.Size().x * 0.5f;
     }
     ~CombatYardTest() override { SaveFacade::UseStore(nullptr); }
 
@@ -62,6 +66,8 @@ protected:
     Engine engine;
     GameServices services;
     CombatCharacter* player = nullptr;
+    Vector2 StickCentre;
+    float StickRadius = 0;
 };
 
 TEST_F(CombatYardTest, ATrapHurtsEverySecondAndADeathZoneKillsUntilTheRespawnASecondLater) {

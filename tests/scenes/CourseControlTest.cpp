@@ -3,63 +3,29 @@
 
 #include <cmath>
 
-#include "engine/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/Scene.h"
-#include "engine/services/SettingsStoreMemory.h"
-#include "engine/ui/RectTransform.h"
-#include "game/control/camera/CameraMovement.h"
 #include "game/control/input/Joystick.h"
 #include "game/control/input/MobileInteractiveArea.h"
 #include "game/control/movement/Jump.h"
-#include "game/courses/CourseLayout.h"
-#include "game/frame/settings/SaveFacade.h"
-#include "scenes/CourseScenes.h"
-#include "scenes/GameServices.h"
-#include "scenes/PlayerTemplate.h"
-#include "tests/support/TestGameServices.h"
+#include "tests/scenes/CourseFixture.h"
 
 namespace vg {
 namespace {
 
-// Window pixels of the controls at the default 1280 x 720 window.
-constexpr Vector2 StickCentre{190, 190};
-constexpr float StickRadius = 115;
-constexpr Vector2 SprintButton{1280 - 300, 95};
-constexpr Vector2 JumpButton{1280 - 130, 130};
 constexpr int StickFinger = 0, LookFinger = 1, ButtonFinger = 2, SecondFinger = 3;
 
-class CourseControlTest : public ::testing::Test {
+class CourseControlTest : public ::testing::Test, public CourseFixture {
 protected:
-    void Build(CourseLayout layout) {
-        SaveFacade::UseStore(&store);
-        engine.Scenes().Register("Course", [this, layout](Scene& scene) {
-            scenes::BuildCourseScene(scene, game.services, layout, false);
-        });
-        engine.Scenes().LoadScene("Course");
-        engine.RunFrames(2);
-        Scene& scene = engine.GetScene();
-        GameObject* rig = scene.FindObjectOfType<CameraMovement>()
-                              ? &scene.FindObjectOfType<CameraMovement>()->transform().Parent()->gameObject()
-                              : nullptr;
-        ASSERT_NE(rig, nullptr);
-        player = scenes::FindPlayerParts(*rig);
-        ASSERT_NE(player.body, nullptr);
-    }
-    ~CourseControlTest() override { SaveFacade::UseStore(nullptr); }
+    CourseControlTest() : CourseFixture(ControlScheme::Touch) {}
 
-    static CourseLayout Floor(int half = 40) {
-        CourseLayout layout;
-        layout.spawn = Vector3(0.5f, 1, 0.5f);
-        layout.boxes.push_back({"grass", Vector3Int(-half, 0, -half), Vector3Int(half, 0, half)});
-        return layout;
+    void Build(CourseLayout layout, bool onlyUp = false) {
+        CourseFixture::Build(std::move(layout), onlyUp);
+        // Where the drawn discs are, found from the layout.
+        Rect base = ControlRect("Base");
+        StickCentre = base.Center();
+        StickRadius = base.Size().x * 0.5f;
+        JumpButton = ControlRect("Jump").Center();
+        SprintButton = ControlRect("Sprint").Center();
     }
-
-    Input& In() { return *engine.Context().input; }
-    Vector3 Position() const { return player.player->transform().Position(); }
-    void Seconds(float seconds) { engine.RunFrames(static_cast<int>(std::lround(seconds * 60))); }
     void Tap(int finger, Vector2 at) {
         In().TouchBegan(finger, at);
         engine.RunFrame();
@@ -76,15 +42,9 @@ protected:
         engine.RunFrame();
     }
     void ReleaseStick() { In().TouchEnded(StickFinger, StickCentre); }
-    Vector3 CameraFlatForward() const {
-        Vector3 f = player.camera->transform().Forward();
-        return Vector3(f.x, 0, f.z).Normalized();
-    }
 
-    SettingsStoreMemory store;
-    Engine engine;
-    TestGameServices game{engine};
-    scenes::PlayerParts player;
+    Vector2 StickCentre, JumpButton, SprintButton;
+    float StickRadius = 0;
 };
 
 TEST_F(CourseControlTest, AFullStickWalksAlongTheViewAndSprintIsAThirdFaster) {
@@ -232,6 +192,90 @@ TEST_F(CourseControlTest, AWallBehindThePlayerPullsTheCameraInFrontOfIt) {
     Vector3 cameraPosition = player.camera->transform().Position();
     EXPECT_GT(cameraPosition.z, -3.0f) << "behind the wall's face";
     EXPECT_LT(cameraPosition.z, Position().z);
+}
+
+}  // namespace
+}  // namespace vg
+
+namespace vg {
+namespace {
+
+// A drag of the look finger from `from`, `steps` samples of `step` pixels each.
+void LookDrag(CourseFixture& course, int finger, Vector2 from, Vector2 step, int steps) {
+    course.In().TouchBegan(finger, from);
+    course.engine.RunFrame();
+    for (int i = 0; i < steps; ++i) {
+        from += step;
+        course.In().TouchMoved(finger, from);
+        course.engine.RunFrame();
+    }
+    course.In().TouchEnded(finger, from);
+    course.engine.RunFrame();
+}
+
+TEST_F(CourseControlTest, ATapOnTheLookAreaDoesNotStopLooking) {
+    Build(Floor());
+    CameraMovement& camera = *player.cameraMovement;
+    Tap(LookFinger, Vector2(700, 600));
+    engine.RunFrames(3);
+    float yaw = camera.TargetRotation().y;
+    LookDrag(*this, LookFinger, Vector2(700, 600), Vector2(20, 0), 20);
+    EXPECT_NEAR(camera.TargetRotation().y, yaw + 20, 1e-3f);
+}
+
+TEST_F(CourseControlTest, ALookDragAcrossAButtonKeepsItsTurnAndPressesNothing) {
+    Build(Floor());
+    CameraMovement& camera = *player.cameraMovement;
+    float yaw = camera.TargetRotation().y;
+    // From the middle of the screen rightwards, straight through the jump button's disc.
+    Vector2 from(JumpButton.x - 400, JumpButton.y);
+    float floorY = Position().y;
+    LookDrag(*this, LookFinger, from, Vector2(20, 0), 20);
+    EXPECT_NEAR(camera.TargetRotation().y, yaw + 20, 1e-3f);
+    Seconds(0.5f);
+    EXPECT_NEAR(Position().y, floorY, 0.05f) << "the sliding finger jumped";
+}
+
+TEST_F(CourseControlTest, ALookDragAcrossTheHeldStickDoesNotSteer) {
+    Build(Floor());
+    HoldStick(Vector2(0, 1));
+    auto* joystick = engine.GetScene().FindObjectOfType<Joystick>();
+    ASSERT_NE(joystick, nullptr);
+    ASSERT_NEAR(joystick->InputVector().y, 1, 1e-3f);
+    // The look finger goes down right of the stick's area and slides leftwards over the stick.
+    Rect area = ControlRect("JoystickArea");
+    Vector2 from(area.max.x + 100, StickCentre.y + 40);
+    In().TouchBegan(LookFinger, from);
+    engine.RunFrame();
+    for (int i = 0; i < 12; ++i) {
+        from += Vector2(-30, 0);
+        In().TouchMoved(LookFinger, from);
+        engine.RunFrame();
+        EXPECT_NEAR(joystick->InputVector().x, 0, 1e-3f) << "sample " << i;
+        EXPECT_NEAR(joystick->InputVector().y, 1, 1e-3f) << "sample " << i;
+    }
+    In().TouchEnded(LookFinger, from);
+    ReleaseStick();
+    engine.RunFrame();
+}
+
+TEST_F(CourseControlTest, WalkingWhileLookingDoesNotZoom) {
+    Build(Floor());
+    CameraMovement& camera = *player.cameraMovement;
+    float distance = camera.CurrentState().DistanceToTarget();
+    // The walking thumb drifts right, past the edge of the left third, as thumbs do.
+    HoldStick(Vector2(1, 0));
+    Vector2 thumb = StickCentre + Vector2(StickRadius, 0);
+    for (int i = 0; i < 8; ++i) {
+        thumb += Vector2(40, 0);
+        In().TouchMoved(StickFinger, thumb);
+        engine.RunFrame();
+    }
+    ASSERT_GT(thumb.x, 1280 / 3.0f + 20);
+    LookDrag(*this, LookFinger, Vector2(640, 400), Vector2(-12, 0), 15);
+    ReleaseStick();
+    engine.RunFrame();
+    EXPECT_FLOAT_EQ(camera.CurrentState().DistanceToTarget(), distance);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ namespace {
 TEST(LoadFailedScreenTest, TheErrorIsOnScreenAndTheButtonLeadsBackToTheMenu) {
     for (bool touch : {false, true}) {
         SCOPED_TRACE(touch ? "touch" : "mouse");
-        Engine engine(EngineOptions{0, true, touch});
+        Engine engine;
+        engine.GetInput().SetMouseActsAsTouch(touch);
         engine.Events().SetScreenSize({1280, 720});
         int toMenu = 0;
         engine.Scenes().SetFailureScreen([&](Scene& scene, const SceneLoadFailure& failure) {

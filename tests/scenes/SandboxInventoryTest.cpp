@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioDeviceNull.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/SettingsStoreMemory.h"
@@ -12,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/control/input/ButtonTrackingArea.h"
+#include "game/frame/audio/GameSounds.h"
+#include "game/frame/audio/SoundRecipes.h"
 #include "game/frame/settings/SaveFacade.h"
 #include "game/items/Hand.h"
 #include "game/items/inventory/Inventory.h"
@@ -29,7 +33,7 @@ class SandboxInventoryTest : public ::testing::Test {
 protected:
     void Build(bool touch) {
         SaveFacade::UseStore(&store);
-        engine.Context().touchControls = touch;
+        services.controls = touch ? ControlScheme::Touch : ControlScheme::KeyboardMouse;
         services.engine = &engine;
         services.playerTemplate = scenes::MakePlayerTemplate();
         engine.Scenes().Register("Sandbox", [this](Scene& s) { scenes::BuildSandboxScene(s, services); });
@@ -217,6 +221,39 @@ TEST_F(SandboxInventoryTest, OnTouchTheHotbarSelectsAndTheDropButtonDeletesTheSt
     engine.RunFrames(2);
     EXPECT_EQ(Slot(4), "x0");
     EXPECT_EQ(Slot(5), "dynamitex16");
+}
+
+TEST_F(SandboxInventoryTest, TheLookingCursorIsFreedWhileThePanelIsOpen) {
+    Build(false);
+    struct Step {
+        bool openPanel;
+        bool captured;
+    };
+    In().SetMouseButton(Input::MouseRight, true);
+    for (Step s : {Step{false, true}, Step{true, false}}) {
+        if (s.openPanel)
+            Click(ButtonCentre("OpenInventory"));
+        engine.RunFrames(2);
+        EXPECT_EQ(view->Opened(), s.openPanel);
+        EXPECT_EQ(In().LockState() == CursorLockMode::Locked, s.captured);
+    }
+    In().SetMouseButton(Input::MouseRight, false);
+}
+
+TEST_F(SandboxInventoryTest, TheBagAndCloseButtonsClick) {
+    GameSounds sounds;
+    AudioDeviceNull device;
+    AudioSystem audio(&device);
+    engine.Context().audio = &audio;
+    services.sounds = &sounds;
+    Build(false);
+    Click(ButtonCentre("OpenInventory"));
+    Click(ButtonCentre("Close"));
+    EXPECT_FALSE(view->Opened());
+    ASSERT_EQ(device.Played().size(), 2u);
+    for (const auto& played : device.Played())
+        EXPECT_EQ(played.clip, Sounds::Click);
+    engine.GetScene().Clear();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ public:
     void PollEvents() override {}
     IInputFeed& InputFeed() override { return _feed; }
     bool CloseRequested() const override { return false; }
+    bool Focused() const override { return true; }
     bool HasTouchScreen() const override { return false; }
     int DrawableWidth() const override { return _width; }
     int DrawableHeight() const override { return _height; }

@@ -6,6 +6,7 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/frame/audio/SoundRecipes.h"
 #include "game/frame/components/DestroyParticleSystem.h"
 
 namespace vg {
@@ -18,7 +19,8 @@ void DynamiteExplosion::Start() {
 }
 
 TemplatePtr DynamiteExplosion::MakeTemplate() {
-    auto clip = ClipSynth::Make("explosion");
+    // Made once per template, so every explosion of the scene shares the samples.
+    auto clip = ClipSynth::Make(Sounds::Explosion, SoundRecipes().at(Sounds::Explosion));
     return std::make_shared<const Template>("DynamiteExplosion", [clip](Scene& scene) {
         GameObject* root = scene.CreateGameObject("DynamiteExplosion");
         auto* fire = root->AddComponent<ParticleSystem>();

@@ -1,14 +1,24 @@
-// Which control scheme a mode root builds where it may choose: the touch controls when the game
-// runs with them (asked for with --controls touch, or a touch screen was found), else keyboard and
-// mouse.
+// Which controls the player uses where a mode root may choose: the touch controls or keyboard and
+// mouse. The game decides it at start and hands it to the scenes through its services.
 #pragma once
 
-#include "engine/scene/EngineContext.h"
+#include <string_view>
 
 namespace vg {
 
-inline bool IsMobileInput(const EngineContext& context) {
-    return context.touchControls;
+enum class ControlScheme { KeyboardMouse, Touch };
+
+// The command line's choice ("touch" or "keyboard") wins; without one, a touch screen picks touch.
+inline ControlScheme ChooseControlScheme(std::string_view requested, bool touchScreen) {
+    if (requested == "touch")
+        return ControlScheme::Touch;
+    if (requested == "keyboard")
+        return ControlScheme::KeyboardMouse;
+    return touchScreen ? ControlScheme::Touch : ControlScheme::KeyboardMouse;
+}
+
+inline bool IsMobileInput(ControlScheme scheme) {
+    return scheme == ControlScheme::Touch;
 }
 
 }  // namespace vg

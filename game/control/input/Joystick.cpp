@@ -16,6 +16,10 @@ void Joystick::Start() {
 }
 
 void Joystick::OnPointerDown(PointerEventData& eventData) {
+    // A second finger landing on the stick does not take it over.
+    if (_active && eventData.pointerId != _pointerId)
+        return;
+    _pointerId = eventData.pointerId;
     RectTransform* area = _area.Get();
     RectTransform* background = _background.Get();
     Vector2 local;
@@ -24,13 +28,15 @@ void Joystick::OnPointerDown(PointerEventData& eventData) {
     _active = true;
 }
 
+// Moves reach the stick while its finger is over it, drags once the finger has left it; both
+// place the knob at the same point, so hearing both does no harm.
 void Joystick::OnPointerMove(PointerEventData& eventData) {
-    if (_active)
+    if (_active && eventData.pointerId == _pointerId)
         Follow(eventData.position);
 }
 
 void Joystick::OnDrag(PointerEventData& eventData) {
-    if (_active)
+    if (_active && eventData.pointerId == _pointerId)
         Follow(eventData.position);
 }
 
@@ -50,7 +56,9 @@ void Joystick::Follow(Vector2 screenPosition) {
         stick->SetAnchoredPosition(Vector2(v.x * size.x * 0.5f, v.y * size.y * 0.5f));
 }
 
-void Joystick::OnPointerUp(PointerEventData&) {
+void Joystick::OnPointerUp(PointerEventData& eventData) {
+    if (eventData.pointerId != _pointerId)
+        return;
     if (RectTransform* background = _background.Get())
         background->SetAnchoredPosition(_backgroundStartPosition);
     if (RectTransform* stick = _stick.Get())

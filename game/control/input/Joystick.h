@@ -1,5 +1,6 @@
 // A floating on-screen stick: a touch inside the area moves the base there, dragging moves the
-// knob, and the stick reads as a vector of length at most 1.
+// knob, and the stick reads as a vector of length at most 1. Only the finger that went down on
+// it steers it, wherever that finger goes, until it lifts.
 #pragma once
 
 #include "engine/core/Vector.h"
@@ -38,6 +39,7 @@ private:
     Ref<RectTransform> _background, _stick, _area;
     Vector2 _backgroundStartPosition;
     bool _active = false;
+    int _pointerId = 0;
     Vector2 _inputVector;
 };
 

@@ -1,5 +1,6 @@
 #include "game/control/input/MobileInteractiveArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/Input.h"
@@ -28,8 +29,11 @@ void MobileInteractiveArea::DisableRaycastTarget() {
 }
 
 void MobileInteractiveArea::OnPointerDown(PointerEventData& eventData) {
+    if (std::find(_fingers.begin(), _fingers.end(), eventData.pointerId) == _fingers.end())
+        _fingers.push_back(eventData.pointerId);
     if (_doubleToucheActive)
         return;
+    _pointerId = eventData.pointerId;
     _movedCountStep = 0;
     _canClick = true;
     _activeTouch = true;
@@ -41,13 +45,21 @@ void MobileInteractiveArea::OnPointerDown(PointerEventData& eventData) {
         StartCoroutine(FollowPastTouch());
 }
 
+bool MobileInteractiveArea::Over(const PointerEventData& eventData) const {
+    const GameObject* hovered = eventData.pointerEnter.Get();
+    return hovered && (hovered == &gameObject() || hovered->transform().IsChildOf(&transform()));
+}
+
 void MobileInteractiveArea::OnPointerMove(PointerEventData& eventData) {
-    if (_activeTouch)
+    if (_activeTouch && eventData.pointerId == _pointerId)
         Moved(eventData.position);
 }
 
-void MobileInteractiveArea::OnDrag(PointerEventData&) {
-    // Moves arrive as pointer moves; a drag adds nothing the move did not count.
+void MobileInteractiveArea::OnDrag(PointerEventData& eventData) {
+    // Over the area the same motion already came as a move; a drag counts once the finger has
+    // slid onto something else (a button, the stick).
+    if (_activeTouch && eventData.pointerId == _pointerId && !Over(eventData))
+        Moved(eventData.position);
 }
 
 void MobileInteractiveArea::Moved(Vector2 position) {
@@ -58,7 +70,10 @@ void MobileInteractiveArea::Moved(Vector2 position) {
         _currentTouch = position;
 }
 
-void MobileInteractiveArea::OnPointerUp(PointerEventData&) {
+void MobileInteractiveArea::OnPointerUp(PointerEventData& eventData) {
+    std::erase(_fingers, eventData.pointerId);
+    if (eventData.pointerId != _pointerId)
+        return;
     _pressed = false;
     _activeTouch = false;
     _currentTouch = _pastTouch = Vector2(0, 0);
@@ -66,7 +81,8 @@ void MobileInteractiveArea::OnPointerUp(PointerEventData&) {
 }
 
 void MobileInteractiveArea::OnPointerClick(PointerEventData& eventData) {
-    if (!_needDoubleTouch || _doubleToucheActive || !_canClick || _movedCountStep > 2)
+    if (eventData.pointerId != _pointerId || !_needDoubleTouch || _doubleToucheActive || !_canClick ||
+        _movedCountStep > 2)
         return;
     if (RaycastTarget* target = _raycastTarget.Get())
         target->SetRaycastTarget(false);
@@ -77,8 +93,8 @@ void MobileInteractiveArea::OnPointerClick(PointerEventData& eventData) {
     Camera* camera = Camera::Main(scene());
     if (!camera || !context.physics)
         return;
-    Vector2 pointer = context.input ? context.input->MousePosition() : eventData.position;
-    Ray ray = camera->ScreenPointToRay(pointer);
+    // Through the tapping finger: on a touch screen the mouse position is not where the tap was.
+    Ray ray = camera->ScreenPointToRay(eventData.position);
     RaycastHit hit;
     if (context.physics->Raycast(ray.origin, ray.direction, TapRayDistance, hit, _layerMask) && hit.collider)
         if (Button* button = hit.collider->gameObject().GetComponent<Button>())
@@ -86,15 +102,28 @@ void MobileInteractiveArea::OnPointerClick(PointerEventData& eventData) {
 }
 
 void MobileInteractiveArea::Update() {
+    // A finger whose lift went elsewhere (the area was switched off under it) is gone all the same.
+    if (const Input* input = scene().Context().input)
+        std::erase_if(_fingers, [input](int id) { return !input->FindTouch(id); });
     UpdatePinch();
 }
 
-void MobileInteractiveArea::UpdatePinch() {
+std::vector<Vector2> MobileInteractiveArea::OwnTouches() const {
+    std::vector<Vector2> touches;
     const Input* input = scene().Context().input;
-    int touchCount = input ? input->TouchCount() : 0;
+    if (!input)
+        return touches;
+    for (const Touch& touch : input->Touches())
+        if (std::find(_fingers.begin(), _fingers.end(), touch.fingerId) != _fingers.end())
+            touches.push_back(touch.position);
+    return touches;
+}
+
+void MobileInteractiveArea::UpdatePinch() {
+    std::vector<Vector2> touches = OwnTouches();
     if (_doubleToucheActive) {
-        if (touchCount == 2) {
-            float d = std::fabs(input->GetTouch(0).position.x - input->GetTouch(1).position.x);
+        if (touches.size() == 2) {
+            float d = std::fabs(touches[0].x - touches[1].x);
             _loop = _startDoubleTouchPosition > d ? 1.0f : _startDoubleTouchPosition < d ? -1.0f : 0.0f;
             _startDoubleTouchPosition = d;
         } else {
@@ -104,16 +133,15 @@ void MobileInteractiveArea::UpdatePinch() {
         return;
     }
     _loop = 0;
-    if (touchCount != 2)
+    if (touches.size() != 2)
         return;
     const Screen* screen = scene().Context().screen;
     int width = screen ? screen->Width() : Screen::DefaultWidth;
     int third = width / 3;
     std::vector<float> inside;
-    for (const Touch& touch : input->Touches())
-        if (touch.position.x > static_cast<float>(third) &&
-            touch.position.x < static_cast<float>(width - third))
-            inside.push_back(touch.position.x);
+    for (Vector2 touch : touches)
+        if (touch.x > static_cast<float>(third) && touch.x < static_cast<float>(width - third))
+            inside.push_back(touch.x);
     if (inside.size() == 2) {
         _startDoubleTouchPosition = std::fabs(inside[0] - inside[1]);
         _doubleToucheActive = true;

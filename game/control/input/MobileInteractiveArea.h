@@ -1,5 +1,7 @@
 // The touch look area: a drag turns the view, a tap places or uses, a long press breaks, and two
-// fingers pinching in the middle third of the screen zoom the camera.
+// fingers pinching in the middle third of the screen zoom the camera. Only fingers that went down
+// on the area count: the drag follows the last of them wherever it goes, and a finger holding the
+// stick or a button never takes part in a pinch.
 #pragma once
 
 #include <vector>
@@ -49,7 +51,10 @@ public:
 
 private:
     void Moved(Vector2 position);
+    bool Over(const PointerEventData& eventData) const;
     void UpdatePinch();
+    // The touches of the fingers that went down on the area, in the engine's order.
+    std::vector<Vector2> OwnTouches() const;
     Routine CheckPressed(int generation);
     Routine FollowPastTouch();
 
@@ -59,6 +64,9 @@ private:
     bool _needDoubleTouch = true;
 
     Vector2 _currentTouch, _pastTouch;
+    // The finger the drag follows, and every finger down on the area.
+    int _pointerId = 0;
+    std::vector<int> _fingers;
     int _movedCountStep = 0;
     bool _canClick = false;
     // Each pointer down starts a new generation; routines of older ones end themselves.

@@ -1,4 +1,5 @@
-// Gives a button the shared click sound: while enabled, every click of the button plays it.
+// Gives a button the shared click sound: while enabled, every click of the button plays it. A
+// click that hides its own button (a panel's close button) still sounds.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -13,10 +14,16 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
+    long Frame() const;
+    void Unsubscribe();
+
     Ref<Button> _button;
     int _listener = 0;
+    // The listener stays until the frame is over, for the click that is switching it off.
+    long _disabledFrame = -2;
 };
 
 }  // namespace vg

@@ -15,4 +15,8 @@ bool MouseOverUI(const EventSystem& eventSystem) {
     return false;
 }
 
+std::function<bool()> MouseOverUIQuery(const EventSystem* eventSystem) {
+    return [eventSystem] { return eventSystem && MouseOverUI(*eventSystem); };
+}
+
 }  // namespace vg::EventSystemExtensions

@@ -2,6 +2,8 @@
 // on the interface layer.
 #pragma once
 
+#include <functional>
+
 #include "game/frame/composition/GameLayers.h"
 
 namespace vg {
@@ -14,6 +16,8 @@ inline constexpr int UILayer = GameLayers::UI;
 
 // Casts the pointer position into the interface; true if any hit object is on the "UI" layer.
 bool MouseOverUI(const EventSystem& eventSystem);
+// The same test as a query to hand to the keyboard input; false without an event system.
+std::function<bool()> MouseOverUIQuery(const EventSystem* eventSystem);
 
 }  // namespace EventSystemExtensions
 }  // namespace vg

@@ -10,6 +10,11 @@
 namespace vg {
 namespace {
 
+// A plain tone of the given length: long enough to still be playing when asked, or short.
+std::shared_ptr<const AudioClip> Tone(const char* name, float seconds) {
+    return ClipSynth::Make(name, ClipRecipe{seconds, {ClipLayer::Tone(440, 1, 0, seconds)}, 0.5f});
+}
+
 // SDL's silent driver: the mixer runs as with a sound card, without one.
 class AudioDeviceSdlTest : public ::testing::Test {
 protected:
@@ -29,8 +34,8 @@ protected:
 TEST_F(AudioDeviceSdlTest, PlaysAndStopsVoicesThroughTheAudioSystem) {
     AudioSystem audio(device.get());
     int a = audio.CreateVoice(), b = audio.CreateVoice();
-    audio.Play(a, ClipSynth::Make("explosion"));
-    audio.Play(b, ClipSynth::Make("click"));
+    audio.Play(a, Tone("long", 1.3f));
+    audio.Play(b, Tone("short", 0.035f));
     EXPECT_TRUE(device->IsPlaying(a));
     EXPECT_TRUE(device->IsPlaying(b));
     audio.Stop(a);
@@ -42,7 +47,7 @@ TEST_F(AudioDeviceSdlTest, PlaysAndStopsVoicesThroughTheAudioSystem) {
 }
 
 TEST_F(AudioDeviceSdlTest, PauseHoldsEveryVoiceAndVoicesStartedMeanwhile) {
-    auto clip = ClipSynth::Make("explosion");
+    auto clip = Tone("long", 1.3f);
     device->Play(0, clip);
     device->PauseAll();
     EXPECT_TRUE(device->IsPaused(0));
@@ -63,7 +68,7 @@ TEST_F(AudioDeviceSdlTest, PauseHoldsEveryVoiceAndVoicesStartedMeanwhile) {
 
 TEST_F(AudioDeviceSdlTest, VoicesBeyondTheMixersChannelsGetChannels) {
     int far = device->Channels() + 5;
-    device->Play(far, ClipSynth::Make("footstep"));
+    device->Play(far, Tone("short", 0.07f));
     EXPECT_TRUE(device->IsPlaying(far));
     EXPECT_GT(device->Channels(), far);
     device->Stop(far + 100);  // a voice never used

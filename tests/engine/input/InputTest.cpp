@@ -46,7 +46,8 @@ struct InputProbe : Behaviour {
 
 struct ScriptRun {
     explicit ScriptRun(const std::string& text, bool touchControls = false)
-        : engine(EngineOptions{0, true, touchControls}), script(InputScript::Parse(text, "test.txt")) {
+        : script(InputScript::Parse(text, "test.txt")) {
+        engine.GetInput().SetMouseActsAsTouch(touchControls);
         engine.GetInput().AddFeed(&script);
         probe = engine.GetScene().CreateGameObject("probe")->AddComponent<InputProbe>();
     }
@@ -182,6 +183,8 @@ TEST(InputTest, BadScriptLinesFailNamingFileAndLine) {
         {"1 touch down x 1 1", "bad finger 'x'"},
         {"1 touch down 0 1 1 1", "unexpected '1'"},
         {"1 joystick left", "unknown device 'joystick' (key, mouse, scroll or touch)"},
+        {"1 key down \x01W", "not a text file (byte 0x01 at column 12)"},
+        {"\x7f", "not a text file (byte 0x7f at column 1)"},
     };
     for (const Case& c : cases) {
         std::string text = "# header\n\n0 key down W\n" + std::string(c.line) + "\n";
@@ -211,6 +214,13 @@ TEST(InputTest, ScriptFilesLoadAndAMissingFileIsNamed) {
         ADD_FAILURE();
     } catch (const DataError& e) {
         EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos);
+    }
+    // A folder is refused by name rather than read as an empty script.
+    try {
+        InputScript::Load(path.parent_path().string());
+        ADD_FAILURE();
+    } catch (const DataError& e) {
+        EXPECT_EQ(std::string(e.what()), path.parent_path().string() + ": is a folder, not an input script");
     }
 }
 

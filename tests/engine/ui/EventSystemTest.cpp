@@ -36,7 +36,8 @@ struct PointerLog : Behaviour,
 
 class EventSystemTest : public ::testing::Test {
 protected:
-    explicit EventSystemTest(bool touch = false) : _engine(EngineOptions{0, true, touch}) {
+    explicit EventSystemTest(bool touch = false) {
+        _engine.GetInput().SetMouseActsAsTouch(touch);
         _engine.Events().SetScreenSize({1280, 720});
         _canvas = ui::CreateCanvas(Scene(), "Canvas", {1280, 720});
     }

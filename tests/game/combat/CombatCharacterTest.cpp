@@ -9,7 +9,6 @@
 #include "engine/Engine.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSynth.h"
 #include "engine/core/Errors.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -24,6 +23,8 @@
 #include "game/combat/TrapTarget.h"
 #include "game/combat/TrapTrigger.h"
 #include "game/content/BoxCharacter.h"
+#include "game/frame/audio/GameSounds.h"
+#include "game/frame/audio/SoundRecipes.h"
 #include "game/frame/audio/SoundSource.h"
 #include "game/frame/composition/GameLayers.h"
 
@@ -66,7 +67,7 @@ protected:
         BoxCharacterParts model = BoxCharacter::Build(scene, "Model", feet, {}, &body->transform());
 
         GameObject* effects = scene.CreateGameObject("Effects", &holder->transform());
-        sound = effects->AddComponent<AudioSource>(ClipSynth::Make("hit"));
+        sound = effects->AddComponent<AudioSource>(GameSounds().Clip(Sounds::Hit));
         burst = effects->AddComponent<ParticleSystem>();
         auto* hitView = effects->AddComponent<HitView>();
         hitView->Setup(*burst, &body->transform());

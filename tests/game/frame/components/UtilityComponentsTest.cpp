@@ -8,7 +8,6 @@
 #include "engine/audio/AudioDeviceNull.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/ClipSynth.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,6 +15,8 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/audio/ButtonClickSound.h"
 #include "game/frame/audio/ButtonClickSoundSource.h"
+#include "game/frame/audio/GameSounds.h"
+#include "game/frame/audio/SoundRecipes.h"
 #include "game/frame/components/CountView.h"
 #include "game/frame/components/DestroyParticleSystem.h"
 #include "game/frame/components/EventSystemExtensions.h"
@@ -95,7 +96,7 @@ protected:
         _engine.Events().SetScreenSize({1280, 720});
         auto build = [this](Scene& scene) {
             GameObject* sourceObject = scene.CreateGameObject("ClickSound");
-            auto* audioSource = sourceObject->AddComponent<AudioSource>(ClipSynth::Make("click"));
+            auto* audioSource = sourceObject->AddComponent<AudioSource>(GameSounds().Clip(Sounds::Click));
             auto* sound = sourceObject->AddComponent<SoundSource>(audioSource);
             sourceObject->AddComponent<ButtonClickSoundSource>(sound);
             Canvas* canvas = ui::CreateCanvas(scene, "Canvas");
@@ -131,6 +132,8 @@ TEST_F(ButtonClickSoundTest, ASecondSourceRemovesItselfAndClicksKeepUsingTheFirs
     ASSERT_NE(first, nullptr);
     ClickCentre();
     EXPECT_EQ(_sources[0]->PlayCount(), 1);
+    ASSERT_EQ(_device.Played().size(), 1u);
+    EXPECT_EQ(_device.Played()[0].clip, Sounds::Click);
 
     _engine.Scenes().LoadScene("B");
     _engine.RunFrame();

@@ -1,0 +1,82 @@
+// A course scene around any layout with the player found, for scene tests that drive it with
+// scripted keys, mouse and touches.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/SettingsStoreMemory.h"
+#include "engine/ui/RectTransform.h"
+#include "game/control/camera/CameraMovement.h"
+#include "game/courses/CourseLayout.h"
+#include "game/frame/settings/SaveFacade.h"
+#include "scenes/CourseScenes.h"
+#include "scenes/GameServices.h"
+#include "scenes/PlayerTemplate.h"
+
+namespace vg {
+
+class CourseFixture {
+public:
+    explicit CourseFixture(ControlScheme controls, const GameSounds* sounds = nullptr) {
+        SaveFacade::UseStore(&store);
+        engine.GetInput().SetMouseActsAsTouch(false);
+        playerTemplate = scenes::MakePlayerTemplate(sounds);
+        services.sounds = sounds;
+        services.engine = &engine;
+        services.playerTemplate = playerTemplate;
+        services.controls = controls;
+    }
+    ~CourseFixture() { SaveFacade::UseStore(nullptr); }
+
+    void Build(CourseLayout layout, bool onlyUp = false) {
+        engine.Scenes().Register("Course", [this, layout, onlyUp](Scene& scene) {
+            scenes::BuildCourseScene(scene, services, layout, onlyUp);
+        });
+        engine.Scenes().LoadScene("Course");
+        engine.RunFrames(2);
+        FindPlayer();
+    }
+    void FindPlayer() {
+        auto* camera = engine.GetScene().FindObjectOfType<CameraMovement>();
+        ASSERT_NE(camera, nullptr);
+        player = scenes::FindPlayerParts(camera->transform().Parent()->gameObject());
+        ASSERT_NE(player.body, nullptr);
+    }
+
+    static CourseLayout Floor(int half = 40) {
+        CourseLayout layout;
+        layout.spawn = Vector3(0.5f, 1, 0.5f);
+        layout.boxes.push_back({"grass", Vector3Int(-half, 0, -half), Vector3Int(half, 0, half)});
+        return layout;
+    }
+
+    Input& In() { return engine.GetInput(); }
+    Vector3 Position() const { return player.player->transform().Position(); }
+    void Seconds(float seconds) { engine.RunFrames(static_cast<int>(std::lround(seconds * 60))); }
+    Vector3 CameraFlatForward() const {
+        Vector3 f = player.camera->transform().Forward();
+        return Vector3(f.x, 0, f.z).Normalized();
+    }
+    // The screen rectangle of a named control, as the layout places it.
+    Rect ControlRect(const char* name) {
+        GameObject* control = engine.GetScene().Find(name);
+        RectTransform* rect = control ? control->GetComponent<RectTransform>() : nullptr;
+        EXPECT_NE(rect, nullptr) << name;
+        return rect ? rect->ScreenRect() : Rect{};
+    }
+
+    SettingsStoreMemory store;
+    Engine engine;
+    GameServices services;
+    TemplatePtr playerTemplate;
+    scenes::PlayerParts player;
+};
+
+}  // namespace vg
