@@ -21,59 +21,16 @@
 #include "game/frame/settings/SaveFacade.h"
 #include "game/items/ItemExtensions.h"
 #include "game/items/ItemsList.h"
-#include "scenes/GameServices.h"
-#include "scenes/PlayerTemplate.h"
-#include "scenes/SandboxScene.h"
-#include "scenes/SceneBlockWorld.h"
+#include "tests/scenes/SandboxPlay.h"
 
 namespace vg {
 namespace {
 
 class SandboxDynamiteTest : public ::testing::Test {
 protected:
-    SandboxDynamiteTest() {
-        SaveFacade::UseStore(&store);
-        engine.Context().renderer = &renderer;
-        engine.AddSystem(&renderer);
-        engine.Events().SetScreenRay([this](Vector2 point, Vector3& origin, Vector3& direction) {
-            Camera* camera = Camera::Main(engine.GetScene());
-            if (!camera)
-                return false;
-            Ray ray = camera->ScreenPointToRay(point);
-            origin = ray.origin;
-            direction = ray.direction;
-            return true;
-        });
-        services.engine = &engine;
-        services.playerTemplate = scenes::MakePlayerTemplate();
-        engine.Scenes().Register("Sandbox", [this](Scene& s) { scenes::BuildSandboxScene(s, services); });
-        engine.Scenes().LoadScene("Sandbox");
-        engine.RunFrames(2);
-    }
-    ~SandboxDynamiteTest() override {
-        engine.Quit();  // quitting stores the play time
-        SaveFacade::UseStore(nullptr);
-    }
-
-    Scene& GetScene() { return engine.GetScene(); }
-    BlocksCommunication& Blocks() { return GetScene().FindObjectOfType<scenes::SceneBlockWorld>()->Blocks(); }
-    const ItemsList& Items() { return GetScene().FindObjectOfType<scenes::SceneBlockWorld>()->Items(); }
-
-    // Places a block as a saved build would, with its interactable object.
-    void PlaceBlock(const std::string& id, Vector3Int cell) {
-        const IItem* item = nullptr;
-        const IBlock* block = nullptr;
-        ASSERT_TRUE(Items().TryGetItemById(id, item) && ItemExtensions::TryConvertTo(item, block)) << id;
-        TemplatePtr interactable;
-        bool trigger = false;
-        if (const IInteractableBlock* i = nullptr; ItemExtensions::TryConvertTo(item, i)) {
-            interactable = i->InteractableObject();
-            trigger = i->TriggerCollider();
-        }
-        ASSERT_TRUE(Blocks().TryPlaceAtCell(*block->BlockTemplate()->Inspect<Block>(), cell, id,
-                                            block->Health(), false, nullptr, interactable, trigger, false))
-            << id << " at " << cell;
-    }
+    Scene& GetScene() { return play.GetScene(); }
+    BlocksCommunication& Blocks() { return play.Blocks(); }
+    void PlaceBlock(const std::string& id, Vector3Int cell) { play.PlaceBlock(id, cell); }
 
     // A box that can be hurt and pushed, standing on the floor with its feet at `feet`.
     CombatCharacter* AddCharacter(const std::string& name, Vector3 feet) {
@@ -92,20 +49,9 @@ protected:
         return character;
     }
 
-    void ClickAt(Vector2 at) {
-        Input& input = *engine.Context().input;
-        input.MoveMouseTo(at);
-        engine.RunFrame();
-        input.SetMouseButton(Input::MouseLeft, true);
-        engine.RunFrame();
-        input.SetMouseButton(Input::MouseLeft, false);
-        engine.RunFrame();
-    }
-
     SettingsStoreMemory store;
-    Engine engine;
-    RendererNull renderer;
-    GameServices services;
+    testing::SandboxPlay play{store};
+    Engine& engine = play.engine;
 };
 
 TEST_F(SandboxDynamiteTest, OneLitDynamiteSetsOffTheRowAndHurtsWhatIsInItsRadius) {
@@ -133,7 +79,7 @@ TEST_F(SandboxDynamiteTest, OneLitDynamiteSetsOffTheRowAndHurtsWhatIsInItsRadius
     Camera* camera = Camera::Main(GetScene());
     Vector3 onScreen = camera->WorldToScreenPoint(shown[0]->transform().Position());
     ASSERT_GT(onScreen.z, 0);
-    ClickAt({onScreen.x, onScreen.y});
+    play.ClickAt({onScreen.x, onScreen.y});
     Dynamite* lit = shown[0]->gameObject().GetComponentInParent<Dynamite>();
     ASSERT_NE(lit, nullptr);
     ASSERT_TRUE(lit->Active()) << "the click lit the fuse";
