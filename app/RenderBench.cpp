@@ -10,10 +10,10 @@
 #include "backends/gl/WindowSdl.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "game/blocks/BlocksRoot.h"
 #include "game/blocks/GridView.h"
 #include "game/content/GameRenderContent.h"
 #include "scenes/RenderBenchScene.h"
-#include "scenes/SceneBlockWorld.h"
 
 namespace vg::app {
 
@@ -58,11 +58,11 @@ int RunRenderBench(const Options& options) {
     engine.Scenes().Register(
         "RenderBench", [&](Scene& scene) { scenes::BuildRenderBenchScene(scene, options.benchRender); });
     engine.Scenes().LoadScene("RenderBench");
-    auto* blocks = engine.GetScene().FindObjectOfType<scenes::SceneBlockWorld>();
+    auto* blocks = engine.GetScene().FindObjectOfType<BlocksRoot>();
     if (!options.screenshot.empty())
         renderer.SetCapture(true);
 
-    std::printf("blocks %zu, %dx%d, vsync off\n", blocks->View().DrawnCellCount(), window.DrawableWidth(),
+    std::printf("blocks %zu, %dx%d, vsync off\n", blocks->View()->DrawnCellCount(), window.DrawableWidth(),
                 window.DrawableHeight());
     int result = 0;
     double fps = MeasureFps(engine, window, 4.0);

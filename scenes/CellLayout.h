@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Vector.h"
 
@@ -27,6 +30,14 @@ public:
     }
     const std::unordered_map<Vector3Int, std::string>& Cells() const { return _cells; }
     size_t Count() const { return _cells.size(); }
+    // The cells in x, y, z order: a scene's blocks in a fixed order from run to run.
+    std::vector<std::pair<Vector3Int, std::string>> Sorted() const {
+        std::vector<std::pair<Vector3Int, std::string>> out(_cells.begin(), _cells.end());
+        std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
+            return std::tie(a.first.x, a.first.y, a.first.z) < std::tie(b.first.x, b.first.y, b.first.z);
+        });
+        return out;
+    }
 
 private:
     std::unordered_map<Vector3Int, std::string> _cells;

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Assets.h"
+#include "game/blocks/BlocksRoot.h"
 #include "game/control/input/LookCursorLock.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/courses/CourseLayout.h"
@@ -18,37 +22,43 @@
 #include "game/frame/composition/GameLayers.h"
 #include "scenes/GameServices.h"
 #include "scenes/PlayerTemplate.h"
-#include "scenes/SceneBlockWorld.h"
+#include "scenes/SceneBlocks.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/TouchControls.h"
 
 namespace vg::scenes {
 
-SceneBlockWorld* PlaceCourseBlocks(Scene& scene, const CourseLayout& layout) {
-    // The world is centred on the origin, so it must reach the furthest cell on every axis.
+CourseBlocks PlaceCourseBlocks(Scene& scene, const CourseLayout& layout) {
+    CourseBlocks out;
+    out.items = SceneItems::Load(scene);
+    // The area is centred on the origin, so it must reach the furthest cell on every axis.
     Vector3Int reach{1, 1, 1};
-    for (const CourseBox& box : layout.boxes)
-        for (Vector3Int corner : {box.Min(), box.Max()}) {
-            reach.x = std::max(reach.x, std::abs(corner.x) + 1);
-            reach.y = std::max(reach.y, std::abs(corner.y) + 1);
-            reach.z = std::max(reach.z, std::abs(corner.z) + 1);
-        }
-    auto* blocks = scene.CreateGameObject("Course")->AddComponent<SceneBlockWorld>();
-    blocks->Build(Vector3Int(reach.x * 2, reach.y * 2, reach.z * 2), false);
+    std::vector<std::pair<Vector3Int, std::string>> cells;
     for (size_t i = 0; i < layout.boxes.size(); ++i) {
         const CourseBox& box = layout.boxes[i];
-        Vector3Int lo = box.Min(), hi = box.Max();
         try {
-            for (int x = lo.x; x <= hi.x; ++x)
-                for (int y = lo.y; y <= hi.y; ++y)
-                    for (int z = lo.z; z <= hi.z; ++z)
-                        blocks->Place({x, y, z}, box.block);
+            out.items->BlockKind(box.block);
         } catch (const DataError& e) {
             // The fault is in the level's entry, whatever the catalogue says about it.
             throw DataError(layout.source + ": boxes[" + std::to_string(i) + "]: " + e.what());
         }
+        Vector3Int lo = box.Min(), hi = box.Max();
+        for (Vector3Int corner : {lo, hi}) {
+            reach.x = std::max(reach.x, std::abs(corner.x) + 1);
+            reach.y = std::max(reach.y, std::abs(corner.y) + 1);
+            reach.z = std::max(reach.z, std::abs(corner.z) + 1);
+        }
+        for (int x = lo.x; x <= hi.x; ++x)
+            for (int y = lo.y; y <= hi.y; ++y)
+                for (int z = lo.z; z <= hi.z; ++z)
+                    cells.emplace_back(Vector3Int{x, y, z}, box.block);
     }
-    return blocks;
+    GridSetup* setup = AddSceneBlocks(scene, *out.items, cells);
+    out.root = AddBlocksRoot(scene, *scene.CreateGameObject("CourseBlocks"), *out.items, *setup,
+                             Vector3Int(reach.x * 2, reach.y * 2, reach.z * 2), false);
+    // The course is scenery: no router, nothing to build or dig.
+    out.root->Initialize(out.items->Items(), nullptr);
+    return out;
 }
 
 namespace {
@@ -56,7 +66,7 @@ namespace {
 template <typename Root>
 void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layout) {
     PlaceSceneFrame(scene, services);
-    PlaceCourseBlocks(scene, layout);
+    CourseBlocks blocks = PlaceCourseBlocks(scene, layout);
 
     PlayerParts player = SpawnPlayer(scene, *services.playerTemplate, layout.spawn, layout.spawnYaw);
     // The courses read no PlaceBlock, so their look area takes no taps.
@@ -77,8 +87,8 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
                                          touch.sprint, touch.jump, mobileInput});
     // The mode root hands the movement root its factory, so it comes first.
     scene.CreateGameObject("CompositionOrder")
-        ->AddComponent<CompositionOrder>(
-            std::vector<Ref<CompositeRoot>>{Ref<CompositeRoot>(modeRoot), Ref<CompositeRoot>(movementRoot)});
+        ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
+            Ref<CompositeRoot>(modeRoot), Ref<CompositeRoot>(movementRoot), Ref<CompositeRoot>(blocks.root)});
 }
 
 }  // namespace

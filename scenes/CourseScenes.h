@@ -6,19 +6,25 @@
 namespace vg {
 
 class Scene;
+class BlocksRoot;
 struct GameServices;
 struct CourseLayout;
 
 namespace scenes {
 
-class SceneBlockWorld;
+class SceneItems;
 
 inline constexpr const char* ObbyScene = "Obby";
 inline constexpr const char* OnlyUpScene = "OnlyUp";
 
-// The layout's boxes as scene blocks of a block world sized to hold them: chunk meshes of their
-// faces and a solid collider per drawn cell. Where boxes overlap, the first one listed keeps the cell.
-SceneBlockWorld* PlaceCourseBlocks(Scene& scene, const CourseLayout& layout);
+// The layout's boxes as scene blocks under a blocks root sized to hold them: chunk meshes of their
+// faces and a solid collider per drawn cell once the root is composed. Where boxes overlap, the first
+// one listed keeps the cell and the set-up reports the others.
+struct CourseBlocks {
+    SceneItems* items = nullptr;
+    BlocksRoot* root = nullptr;
+};
+CourseBlocks PlaceCourseBlocks(Scene& scene, const CourseLayout& layout);
 
 // The course scene around any layout (tests build flat floors); onlyUp picks the OnlyUp root.
 void BuildCourseScene(Scene& scene, GameServices& services, const CourseLayout& layout, bool onlyUp);

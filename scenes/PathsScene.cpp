@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/paths/PathRequester.h"
 #include "game/blocks/BlocksCommunication.h"
+#include "game/blocks/BlocksRoot.h"
 #include "game/bots/BlockGridVoxels.h"
 #include "game/bots/BotMovement.h"
 #include "game/bots/CollisionsDetector.h"
@@ -16,7 +17,6 @@
 #include "game/frame/composition/GameLayers.h"
 #include "scenes/BotBodyExecution.h"
 #include "scenes/CourseScenes.h"
-#include "scenes/SceneBlockWorld.h"
 
 namespace vg::scenes {
 
@@ -34,9 +34,8 @@ GameObject* Node(Scene& scene, const char* name, Vector3 position, Transform* pa
 PathsSceneRoot::PathsSceneRoot() = default;
 PathsSceneRoot::~PathsSceneRoot() = default;
 
-void PathsSceneRoot::Build(SceneBlockWorld& world) {
-    _world = &world;
-    _voxels = std::make_unique<BlockGridVoxels>(world.Grid());
+void PathsSceneRoot::Build(const BlockGrid& grid) {
+    _voxels = std::make_unique<BlockGridVoxels>(grid);
 }
 
 BotBodyParts PathsSceneRoot::SpawnBot(Vector3 feet) {
@@ -77,7 +76,11 @@ void BuildPathsScene(Scene& scene) {
     // The bridge and the second island.
     layout.boxes.push_back({"stone", Vector3Int(0, 0, 0), Vector3Int(5, 0, 0)});
     layout.boxes.push_back({"stone", Vector3Int(6, 0, -5), Vector3Int(15, 0, 4)});
-    SceneBlockWorld* world = PlaceCourseBlocks(scene, layout);
+    // No composition order here: the blocks are composed at once, so that the bot's path finder
+    // sees their grid from the start.
+    CourseBlocks blocks = PlaceCourseBlocks(scene, layout);
+    blocks.root->Compose();
+    blocks.root->SetEnabled(true);
 
     GameObject* island1 = Node(scene, "Island1", Vector3(-5.5f, 1, -0.5f));
     GameObject* island2 = Node(scene, "Island2", Vector3(10.5f, 1, -0.5f));
@@ -88,7 +91,7 @@ void BuildPathsScene(Scene& scene) {
     bridge->Setup({PathPart(bridgeStart, 7, false), PathPart(islandRun, 3, true)}, island1, island2);
 
     auto* root = scene.CreateGameObject("PathsRoot")->AddComponent<PathsSceneRoot>();
-    root->Build(*world);
+    root->Build(blocks.root->GetBlocksCommunication()->Grid());
     root->SpawnBot(paths_scene::BotSpawn);
 }
 

@@ -18,10 +18,10 @@ class PathRequester;
 class CollisionsDetector;
 class PredefinedPathObject;
 class BlockGridVoxels;
+class BlockGrid;
 
 namespace scenes {
 
-class SceneBlockWorld;
 class BotBodyExecution;
 
 struct BotBodyParts {
@@ -38,14 +38,13 @@ class PathsSceneRoot final : public Behaviour {
 public:
     PathsSceneRoot();
     ~PathsSceneRoot() override;
-    void Build(SceneBlockWorld& world);
+    // The grid is borrowed for the scene's life.
+    void Build(const BlockGrid& grid);
     BotBodyParts SpawnBot(Vector3 feet);
 
-    SceneBlockWorld* World() const { return _world; }
     const BotBodyParts& Bot() const { return _bot; }
 
 private:
-    SceneBlockWorld* _world = nullptr;
     std::unique_ptr<BlockGridVoxels> _voxels;
     std::unique_ptr<BotBodyExecution> _execution;
     BotBodyParts _bot;

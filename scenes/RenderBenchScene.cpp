@@ -4,8 +4,10 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "game/blocks/BlocksRoot.h"
+#include "game/frame/composition/CompositionOrder.h"
 #include "scenes/CellLayout.h"
-#include "scenes/SceneBlockWorld.h"
+#include "scenes/SceneBlocks.h"
 
 namespace vg::scenes {
 
@@ -42,10 +44,13 @@ void BuildRenderBenchScene(Scene& scene, long blocks) {
             }
         }
     // The game's own block world draws it: the grid, its view and a collider per block.
-    auto* world = scene.CreateGameObject("Blocks")->AddComponent<SceneBlockWorld>();
-    world->Build(Vector3Int(2 * side + 8, 64, 2 * side + 8), true);
-    for (const auto& [cell, itemId] : layout.Cells())
-        world->Place(cell, itemId);
+    SceneItems* items = SceneItems::Load(scene);
+    GridSetup* setup = AddSceneBlocks(scene, *items, layout.Sorted());
+    BlocksRoot* root = AddBlocksRoot(scene, *scene.CreateGameObject("Roots"), *items, *setup,
+                                     Vector3Int(2 * side + 8, 64, 2 * side + 8), true);
+    root->Initialize(items->Items(), nullptr);
+    scene.CreateGameObject("CompositionOrder")
+        ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{Ref<CompositeRoot>(root)});
 
     const float s = static_cast<float>(side);
     GameObject* cameraObject = scene.CreateGameObject("Main Camera");

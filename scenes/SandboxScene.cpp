@@ -11,6 +11,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/blocks/BlocksRoot.h"
+#include "game/blocks/GridSetup.h"
 #include "game/blocks/dynamite/DynamiteActivateViewTarget.h"
 #include "game/blocks/dynamite/DynamiteContainer.h"
 #include "game/blocks/dynamite/DynamiteRoot.h"
@@ -42,7 +44,7 @@
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SandboxInterfaceCanvas.h"
 #include "scenes/SceneAdvertisement.h"
-#include "scenes/SceneBlockWorld.h"
+#include "scenes/SceneBlocks.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/TouchControls.h"
 
@@ -134,10 +136,10 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
 
     CellLayout layout;
     BuildBlocks(layout);
-    auto* blocks = scene.CreateGameObject("Blocks")->AddComponent<SceneBlockWorld>();
-    blocks->Build(Vector3Int(200, 100, 200), true);
-    for (const auto& [cell, itemId] : layout.Cells())
-        blocks->Place(cell, itemId);
+    SceneItems* items = SceneItems::Load(scene);
+    GridSetup* setup = AddSceneBlocks(scene, *items, layout.Sorted());
+    GameObject* roots = scene.CreateGameObject("Roots");
+    BlocksRoot* blocksRoot = AddBlocksRoot(scene, *roots, *items, *setup, Vector3Int(200, 100, 200), true);
 
     // Scene objects drawn through mesh renderers: a bed and a bot figure.
     GameObject* bed = scene.CreateGameObject("Bed");
@@ -162,7 +164,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     PlaceSceneFrame(scene, services);
 
     auto* icons = scene.CreateGameObject("ItemIcons")->AddComponent<ItemIconsHolder>();
-    icons->icons = std::make_unique<ItemIcons>(blocks->Items());
+    icons->icons = std::make_unique<ItemIcons>(items->Items());
     InventoryCanvas inventory =
         BuildInventoryCanvas(scene, SandboxRoot::MainInventoryCapacity, icons->icons.get());
     PlayerPickUp pickUp = AddPlayerPickUp(scene, player, MakeDroppedItemTemplate());
@@ -174,11 +176,13 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
                                                      {"planks", {1.5f, 1.2f, -9.5f}}};
     for (const auto& [id, at] : drops) {
         const IItem* item = nullptr;
-        if (!blocks->Items().TryGetItemById(id, item))
+        if (!items->Items().TryGetItemById(id, item))
             throw DataError(std::string("No item '") + id + "' for the Sandbox's dropped items");
         pickUp.fromPosition->transform().SetPosition(at);
         pickUp.fromPosition->Create(item->Id(), item->Mesh(), item->Material(), Vector3(0, 0, 0));
     }
+
+    AddPlayerBuilding(scene, player, *blocksRoot, services.sounds);
 
     // The pause panel, the saved build, coffee breaks and play time.
     SandboxInterfaceCanvas hud = BuildSandboxInterfaceCanvas(scene, inventory.hotbar, inventory.openButton);
@@ -218,14 +222,14 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     auto* sandboxInterface = hud.hud->AddComponent<SandboxInterface>();
     sandboxInterface->Setup(std::move(panel));
 
-    GameObject* roots = scene.CreateGameObject("Roots");
     auto* sandboxRoot = roots->AddComponent<SandboxRoot>();
     auto* movementRoot = roots->AddComponent<MovementRoot>();
     auto* inventoryRoot = roots->AddComponent<InventoryRoot>();
     auto* interfaceRoot = roots->AddComponent<SandboxInterfaceRoot>();
     auto* dynamiteRoot = roots->AddComponent<DynamiteRoot>();
     SandboxInterfaceRoot::Parts interfaceParts;
-    interfaceParts.blocksCommunication = &blocks->Blocks();
+    interfaceParts.blocksRoot = blocksRoot;
+    interfaceParts.outlineBlockView = blocksRoot->GetParts().outlineBlockView;
     interfaceParts.gridClear = gridClear;
     interfaceParts.gridUserData = gridUserData;
     interfaceParts.itemPanelButtonText = hud.itemPanelButtonText;
@@ -234,11 +238,12 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     interfaceParts.dropButton = touch.drop ? &touch.drop->gameObject() : nullptr;
     interfaceParts.blockRotation = blockRotation;
     interfaceRoot->Setup(std::move(interfaceParts));
-    dynamiteRoot->Setup(*dynamites, blocks->Blocks());
+    dynamiteRoot->Setup(*dynamites, *blocksRoot);
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
     inventoryRoot->Setup(inventory.hotbar, *pickUp.takenItemsList);
     SandboxRoot::Parts parts;
-    parts.itemsList = &blocks->Items();
+    parts.itemsList = &items->Items();
+    parts.blocksRoot = blocksRoot;
     parts.movementRoot = movementRoot;
     parts.inventoryRoot = inventoryRoot;
     parts.interfaceRoot = interfaceRoot;
@@ -270,7 +275,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     // The mode root first: it hands the others what they build on.
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
-            Ref<CompositeRoot>(sandboxRoot), Ref<CompositeRoot>(movementRoot),
+            Ref<CompositeRoot>(sandboxRoot), Ref<CompositeRoot>(blocksRoot), Ref<CompositeRoot>(movementRoot),
             Ref<CompositeRoot>(inventoryRoot), Ref<CompositeRoot>(interfaceRoot),
             Ref<CompositeRoot>(dynamiteRoot)});
 }

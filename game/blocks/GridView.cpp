@@ -364,8 +364,11 @@ void GridView::RemoveCell(Vector3Int cell) {
         FindDrawn(_drawn[removed.drawn - 1].cell)->drawn = removed.drawn;
     }
     _drawn.pop_back();
-    if (GameObject* object = drawn.object.Get())
+    if (GameObject* object = drawn.object.Get()) {
+        // Out of the physics at once: a ray later in this frame must not find the broken block.
+        object->SetActive(false);
         _scene.Destroy(object);
+    }
 
     // Cells are a set per kind: the last one fills the gap.
     Kind& kind = *_kinds[removed.kind];

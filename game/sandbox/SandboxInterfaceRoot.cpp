@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/scene/Scene.h"
+#include "game/blocks/BlocksRoot.h"
 #include "game/blocks/OutlineBlockView.h"
 #include "game/sandbox/BlockRotation.h"
 #include "game/sandbox/GridClear.h"
@@ -12,6 +13,7 @@ namespace vg {
 
 void SandboxInterfaceRoot::Setup(Parts parts) {
     _parts = std::move(parts);
+    _blocksRoot = Ref<BlocksRoot>(_parts.blocksRoot);
     _gridClear = Ref<GridClear>(_parts.gridClear);
     _gridUserData = Ref<GridUserData>(_parts.gridUserData);
     _outlineBlockView = Ref<OutlineBlockView>(_parts.outlineBlockView);
@@ -33,7 +35,8 @@ void SandboxInterfaceRoot::Initialize(const ItemsList& itemsList, const IInvento
 void SandboxInterfaceRoot::Compose() {
     if (!_itemsList || !_inventory)
         throw InvalidOperationException("Need initialize");
-    BlocksCommunication* blocks = _parts.blocksCommunication;
+    BlocksRoot* blocksRoot = _blocksRoot.Get();
+    BlocksCommunication* blocks = blocksRoot ? blocksRoot->GetBlocksCommunication() : nullptr;
     if (!blocks)
         throw NullReferenceException("SandboxInterfaceRoot needs the scene's blocks communication");
     if (GridClear* clear = _gridClear.Get())
@@ -47,7 +50,7 @@ void SandboxInterfaceRoot::Compose() {
             object->SetActive(!_mobile);
     _gameLoop = std::make_unique<SandboxInterfaceRouter>(_outlineBlockView.Get(), _dropButton.Get(),
                                                          *_itemsList, *_inventory, _blockRotation.Get(),
-                                                         scene().Context().eventSystem);
+                                                         _mobile ? nullptr : scene().Context().eventSystem);
 }
 
 }  // namespace vg

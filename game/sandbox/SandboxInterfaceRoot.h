@@ -11,7 +11,7 @@
 namespace vg {
 
 class BlockRotation;
-class BlocksCommunication;
+class BlocksRoot;
 class GridClear;
 class GridUserData;
 class IInventory;
@@ -21,8 +21,8 @@ class OutlineBlockView;
 class SandboxInterfaceRoot final : public LoopingCompositeRoot {
 public:
     struct Parts {
-        // Borrowed for the scene's life.
-        BlocksCommunication* blocksCommunication = nullptr;
+        // Composed before this root; its blocks communication is read in Compose.
+        BlocksRoot* blocksRoot = nullptr;
         GridClear* gridClear = nullptr;
         GridUserData* gridUserData = nullptr;
         GameObject* itemPanelButtonText = nullptr;
@@ -42,6 +42,7 @@ public:
 
 private:
     Parts _parts;
+    Ref<BlocksRoot> _blocksRoot;
     Ref<GridClear> _gridClear;
     Ref<GridUserData> _gridUserData;
     Ref<OutlineBlockView> _outlineBlockView;

@@ -16,7 +16,9 @@ class OutlineBlockView;
 
 class SandboxInterfaceRouter final : public IGameLoop {
 public:
-    // All borrowed for the scene's life; the outline, the drop button and the event system may be missing.
+    // All borrowed for the scene's life; the outline, the drop button and the event system may be
+    // missing. events: the pointer test of keyboard play; a touch screen has no pointer hovering
+    // over it (the look area under every finger is interface), so touch play passes none.
     SandboxInterfaceRouter(OutlineBlockView* outlineBlockView, GameObject* dropButton,
                            const ItemsList& itemsList, const IInventory& inventory,
                            BlockRotation* blockRotation, const EventSystem* events);

@@ -2,6 +2,9 @@
 
 #include "engine/core/Errors.h"
 #include "engine/scene/Scene.h"
+#include "game/blocks/BlocksRoot.h"
+#include "game/blocks/SandboxBlockRouterFactory.h"
+#include "game/control/input/ControlScheme.h"
 #include "game/control/input/MobileInput.h"
 #include "game/control/input/StandaloneInput.h"
 #include "game/control/movement/MovementRoot.h"
@@ -26,6 +29,7 @@ void SandboxRoot::Setup(Parts parts) {
     _movementRoot = Ref<MovementRoot>(_parts.movementRoot);
     _inventoryRoot = Ref<InventoryRoot>(_parts.inventoryRoot);
     _interfaceRoot = Ref<SandboxInterfaceRoot>(_parts.interfaceRoot);
+    _blocksRoot = Ref<BlocksRoot>(_parts.blocksRoot);
     _hand = Ref<Hand>(_parts.hand);
     _inventoryView = Ref<InventoryView>(_parts.inventoryView);
     _mobileUi = Ref<GameObject>(_parts.mobileUi);
@@ -74,6 +78,11 @@ void SandboxRoot::Compose() {
 
     SandboxMovementRouterFactory movementFactory(*_input);
     movementRoot->Initialize(movementFactory);
+
+    if (BlocksRoot* blocksRoot = _blocksRoot.Get()) {
+        _blockRouterFactory = std::make_unique<SandboxBlockRouterFactory>(*_input, *_inventory, *view, *hand);
+        blocksRoot->Initialize(*itemsList, _blockRouterFactory.get());
+    }
 
     SandboxInventoryRouterFactory inventoryFactory(*_input, *hand, *itemsList);
     inventoryRoot->Initialize(*_inventory, *view, inventoryFactory);

@@ -19,6 +19,8 @@ class ItemsList;
 class Hand;
 class MovementRoot;
 class InventoryRoot;
+class BlocksRoot;
+class BlockRouterFactory;
 class SandboxInterfaceRoot;
 class InventoryView;
 class Joystick;
@@ -34,6 +36,7 @@ public:
         ItemsList* itemsList = nullptr;
         MovementRoot* movementRoot = nullptr;
         InventoryRoot* inventoryRoot = nullptr;
+        BlocksRoot* blocksRoot = nullptr;
         SandboxInterfaceRoot* interfaceRoot = nullptr;
         Hand* hand = nullptr;
         InventoryView* inventoryView = nullptr;
@@ -66,6 +69,7 @@ private:
     Parts _parts;
     Ref<MovementRoot> _movementRoot;
     Ref<InventoryRoot> _inventoryRoot;
+    Ref<BlocksRoot> _blocksRoot;
     Ref<SandboxInterfaceRoot> _interfaceRoot;
     Ref<Hand> _hand;
     Ref<InventoryView> _inventoryView;
@@ -73,6 +77,8 @@ private:
     bool _mobile = false;
     std::unique_ptr<Inventory> _inventory;
     std::unique_ptr<IInput> _input;
+    // The block root asks it for its router when it is composed, after this root.
+    std::unique_ptr<BlockRouterFactory> _blockRouterFactory;
 };
 
 }  // namespace vg

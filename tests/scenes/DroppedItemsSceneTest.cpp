@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/SettingsStoreMemory.h"
+#include "game/blocks/BlocksRoot.h"
 #include "game/control/camera/CameraMovement.h"
 #include "game/control/input/StandaloneInput.h"
 #include "game/control/movement/MovementRoot.h"
@@ -31,7 +32,7 @@
 #include "scenes/CourseScenes.h"
 #include "scenes/PlayerInventory.h"
 #include "scenes/PlayerTemplate.h"
-#include "scenes/SceneBlockWorld.h"
+#include "scenes/SceneBlocks.h"
 
 namespace vg {
 namespace {
@@ -108,10 +109,11 @@ protected:
             root = roots->AddComponent<ThrowingRoot>();
             auto* movementRoot = roots->AddComponent<MovementRoot>();
             movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
-            root->Setup({&world->Items(), canvas.view, pickUp, player.hand, movementRoot});
+            root->Setup({&world.items->Items(), canvas.view, pickUp, player.hand, movementRoot});
             scene.CreateGameObject("CompositionOrder")
                 ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
-                    Ref<CompositeRoot>(root), Ref<CompositeRoot>(movementRoot)});
+                    Ref<CompositeRoot>(root), Ref<CompositeRoot>(movementRoot),
+                    Ref<CompositeRoot>(world.root)});
         });
         engine.Scenes().LoadScene("Throwing");
         engine.RunFrames(30);  // settle on the floor
@@ -137,14 +139,14 @@ protected:
     }
     void DropAt(const char* id, Vector3 at) {
         const IItem* item = nullptr;
-        ASSERT_TRUE(world->Items().TryGetItemById(id, item));
+        ASSERT_TRUE(world.items->Items().TryGetItemById(id, item));
         root->communication->DropFromPosition(*item, at, Vector3(0, 0, 0));
     }
 
     SettingsStoreMemory store;
     Engine engine;
     TemplatePtr playerTemplate;
-    scenes::SceneBlockWorld* world = nullptr;
+    scenes::CourseBlocks world;
     scenes::PlayerParts player;
     scenes::PlayerPickUp pickUp;
     ThrowingRoot* root = nullptr;

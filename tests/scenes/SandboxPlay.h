@@ -16,13 +16,14 @@
 #include "engine/ui/RectTransform.h"
 #include "game/blocks/Block.h"
 #include "game/blocks/BlocksCommunication.h"
+#include "game/blocks/BlocksRoot.h"
 #include "game/blocks/GridExtensions.h"
 #include "game/control/input/ControlScheme.h"
 #include "game/frame/settings/SaveFacade.h"
 #include "game/items/ItemExtensions.h"
 #include "game/items/ItemsList.h"
 #include "scenes/SandboxScene.h"
-#include "scenes/SceneBlockWorld.h"
+#include "scenes/SceneBlocks.h"
 #include "tests/support/TestGameServices.h"
 
 namespace vg::testing {
@@ -58,8 +59,10 @@ public:
 
     Scene& GetScene() { return engine.GetScene(); }
     Input& In() { return *engine.Context().input; }
-    BlocksCommunication& Blocks() { return GetScene().FindObjectOfType<scenes::SceneBlockWorld>()->Blocks(); }
-    const ItemsList& Items() { return GetScene().FindObjectOfType<scenes::SceneBlockWorld>()->Items(); }
+    BlocksCommunication& Blocks() {
+        return *GetScene().FindObjectOfType<BlocksRoot>()->GetBlocksCommunication();
+    }
+    const ItemsList& Items() { return GetScene().FindObjectOfType<scenes::SceneItems>()->Items(); }
 
     // Places a block as a saved build would, with its interactable object.
     void PlaceBlock(const std::string& id, Vector3Int cell) {

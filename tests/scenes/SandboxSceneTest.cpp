@@ -12,9 +12,9 @@
 #include "engine/render/null/RendererNull.h"
 #include "engine/services/SettingsStoreMemory.h"
 #include "game/blocks/Block.h"
+#include "game/blocks/BlocksRoot.h"
 #include "game/blocks/GridView.h"
 #include "game/frame/settings/SaveFacade.h"
-#include "scenes/SceneBlockWorld.h"
 
 namespace vg::scenes {
 namespace {
@@ -40,9 +40,9 @@ protected:
 
 TEST_F(SandboxSceneTest, DrawsEveryKindThroughChunkMeshesOfTheVisibleFacesEveryFrame) {
     engine.RunFrames(3);
-    auto* blocks = engine.GetScene().FindObjectOfType<SceneBlockWorld>();
+    auto* blocks = engine.GetScene().FindObjectOfType<BlocksRoot>();
     ASSERT_NE(blocks, nullptr);
-    const GridView& view = blocks->View();
+    const GridView& view = *blocks->View();
     std::map<std::string, size_t> faces = renderer.LastFrameChunkFacesByMaterial();
     for (const char* kind : {"grass", "dirt", "stone", "planks", "glass", "sand", "log", "leaves"})
         EXPECT_GT(faces[std::string("block/") + kind], 0u) << kind;

@@ -4,13 +4,15 @@
 
 namespace vg {
 
-void DynamiteRoot::Setup(DynamiteContainer& dynamiteContainer, BlocksCommunication& blocksCommunication) {
+void DynamiteRoot::Setup(DynamiteContainer& dynamiteContainer, BlocksRoot& blocksRoot) {
     _dynamiteContainer = Ref<DynamiteContainer>(&dynamiteContainer);
-    _blocksCommunication = &blocksCommunication;
+    _blocksRoot = Ref<BlocksRoot>(&blocksRoot);
 }
 
 void DynamiteRoot::Compose() {
     DynamiteContainer* container = _dynamiteContainer.Get();
+    BlocksRoot* blocksRoot = _blocksRoot.Get();
+    _blocksCommunication = blocksRoot ? blocksRoot->GetBlocksCommunication() : nullptr;
     if (!container || !_blocksCommunication)
         throw NullReferenceException("DynamiteRoot needs its container and the blocks communication");
     container->Initialize(*_blocksCommunication);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "game/blocks/BlocksRoot.h"
 #include "game/blocks/dynamite/DynamiteContainer.h"
 #include "game/frame/composition/CompositeRoot.h"
 
@@ -12,12 +13,13 @@ class BlocksCommunication;
 
 class DynamiteRoot final : public CompositeRoot {
 public:
-    // Scene data; the communication is borrowed for the scene's life.
-    void Setup(DynamiteContainer& dynamiteContainer, BlocksCommunication& blocksCommunication);
+    // Scene data: the blocks root is composed before this one.
+    void Setup(DynamiteContainer& dynamiteContainer, BlocksRoot& blocksRoot);
     void Compose() override;
 
 private:
     Ref<DynamiteContainer> _dynamiteContainer;
+    Ref<BlocksRoot> _blocksRoot;
     BlocksCommunication* _blocksCommunication = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
+#include "game/blocks/BlocksRoot.h"
 #include "game/control/movement/CharacterMovementAdapter.h"
 #include "game/control/movement/CharacterPose.h"
 #include "game/control/movement/Jump.h"
@@ -34,7 +35,9 @@ protected:
     MovementComponentsTest() {
         CourseLayout floor;
         floor.boxes.push_back({"stone", Vector3Int(-30, 0, -30), Vector3Int(30, 0, 30)});
-        scenes::PlaceCourseBlocks(engine.GetScene(), floor);
+        scenes::CourseBlocks blocks = scenes::PlaceCourseBlocks(engine.GetScene(), floor);
+        blocks.root->Compose();
+        blocks.root->SetEnabled(true);
         player = scenes::SpawnPlayer(engine.GetScene(), *playerTemplate, Vector3(0.5f, 1, 0.5f), 0);
         adapter = std::make_unique<CharacterMovementAdapter>(*player.move, *player.jump, *player.sprint);
         auto* walker = engine.GetScene().CreateGameObject("Router")->AddComponent<Walker>();

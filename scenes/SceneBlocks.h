@@ -1,0 +1,74 @@
+// The block world of a scene as scene data for its BlocksRoot: the item catalogue the scene draws
+// from, one scene object with a Block per scene block (registered by a GridSetup), the placing
+// area, the health bar, the outline preview, and the player's own block parts.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Vector.h"
+#include "engine/scene/Component.h"
+#include "game/blocks/BlocksRoot.h"
+
+namespace vg {
+
+class Scene;
+class GameObject;
+class ItemTemplates;
+struct ItemCatalogue;
+class ItemsList;
+class IBlock;
+class GridBlockDrawRule;
+class GridSetup;
+class BlockAnimator;
+class SoundSource;
+class GameSounds;
+
+namespace scenes {
+
+struct PlayerParts;
+
+// Keeps the scene's item catalogue, its templates and the grid view's draw rule for the scene's life.
+class SceneItems final : public Behaviour {
+public:
+    SceneItems();
+    ~SceneItems() override;
+    // Loads the catalogue from the game's item data; a damaged file is a DataError naming it.
+    static SceneItems* Load(Scene& scene);
+
+    ItemsList& Items();
+    // The block kind of the id; an unknown id, or one that is no block, is a DataError naming it.
+    const IBlock& BlockKind(const std::string& itemId) const;
+    const ItemCatalogue& Catalogue() const { return *_catalogue; }
+    const GridBlockDrawRule& DrawRule() const { return *_drawRule; }
+
+private:
+    std::unique_ptr<ItemTemplates> _templates;
+    std::unique_ptr<ItemCatalogue> _catalogue;
+    std::unique_ptr<GridBlockDrawRule> _drawRule;
+};
+
+// The scene's blocks as scene objects, each at its cell's corner, registered in this order; cells
+// listed twice are reported by the set-up when it runs. An unknown kind is a DataError naming it.
+GridSetup* AddSceneBlocks(Scene& scene, const SceneItems& items,
+                          const std::vector<std::pair<Vector3Int, std::string>>& blocks);
+
+// A root over the blocks, the placing area (a box of areaSize around the origin), the health bar
+// and, for a building scene, the outline preview; it waits for the composition order to compose it.
+BlocksRoot* AddBlocksRoot(Scene& scene, GameObject& roots, SceneItems& items, GridSetup& setup,
+                          Vector3Int areaSize, bool canRemoveStartUpBlocks);
+
+// The player's parts of building: the locked cells of its body, the bridging point under its feet,
+// the swing and the place sound; handed to the root together with the camera and the outline.
+struct PlayerBlockParts {
+    BlockAnimator* animator = nullptr;
+    SoundSource* placeSound = nullptr;
+    Transform* placePoint = nullptr;
+};
+PlayerBlockParts AddPlayerBuilding(Scene& scene, const PlayerParts& player, BlocksRoot& root,
+                                   const GameSounds* sounds);
+
+}  // namespace scenes
+}  // namespace vg
