@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "backends/sqlite/SettingsStoreSqlite.h"
+#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "game/sandbox/SandboxInterface.h"
 #include "tests/engine/services/TempDir.h"
@@ -41,14 +43,28 @@ protected:
     testing::TempDir dir;
 };
 
-constexpr Vector3Int PlanksCell{-6, 1, -11}, StoneCell{-5, 1, -11};
+// The grass ahead of the player's start: the first block goes on it, the second on the first.
+const Vector3 GrassTop{-3.5f, 1, -5.5f};
+constexpr Vector3Int FirstCell{-4, 1, -6}, SecondCell{-4, 2, -6};
+constexpr Vector3Int PlanksCell{-6, 1, -11};
+
+Vector2 ScreenOf(Scene& scene, Vector3 world) {
+    Vector3 s = Camera::Main(scene)->WorldToScreenPoint(world);
+    return {s.x, s.y};
+}
 
 TEST_F(SandboxSavedBuildTest, ABuildSavedFromThePanelIsBackAfterARestartOverTheSameFile) {
     {
         auto store = OpenStore();
         testing::SandboxPlay play(*store);
-        play.PlaceBlock("planks", PlanksCell);
-        play.PlaceBlock("stone", StoneCell);
+        play.engine.RunFrames(28);
+        // Grass (held from the start) on the floor, then stone (key 2) on top of it.
+        play.ClickAt(ScreenOf(play.GetScene(), GrassTop));
+        play.Press(KeyCode::Alpha2);
+        play.ClickAt(ScreenOf(play.GetScene(), FirstCell.ToVector3() + Vector3(0.5f, 1, 0.5f)));
+        ASSERT_EQ(play.Blocks().SaveGrid(),
+                  (std::map<Vector3Int, std::string>{{FirstCell, "grass"}, {SecondCell, "stone"}}));
+
         EXPECT_EQ(play.FindButton("SaveGrid"), nullptr) << "the panel starts hidden";
         play.Click("Settings");
         EXPECT_EQ(play.engine.GetTime().TimeScale(), 0) << "the open panel pauses the game";
@@ -57,15 +73,16 @@ TEST_F(SandboxSavedBuildTest, ABuildSavedFromThePanelIsBackAfterARestartOverTheS
         EXPECT_EQ(play.engine.GetTime().TimeScale(), 1);
     }
     EXPECT_EQ(StoredText(SettingsPathIn(dir.Path()), scenes::SandboxGridSaveKey),
-              "{&quot;Keys&quot;:[{&quot;X&quot;:-6,&quot;Y&quot;:1,&quot;Z&quot;:-11},"
-              "{&quot;X&quot;:-5,&quot;Y&quot;:1,&quot;Z&quot;:-11}],"
-              "&quot;Values&quot;:[&quot;planks&quot;,&quot;stone&quot;],&quot;Entries&quot;:2}");
+              "{&quot;Keys&quot;:[{&quot;X&quot;:-4,&quot;Y&quot;:1,&quot;Z&quot;:-6},"
+              "{&quot;X&quot;:-4,&quot;Y&quot;:2,&quot;Z&quot;:-6}],"
+              "&quot;Values&quot;:[&quot;grass&quot;,&quot;stone&quot;],&quot;Entries&quot;:2}");
 
+    // A new engine over the same settings file, as the next run of the game.
     auto store = OpenStore();
     testing::SandboxPlay play(*store);
-    EXPECT_EQ(play.Blocks().BlockIdIn(GridExtensions::CellCenter(PlanksCell)), "planks");
-    EXPECT_EQ(play.Blocks().BlockIdIn(GridExtensions::CellCenter(StoneCell)), "stone");
-    EXPECT_EQ(play.Blocks().SaveGrid().size(), 2u) << "the loaded blocks are the player's again";
+    EXPECT_EQ(play.Blocks().SaveGrid(),
+              (std::map<Vector3Int, std::string>{{FirstCell, "grass"}, {SecondCell, "stone"}}))
+        << "the blocks are back, as the player's again";
 }
 
 TEST_F(SandboxSavedBuildTest, TheClearDialogRemovesThePlayersBlocksOnlyWhenAccepted) {
