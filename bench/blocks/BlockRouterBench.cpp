@@ -81,7 +81,7 @@ public:
             scenes::AddBlocksRoot(scene, *roots, *items, *setup, Vector3Int(4 * side, 100, 4 * side), true);
         float middle = static_cast<float>(side / 2) + 0.5f;
         player = scenes::SpawnPlayer(scene, *scenes::MakePlayerTemplate(), {middle, 10, middle}, 0);
-        scenes::AddPlayerBuilding(scene, player, *root);
+        scenes::AddPlayerBuilding(scene, player, *root, nullptr);
         view = scenes::BuildInventoryCanvas(scene, 33, nullptr).view;
 
         inventory = std::make_unique<Inventory>(33);
