@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -21,8 +22,8 @@ namespace {
 // The hud sits over the inventory and the touch controls; the panel and the coffee break over both.
 constexpr int HudSortingOrder = 11;
 constexpr int PanelSortingOrder = 20;
-const Vector2 TopRight{1, 1}, TopLeft{0, 1}, TopCentre{0.5f, 1}, Centre{0.5f, 0.5f}, BottomLeft{0, 0};
-const Color PanelColor = Color::FromRgb(28, 32, 42, 235);
+const Vector2 TopRight{1, 1}, TopLeft{0, 1}, TopCentre{0.5f, 1}, Centre{0.5f, 0.5f};
+const Color PanelColor = Color::FromRgb(28, 32, 42, 250);
 const Color ButtonColor = Color::FromRgb(70, 110, 170);
 const Color DangerColor = Color::FromRgb(170, 60, 50);
 const Color AccentColor = Color::FromRgb(60, 150, 80);
@@ -91,21 +92,19 @@ SandboxInterfaceCanvas BuildSandboxInterfaceCanvas(Scene& scene, const std::vect
 
     // Keyboard hints: the keys of the panels, a number over each hotbar slot.
     out.openInventoryButtonText = &Label(*out.hud, "KeysHint", "E bag   F shop   Q drop   Esc pause", 20,
-                                         BottomLeft, Vector2(20, 16), Vector2(460, 30), Color(1, 1, 1, 0.85f))
+                                         TopLeft, Vector2(20, -20), Vector2(420, 30), Color(1, 1, 1, 0.9f))
                                        ->gameObject();
     if (openInventory) {
         out.itemPanelButtonText = &Label(openInventory->gameObject(), "BagKey", "E", 18, TopRight,
                                          Vector2(-4, -2), Vector2(24, 24), Color::FromRgb(255, 230, 120))
                                        ->gameObject();
     }
-    for (size_t i = 0; i < hotbar.size(); ++i) {
-        if (!hotbar[i])
-            continue;
-        Text* number = Label(hotbar[i]->gameObject(), "SlotNumber", std::to_string(i + 1), 16, TopLeft,
-                             Vector2(5, -3), Vector2(20, 20), Color(1, 1, 1, 0.8f));
-        number->SetAlignment(TextAnchor::UpperLeft);
-        out.slotNumbers.push_back(&number->gameObject());
-    }
+    // The hotbar's digit badges are keyboard hints too: a touch screen has no number keys.
+    for (SlotView* slot : hotbar)
+        if (slot)
+            for (Transform* child : slot->transform().Children())
+                if (child->gameObject().Name() == "Badge")
+                    out.slotNumbers.push_back(&child->gameObject());
 
     Canvas* panels = ui::CreateCanvas(scene, "SandboxSettings");
     panels->SetSortingOrder(PanelSortingOrder);

@@ -40,7 +40,7 @@ struct SandboxInterfaceCanvas {
     std::vector<GameObject*> slotNumbers;
 };
 
-// hotbar: the slot views that get a number each; openInventory: the button the bag hint sits on.
+// hotbar: the slot views whose digit badges are hints; openInventory: the button the bag key sits on.
 SandboxInterfaceCanvas BuildSandboxInterfaceCanvas(Scene& scene, const std::vector<SlotView*>& hotbar,
                                                    Button* openInventory);
 

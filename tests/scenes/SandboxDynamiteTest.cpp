@@ -103,7 +103,7 @@ TEST_F(SandboxDynamiteTest, OneLitDynamiteSetsOffTheRowAndHurtsWhatIsInItsRadius
     EXPECT_FALSE(Blocks().Grid().HasBlockIn({-6, 0, -8})) << "the floor under the row is blown away";
     EXPECT_TRUE(Blocks().Grid().HasBlockIn({-20, 0, -8})) << "the floor out of reach stays";
     EXPECT_LT(near->CurrentHealth(), near->MaxHealth());
-    EXPECT_GT(topSpeed, 5) << "pushed straight up";
+    EXPECT_GT(topSpeed, 3) << "pushed straight up";
     EXPECT_EQ(far->CurrentHealth(), far->MaxHealth());
 }
 

@@ -14,10 +14,10 @@ class Collider;
 
 // Damage to each block and character hit, the fuse in seconds, the radius, the upward push.
 struct DynamiteSettings {
-    int damage = 100;
+    int damage = 40;
     float delay = 3;
     float radius = 3;
-    float pushForce = 8;
+    float pushForce = 5;
 };
 
 class Dynamite final : public Behaviour {

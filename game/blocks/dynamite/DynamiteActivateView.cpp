@@ -105,7 +105,7 @@ Template::Builder DynamiteActivateView::Recipe() {
         canvas->transform().SetLocalPosition(Vector3(0, 1.25f, 0));
         canvas->transform().SetLocalScale(Vector3(0.006f, 0.006f, 0.006f));
         Camera* camera = Camera::Main(scene);
-        canvas->gameObject().AddComponent<FaceToCamera>(camera ? &camera->gameObject() : nullptr);
+        canvas->gameObject().AddComponent<FaceToCamera>(camera ? &camera->gameObject() : nullptr, false);
         Button* button = ui::CreateButton("Light", canvas->gameObject(), "", Color(0.12f, 0.1f, 0.1f, 0.85f));
         button->GetComponent<RectTransform>()->Stretch();
         auto* box = button->gameObject().AddComponent<BoxCollider>();

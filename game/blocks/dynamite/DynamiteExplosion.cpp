@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/anim/ParticleView.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/scene/GameObject.h"
@@ -25,17 +26,18 @@ TemplatePtr DynamiteExplosion::MakeTemplate() {
         GameObject* root = scene.CreateGameObject("DynamiteExplosion");
         auto* fire = root->AddComponent<ParticleSystem>();
         ParticleSystem::Settings settings;
-        settings.burstCount = 90;
+        settings.burstCount = 70;
         settings.duration = 0.25f;
         settings.ratePerSecond = 120;
         settings.lifetime = 0.9f;
         settings.lifetimeJitter = 0.4f;
-        settings.speed = 7;
-        settings.size = 0.35f;
+        settings.speed = 6;
+        settings.size = 0.28f;
         settings.gravity = -1.5f;  // hot smoke rises
-        settings.color = Color::FromRgb(255, 190, 60);
-        settings.endColor = Color::FromRgb(70, 60, 55);
+        settings.color = Color::FromRgb(255, 150, 30);
+        settings.endColor = Color::FromRgb(80, 76, 72);
         fire->SetSettings(settings);
+        root->AddComponent<ParticleView>(fire);
         GameObject* debris = scene.CreateGameObject("Debris", &root->transform());
         auto* sparks = debris->AddComponent<ParticleSystem>();
         ParticleSystem::Settings sparkSettings;
@@ -47,6 +49,7 @@ TemplatePtr DynamiteExplosion::MakeTemplate() {
         sparkSettings.endColor = Color::FromRgb(200, 60, 20);
         sparkSettings.playOnAwake = true;
         sparks->SetSettings(sparkSettings);
+        debris->AddComponent<ParticleView>(sparks);
         debris->AddComponent<DestroyParticleSystem>(sparks);
         auto* audio = root->AddComponent<AudioSource>(clip);
         auto* sound = root->AddComponent<SoundSource>(audio);
