@@ -159,6 +159,7 @@ int Run(const Options& options) {
     IWindow& window = backends.Window();
     if (!options.headless)
         engine.GetInput().AddFeed(&window.InputFeed());
+    window.SetPointerIgnored(inputScript != nullptr);
     // A touch screen chooses the touch controls unless the command line chose; on a desktop the
     // mouse then stands in for a finger.
     const ControlScheme controls = ChooseControlScheme(options.controls, window.HasTouchScreen());

@@ -16,8 +16,8 @@
 
 namespace vg::scenes {
 
-CombatCharacter* AddPlayerCombat(GameObject& rig, GameObject& body, Transform& model,
-                                 const GameSounds* sounds) {
+CombatCharacter* AddCharacterCombat(GameObject& rig, GameObject& body, Transform& model, int maxHealth,
+                                    IHealthView* healthView, const GameSounds* sounds) {
     Scene& scene = rig.scene();
     // Sound, burst and death model hang off the rig, so they outlive the body's death.
     GameObject* effects = scene.CreateGameObject("CombatEffects", &rig.transform());
@@ -38,7 +38,8 @@ CombatCharacter* AddPlayerCombat(GameObject& rig, GameObject& body, Transform& m
 
     auto* character = body.AddComponent<CombatCharacter>();
     CombatCharacter::Parts parts;
-    parts.maxHealth = PlayerMaxHealth;
+    parts.maxHealth = maxHealth;
+    parts.healthView = healthView;
     parts.deathView = deathView;
     parts.hitView = hitView;
     parts.deathSkinTemplate = BoxDeathModel::MakeTemplate();
@@ -49,6 +50,11 @@ CombatCharacter* AddPlayerCombat(GameObject& rig, GameObject& body, Transform& m
     character->Setup(std::move(parts));
     body.AddComponent<TrapTarget>()->Setup(*character, PlayerTrapPush);
     return character;
+}
+
+CombatCharacter* AddPlayerCombat(GameObject& rig, GameObject& body, Transform& model,
+                                 const GameSounds* sounds) {
+    return AddCharacterCombat(rig, body, model, PlayerMaxHealth, nullptr, sounds);
 }
 
 }  // namespace vg::scenes

@@ -6,6 +6,7 @@ namespace vg {
 
 class CombatCharacter;
 class GameObject;
+class IHealthView;
 class Transform;
 class GameSounds;
 
@@ -19,6 +20,11 @@ inline constexpr int PlayerTrapPush = 4;
 // model: the box-limbed model under the body. Without sounds the hit is silent.
 CombatCharacter* AddPlayerCombat(GameObject& rig, GameObject& body, Transform& model,
                                  const GameSounds* sounds = nullptr);
+
+// The same for any box-limbed character: hit sound and burst, death model, health and its bar
+// (healthView may be null and must outlive the character). Without sounds the hit is silent.
+CombatCharacter* AddCharacterCombat(GameObject& rig, GameObject& body, Transform& model, int maxHealth,
+                                    IHealthView* healthView, const GameSounds* sounds);
 
 }  // namespace scenes
 }  // namespace vg

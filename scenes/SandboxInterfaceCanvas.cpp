@@ -22,7 +22,7 @@ namespace {
 // The hud sits over the inventory and the touch controls; the panel and the coffee break over both.
 constexpr int HudSortingOrder = 11;
 constexpr int PanelSortingOrder = 20;
-const Vector2 TopRight{1, 1}, TopLeft{0, 1}, TopCentre{0.5f, 1}, Centre{0.5f, 0.5f};
+const Vector2 TopRight{1, 1}, BottomLeft{0, 0}, TopLeft{0, 1}, TopCentre{0.5f, 1}, Centre{0.5f, 0.5f};
 const Color PanelColor = Color::FromRgb(28, 32, 42, 250);
 const Color ButtonColor = Color::FromRgb(70, 110, 170);
 const Color DangerColor = Color::FromRgb(170, 60, 50);
@@ -86,13 +86,14 @@ SandboxInterfaceCanvas BuildSandboxInterfaceCanvas(Scene& scene, const std::vect
     hud->SetSortingOrder(HudSortingOrder);
     out.hud = &hud->gameObject();
     out.settingButton = ui::CreateButton("Settings", *out.hud, "Settings", ButtonColor);
-    out.settingButton->GetComponent<RectTransform>()->Place(TopRight, Vector2(-20, -20), Vector2(150, 56));
+    // Under the health bar; the shop button and the kill counter take the top right.
+    out.settingButton->GetComponent<RectTransform>()->Place(TopLeft, Vector2(16, -52), Vector2(150, 50));
     if (Text* label = out.settingButton->gameObject().GetComponentInChildren<Text>())
         label->SetColor(Color::White());
 
     // Keyboard hints: the keys of the panels, a number over each hotbar slot.
-    out.openInventoryButtonText = &Label(*out.hud, "KeysHint", "E bag   F shop   Q drop   Esc pause", 20,
-                                         TopLeft, Vector2(20, -20), Vector2(420, 30), Color(1, 1, 1, 0.9f))
+    out.openInventoryButtonText = &Label(*out.hud, "KeysHint", "E bag    F shop\nQ drop   Esc pause", 20,
+                                         BottomLeft, Vector2(16, 16), Vector2(300, 60), Color(1, 1, 1, 0.9f))
                                        ->gameObject();
     if (openInventory) {
         out.itemPanelButtonText = &Label(openInventory->gameObject(), "BagKey", "E", 18, TopRight,

@@ -16,6 +16,9 @@
 #include "game/blocks/dynamite/DynamiteActivateViewTarget.h"
 #include "game/blocks/dynamite/DynamiteContainer.h"
 #include "game/blocks/dynamite/DynamiteRoot.h"
+#include "game/combat/CombatCharacter.h"
+#include "game/combat/CombatRoot.h"
+#include "game/combat/HealthView.h"
 #include "game/content/BoxCharacter.h"
 #include "game/control/input/ButtonTrackingArea.h"
 #include "game/control/input/LookCursorLock.h"
@@ -24,11 +27,15 @@
 #include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/frame/composition/GameLayers.h"
+#include "game/items/ItemAssets.h"
 #include "game/items/ItemIcons.h"
 #include "game/items/ItemsList.h"
 #include "game/items/dropped/DroppedItemFactory.h"
 #include "game/items/inventory/InventoryRoot.h"
 #include "game/items/inventory/InventoryView.h"
+#include "game/items/shop/CatalogLoader.h"
+#include "game/items/shop/Shop.h"
+#include "game/items/shop/ShopRoot.h"
 #include "game/sandbox/BlockRotation.h"
 #include "game/sandbox/CoffeeBreak.h"
 #include "game/sandbox/GridClear.h"
@@ -36,16 +43,21 @@
 #include "game/sandbox/SandboxInterface.h"
 #include "game/sandbox/SandboxInterfaceRoot.h"
 #include "game/sandbox/SandboxRoot.h"
+#include "game/sandbox/SandboxShopButton.h"
 #include "game/services/InterstitialLaunch.h"
 #include "game/services/LevelTimer.h"
 #include "game/services/TotalTimer.h"
 #include "scenes/CellLayout.h"
+#include "scenes/CombatHud.h"
 #include "scenes/PlayerInventory.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/PlayerWeapons.h"
 #include "scenes/SandboxInterfaceCanvas.h"
 #include "scenes/SceneAdvertisement.h"
 #include "scenes/SceneBlocks.h"
 #include "scenes/SceneFrame.h"
+#include "scenes/ShopWindow.h"
+#include "scenes/StandingTargets.h"
 #include "scenes/TouchControls.h"
 
 namespace vg::scenes {
@@ -120,11 +132,11 @@ void BuildBlocks(CellLayout& blocks) {
 
 }  // namespace
 
-// What a new player finds in the Sandbox: building blocks and dynamite in the hotbar, a pick and a
-// sword.
+// What a new player finds in the Sandbox: building blocks and dynamite in the hotbar, a pick, a
+// sword and a crossbow, with a stack of bolts in the inventory.
 std::vector<std::pair<std::string, int>> StartItems() {
-    return {{"grass", 64}, {"stone", 64},    {"planks", 64},    {"glass", 64},
-            {"log", 64},   {"dynamite", 16}, {"pick_stone", 1}, {"sword_stone", 1}};
+    return {{"grass", 64},    {"stone", 64},     {"planks", 64},     {"glass", 64},   {"log", 64},
+            {"dynamite", 16}, {"pick_stone", 1}, {"sword_stone", 1}, {"crossbow", 1}, {"bolt", 32}};
 }
 
 void BuildSandboxScene(Scene& scene, GameServices& services) {
@@ -136,6 +148,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
 
     CellLayout layout;
     BuildBlocks(layout);
+    BuildShootingRange(layout);
     SceneItems* items = SceneItems::Load(scene);
     GridSetup* setup = AddSceneBlocks(scene, *items, layout.Sorted());
     GameObject* roots = scene.CreateGameObject("Roots");
@@ -169,6 +182,12 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
         BuildInventoryCanvas(scene, SandboxRoot::MainInventoryCapacity, icons->icons.get());
     PlayerPickUp pickUp = AddPlayerPickUp(scene, player, MakeDroppedItemTemplate());
 
+    // The shop sells everything for free here; F or the Shop button opens and closes it anywhere.
+    auto* catalogs = scene.CreateGameObject("ShopCatalogs")->AddComponent<ShopCatalogsHolder>();
+    catalogs->catalogs = CatalogLoader::LoadFile(CatalogLoader::PathOf("sandbox"), items->Items());
+    ShopWindow shop = BuildShopWindow(scene, catalogs->catalogs->All(), icons->icons.get());
+    shop.canvas->AddComponent<SandboxShopButton>()->Setup(*shop.shop, *AddShopToggleButton(shop));
+
     // A few items lying near the start, to be walked over and collected.
     const std::pair<const char*, Vector3> drops[] = {{"sword_diamond", {-1.5f, 1.2f, -9.0f}},
                                                      {"diamond", {0.5f, 1.2f, -8.0f}},
@@ -184,8 +203,14 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
 
     AddPlayerBuilding(scene, player, *blocksRoot, services.sounds);
 
+    CombatHud hud = BuildCombatHud(scene);
+    player.combat->SetHealthView(hud.playerHealth);
+    PlayerWeapons weapons = AddPlayerWeapons(player, services.sounds);
+    PlaceStandingTargets(scene, ShootingRangeTargets(), 180, hud, services.sounds);
+
     // The pause panel, the saved build, coffee breaks and play time.
-    SandboxInterfaceCanvas hud = BuildSandboxInterfaceCanvas(scene, inventory.hotbar, inventory.openButton);
+    SandboxInterfaceCanvas sandboxHud =
+        BuildSandboxInterfaceCanvas(scene, inventory.hotbar, inventory.openButton);
     GameObject* sandbox = scene.CreateGameObject("Sandbox");
     auto* gridClear = sandbox->AddComponent<GridClear>();
     auto* gridUserData = sandbox->AddComponent<GridUserData>(SandboxGridSaveKey);
@@ -197,34 +222,42 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     CoffeeBreak::Parts coffee;
     coffee.interstitialLaunch = launch;
     coffee.timer = levelTimer;
-    coffee.viewRoot = hud.coffeeBreak;
-    coffee.count = hud.coffeeBreakCount;
+    coffee.viewRoot = sandboxHud.coffeeBreak;
+    coffee.count = sandboxHud.coffeeBreakCount;
     sandbox->AddComponent<CoffeeBreak>()->Setup(coffee);
     auto* blockRotation = sandbox->AddComponent<BlockRotation>();
     SandboxInterface::Parts panel;
     panel.levelList = services.levelList;
-    panel.settingPanel = hud.settingPanel;
-    panel.settingButton = hud.settingButton;
-    panel.menuButton = hud.menuButton;
-    panel.sensitivity = hud.sensitivity;
+    panel.settingPanel = sandboxHud.settingPanel;
+    panel.settingButton = sandboxHud.settingButton;
+    panel.menuButton = sandboxHud.menuButton;
+    panel.sensitivity = sandboxHud.sensitivity;
     panel.cameraMovement = player.cameraMovement;
-    panel.settingCloseButtons = {hud.closeButton, hud.resumeButton};
-    panel.clearGridButton = hud.clearButton;
-    panel.saveGridButton = hud.saveButton;
-    panel.openShopButton = hud.shopButton;
+    panel.settingCloseButtons = {sandboxHud.closeButton, sandboxHud.resumeButton};
+    panel.clearGridButton = sandboxHud.clearButton;
+    panel.saveGridButton = sandboxHud.saveButton;
+    panel.openShopButton = sandboxHud.shopButton;
+    Ref<Shop> panelShop(shop.shop);
+    panel.toggleShop = [panelShop] {
+        if (Shop* s = panelShop.Get())
+            s->Opened() ? s->Close() : s->Open();
+    };
     panel.gridClear = gridClear;
     panel.gridUserData = gridUserData;
-    panel.gridClearDialog = hud.clearDialog;
-    panel.acceptClearGridButton = hud.acceptClear;
-    panel.rejectClearGridButton = hud.rejectClear;
+    panel.gridClearDialog = sandboxHud.clearDialog;
+    panel.acceptClearGridButton = sandboxHud.acceptClear;
+    panel.rejectClearGridButton = sandboxHud.rejectClear;
     panel.loadingScreen = scene.FindObjectOfType<LoadingScreen>(true);
-    panel.audioToggle = hud.sound;
-    auto* sandboxInterface = hud.hud->AddComponent<SandboxInterface>();
+    panel.audioToggle = sandboxHud.sound;
+    auto* sandboxInterface = sandboxHud.hud->AddComponent<SandboxInterface>();
     sandboxInterface->Setup(std::move(panel));
 
     auto* sandboxRoot = roots->AddComponent<SandboxRoot>();
     auto* movementRoot = roots->AddComponent<MovementRoot>();
+    auto* shopRoot = roots->AddComponent<ShopRoot>();
     auto* inventoryRoot = roots->AddComponent<InventoryRoot>();
+    shopRoot->Setup(*shop.shop);
+    auto* combatRoot = roots->AddComponent<CombatRoot>();
     auto* interfaceRoot = roots->AddComponent<SandboxInterfaceRoot>();
     auto* dynamiteRoot = roots->AddComponent<DynamiteRoot>();
     SandboxInterfaceRoot::Parts interfaceParts;
@@ -232,21 +265,37 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     interfaceParts.outlineBlockView = blocksRoot->GetParts().outlineBlockView;
     interfaceParts.gridClear = gridClear;
     interfaceParts.gridUserData = gridUserData;
-    interfaceParts.itemPanelButtonText = hud.itemPanelButtonText;
-    interfaceParts.openInventoryButtonText = hud.openInventoryButtonText;
-    interfaceParts.inventorySlotNumbers = hud.slotNumbers;
+    interfaceParts.itemPanelButtonText = sandboxHud.itemPanelButtonText;
+    interfaceParts.openInventoryButtonText = sandboxHud.openInventoryButtonText;
+    interfaceParts.inventorySlotNumbers = sandboxHud.slotNumbers;
     interfaceParts.dropButton = touch.drop ? &touch.drop->gameObject() : nullptr;
     interfaceParts.blockRotation = blockRotation;
     interfaceRoot->Setup(std::move(interfaceParts));
     dynamiteRoot->Setup(*dynamites, *blocksRoot);
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
     inventoryRoot->Setup(inventory.hotbar, *pickUp.takenItemsList);
+    const IItem* bolt = nullptr;
+    const BulletItem* crossbowBullet = nullptr;
+    if (!items->Items().TryGetItemById("bolt", bolt) ||
+        !(crossbowBullet = dynamic_cast<const BulletItem*>(bolt)))
+        throw DataError("No bullet item 'bolt' for the Sandbox's crossbow");
+    CombatRoot::Parts combat;
+    combat.playerCombatCharacter = player.combat;
+    combat.crossbowBullet = crossbowBullet;
+    combat.combatAnimator = weapons.animator;
+    combat.cameraMovement = player.cameraMovement;
+    combat.spawnPoint = weapons.spawnPoint;
+    combat.swordSwingSoundSource = weapons.swordSwing;
+    combatRoot->Setup(combat);
     SandboxRoot::Parts parts;
     parts.itemsList = &items->Items();
     parts.blocksRoot = blocksRoot;
     parts.movementRoot = movementRoot;
     parts.inventoryRoot = inventoryRoot;
+    parts.shopRoot = shopRoot;
+    parts.combatRoot = combatRoot;
     parts.interfaceRoot = interfaceRoot;
+    parts.playerCombatCharacter = player.combat;
     parts.hand = player.hand;
     parts.inventoryView = inventory.view;
     parts.mobileUi = touch.canvas;
@@ -260,11 +309,15 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     parts.mobileInput = IsMobileInput(services.controls);
     if (!parts.mobileInput) {
         Ref<InventoryView> view(inventory.view);
+        Ref<Shop> openShop(shop.shop);
         Ref<SandboxInterface> settings(sandboxInterface);
         // Esc opens the pause panel and closes it again.
         player.player->AddComponent<LookCursorLock>()->Setup(
             *player.cameraMovement, EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem),
-            [view, settings] { return (view && view->Opened()) || (settings && settings->PanelOpened()); },
+            [view, openShop, settings] {
+                return (view && view->Opened()) || (openShop && openShop->Opened()) ||
+                       (settings && settings->PanelOpened());
+            },
             [settings] {
                 if (settings)
                     settings->TogglePanel();
@@ -276,8 +329,8 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
             Ref<CompositeRoot>(sandboxRoot), Ref<CompositeRoot>(blocksRoot), Ref<CompositeRoot>(movementRoot),
-            Ref<CompositeRoot>(inventoryRoot), Ref<CompositeRoot>(interfaceRoot),
-            Ref<CompositeRoot>(dynamiteRoot)});
+            Ref<CompositeRoot>(shopRoot), Ref<CompositeRoot>(inventoryRoot), Ref<CompositeRoot>(combatRoot),
+            Ref<CompositeRoot>(interfaceRoot), Ref<CompositeRoot>(dynamiteRoot)});
 }
 
 }  // namespace vg::scenes

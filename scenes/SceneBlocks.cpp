@@ -18,6 +18,7 @@
 #include "game/blocks/GridSetup.h"
 #include "game/blocks/LockForPlaceBlocks.h"
 #include "game/blocks/OutlineBlockView.h"
+#include "game/combat/WeaponTemplates.h"
 #include "game/control/camera/CameraMovement.h"
 #include "game/frame/audio/GameSounds.h"
 #include "game/frame/audio/SoundRecipes.h"
@@ -36,6 +37,7 @@ SceneItems::~SceneItems() = default;
 SceneItems* SceneItems::Load(Scene& scene) {
     auto* items = scene.CreateGameObject("Items")->AddComponent<SceneItems>();
     items->_templates = ItemTemplates::Default();
+    RegisterWeaponTemplates(*items->_templates);
     items->_catalogue = ItemsLoader::LoadFile(ItemsLoader::DefaultPath(), items->_templates->Lookup());
     items->_catalogue->itemsList.Initialize();
     items->_drawRule = std::make_unique<GridBlockDrawRule>(items->_catalogue->blocksWithoutDrawing);

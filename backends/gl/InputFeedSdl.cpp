@@ -193,6 +193,8 @@ void InputFeedSdl::Pump(Input& input) {
     auto flip = [this](float x, float y) { return Vector2{x, static_cast<float>(_height) - y}; };
     using Type = Pending::Type;
     for (const Pending& p : _pending) {
+        if (_pointerIgnored && p.type != Type::Key && p.type != Type::FocusLost)
+            continue;
         switch (p.type) {
             case Type::Key:
                 input.SetKey(p.key, p.down);

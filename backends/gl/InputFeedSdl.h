@@ -20,6 +20,8 @@ public:
     // Queues the event for the next Pump; events that are not input are ignored.
     void Handle(const SDL_Event& event);
     void Pump(Input& input) override;
+    // Mouse buttons, motion, the wheel and fingers are dropped while set; keys and focus still count.
+    void SetPointerIgnored(bool ignored) { _pointerIgnored = ignored; }
 
     static KeyCode KeyFromScancode(int scancode);
 
@@ -40,6 +42,7 @@ private:
     std::vector<Pending> _pending;
     std::map<int64_t, int> _fingers;
     bool _appliedLock = false, _appliedVisible = true;
+    bool _pointerIgnored = false;
 };
 
 }  // namespace vg

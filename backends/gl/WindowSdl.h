@@ -39,6 +39,7 @@ public:
     bool HasTouchScreen() const override;
     bool StatsVisible() const override { return _statsVisible; }
     void SetStatsVisible(bool visible) override { _statsVisible = visible; }
+    void SetPointerIgnored(bool ignored) override { _input.SetPointerIgnored(ignored); }
 
     int DrawableWidth() const override;
     int DrawableHeight() const override;

@@ -27,6 +27,9 @@ public:
     // The frame statistics overlay, flipped by F3 where the window has a keyboard.
     virtual bool StatsVisible() const = 0;
     virtual void SetStatsVisible(bool visible) = 0;
+    // While a script drives the pointer, the device's own mouse and fingers are not read, so that
+    // a pointer resting in the window cannot move a scripted click elsewhere.
+    virtual void SetPointerIgnored(bool ignored) = 0;
 };
 
 }  // namespace vg

@@ -27,6 +27,11 @@ void CombatCharacter::Setup(Parts parts) {
         deathView->Initialize(_deathSkinTemplate);
 }
 
+void CombatCharacter::SetHealthView(IHealthView* healthView) {
+    _healthView = healthView;
+    RenderHealth();
+}
+
 void CombatCharacter::RenderHealth() {
     if (_healthView && _health)
         _health->Visualize(*_healthView);

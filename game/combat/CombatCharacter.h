@@ -44,6 +44,9 @@ public:
     void Revive() override;
     void Destroy() override;
 
+    // A view made after the character (the screen's bar) is drawn at once; null stops drawing.
+    void SetHealthView(IHealthView* healthView);
+
     int CurrentHealth() const { return _health ? _health->CurrentHealth() : 0; }
     int MaxHealth() const { return _maxHealth; }
     GameObject* Root() const { return _root.Get(); }

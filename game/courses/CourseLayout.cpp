@@ -1,6 +1,7 @@
 #include "game/courses/CourseLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/core/Errors.h"
@@ -28,7 +29,60 @@ Vector3Int ReadCell(const nlohmann::json& value, const std::string& where) {
     return {c[0], c[1], c[2]};
 }
 
+float ReadNumber(const nlohmann::json& value, const std::string& where, float min, float max) {
+    if (!value.is_number())
+        throw DataError(where + ": expected a number");
+    double v = value.get<double>();
+    if (!std::isfinite(v) || v < min || v > max)
+        throw DataError(where + ": number out of range");
+    return static_cast<float>(v);
+}
+
+Vector3 ReadVector(const nlohmann::json& value, const std::string& where, float limit) {
+    if (!value.is_array() || value.size() != 3)
+        throw DataError(where + ": expected three numbers");
+    return Vector3(ReadNumber(value[0], where, -limit, limit), ReadNumber(value[1], where, -limit, limit),
+                   ReadNumber(value[2], where, -limit, limit));
+}
+
+const nlohmann::json& Field(const nlohmann::json& entry, const char* name, const std::string& where) {
+    if (!entry.contains(name))
+        throw DataError(where + ": needs \"" + name + "\"");
+    return entry[name];
+}
+
+CourseVolume ReadVolume(const nlohmann::json& entry, const std::string& where) {
+    if (!entry.is_object())
+        throw DataError(where + ": expected an object");
+    return {ReadCell(Field(entry, "from", where), where + ".from"),
+            ReadCell(Field(entry, "to", where), where + ".to")};
+}
+
+// Calls read(entry, "<path>: <name>[i]") for each entry of the optional list `name`.
+template <typename Read>
+void ReadList(const nlohmann::json& root, const char* name, const std::string& path, Read read) {
+    if (!root.contains(name))
+        return;
+    if (!root[name].is_array())
+        throw DataError(path + ": \"" + name + "\" must be a list");
+    int index = 0;
+    for (const auto& entry : root[name]) {
+        std::string where = path + ": " + name + "[" + std::to_string(index++) + "]";
+        if (!entry.is_object())
+            throw DataError(where + ": expected an object");
+        read(entry, where);
+    }
+}
+
 }  // namespace
+
+Vector3Int CourseVolume::Min() const {
+    return {std::min(from.x, to.x), std::min(from.y, to.y), std::min(from.z, to.z)};
+}
+
+Vector3Int CourseVolume::Max() const {
+    return {std::max(from.x, to.x), std::max(from.y, to.y), std::max(from.z, to.z)};
+}
 
 Vector3Int CourseBox::Min() const {
     return {std::min(from.x, to.x), std::min(from.y, to.y), std::min(from.z, to.z)};
@@ -92,6 +146,33 @@ CourseLayout LoadCourseLayout(const std::string& path) {
                             " cells, more than the " + std::to_string(MaxCourseCells) + " a course may have");
         layout.boxes.push_back(std::move(box));
     }
+    ReadList(root, "checkpoints", path, [&](const nlohmann::json& entry, const std::string& where) {
+        CourseCheckpoint point{ReadCell(Field(entry, "at", where), where + ".at"), Vector3()};
+        if (entry.contains("cameraRotate"))
+            point.cameraRotate = ReadVector(entry["cameraRotate"], where + ".cameraRotate", 360);
+        layout.checkpoints.push_back(point);
+    });
+    ReadList(root, "deathZones", path, [&](const nlohmann::json& entry, const std::string& where) {
+        layout.deathZones.push_back(ReadVolume(entry, where));
+    });
+    ReadList(root, "traps", path, [&](const nlohmann::json& entry, const std::string& where) {
+        CourseTrap trap{ReadVolume(entry, where)};
+        if (entry.contains("damage"))
+            trap.damage = static_cast<int>(ReadNumber(entry["damage"], where + ".damage", 0, 1000000));
+        if (entry.contains("delay"))
+            trap.delay = ReadNumber(entry["delay"], where + ".delay", 0, 3600);
+        layout.traps.push_back(trap);
+    });
+    ReadList(root, "trampolines", path, [&](const nlohmann::json& entry, const std::string& where) {
+        CourseTrampoline trampoline{ReadCell(Field(entry, "at", where), where + ".at")};
+        if (entry.contains("force"))
+            trampoline.force = ReadNumber(entry["force"], where + ".force", 0, 1000);
+        layout.trampolines.push_back(trampoline);
+    });
+    if (root.contains("groundY"))
+        layout.groundY = ReadNumber(root["groundY"], path + ": groundY", -MaxCourseExtent, MaxCourseExtent);
+    if (root.contains("finish"))
+        layout.finish = ReadVolume(root["finish"], path + ": finish");
     return layout;
 }
 

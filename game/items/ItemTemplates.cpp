@@ -7,6 +7,7 @@
 #include "game/blocks/Block.h"
 #include "game/blocks/dynamite/DynamiteActivateView.h"
 #include "game/frame/composition/GameLayers.h"
+#include "game/items/HeldModel.h"
 
 namespace vg {
 
@@ -65,6 +66,14 @@ std::unique_ptr<ItemTemplates> ItemTemplates::Default() {
     templates->Register("dynamite", DynamiteActivateView::Recipe());
     for (const char* bot : {"bot/neutral", "bot/friendly", "bot/enemy", "bot/aggressive"})
         templates->Declare(bot);
+    // Plain held models until the combat's own weapon models are registered over them.
+    const char* weapons[][3] = {{"sword/stone", "sword", "item/sword_stone"},
+                                {"sword/diamond", "sword", "item/sword_diamond"},
+                                {"crossbow", "crossbow", "item/crossbow"}};
+    for (const auto& [name, mesh, material] : weapons) {
+        TemplatePtr plain = MakeHeldModelTemplate(name, mesh, material, false);
+        templates->Register(name, [plain](Scene& scene) { return plain->InstantiateLocal(scene, nullptr); });
+    }
     return templates;
 }
 

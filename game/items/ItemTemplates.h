@@ -31,7 +31,8 @@ public:
 
     // The game's own: "bed" (a two-cell block with its own collider; visuals come with the bed
     // scene), "dynamite" (the object placed inside a dynamite block), and the four bot bodies
-    // "bot/neutral", "bot/friendly", "bot/enemy", "bot/aggressive" (declared only).
+    // "bot/neutral", "bot/friendly", "bot/enemy", "bot/aggressive" (declared only), and plain
+    // hand models for "sword/stone", "sword/diamond" and "crossbow".
     static std::unique_ptr<ItemTemplates> Default();
 
 private:

@@ -4,6 +4,11 @@
 #include "engine/scene/Scene.h"
 #include "game/blocks/BlocksRoot.h"
 #include "game/blocks/SandboxBlockRouterFactory.h"
+#include "game/combat/CombatCharacter.h"
+#include "game/combat/CombatRoot.h"
+#include "game/combat/SandboxCombatRouterFactory.h"
+#include "game/combat/SandboxTeamList.h"
+#include "game/control/input/ButtonTrackingArea.h"
 #include "game/control/input/ControlScheme.h"
 #include "game/control/input/MobileInput.h"
 #include "game/control/input/StandaloneInput.h"
@@ -17,6 +22,8 @@
 #include "game/items/inventory/InventoryRoot.h"
 #include "game/items/inventory/InventoryRouters.h"
 #include "game/items/inventory/InventoryView.h"
+#include "game/items/shop/ShopRoot.h"
+#include "game/items/shop/ShopRouters.h"
 #include "game/sandbox/SandboxInterfaceRoot.h"
 
 namespace vg {
@@ -28,6 +35,9 @@ void SandboxRoot::Setup(Parts parts) {
     _parts = std::move(parts);
     _movementRoot = Ref<MovementRoot>(_parts.movementRoot);
     _inventoryRoot = Ref<InventoryRoot>(_parts.inventoryRoot);
+    _shopRoot = Ref<ShopRoot>(_parts.shopRoot);
+    _combatRoot = Ref<CombatRoot>(_parts.combatRoot);
+    _playerCombatCharacter = Ref<CombatCharacter>(_parts.playerCombatCharacter);
     _interfaceRoot = Ref<SandboxInterfaceRoot>(_parts.interfaceRoot);
     _blocksRoot = Ref<BlocksRoot>(_parts.blocksRoot);
     _hand = Ref<Hand>(_parts.hand);
@@ -50,6 +60,10 @@ std::unique_ptr<IInput> SandboxRoot::CreateTargetInput() {
     return std::make_unique<StandaloneInput>(*context.input,
                                              EventSystemExtensions::MouseOverUIQuery(context.eventSystem),
                                              StepChangeDistanceCamera);
+}
+
+std::unique_ptr<ISandboxTeamList> SandboxRoot::CreateTeamList() {
+    return SandboxTeamList::CreateDefault();
 }
 
 void SandboxRoot::Compose() {
@@ -76,6 +90,13 @@ void SandboxRoot::Compose() {
 
     _input = CreateTargetInput();
 
+    _teamList = CreateTeamList();
+    if (CombatCharacter* player = _playerCombatCharacter.Get()) {
+        ISandboxTeam* playerTeam = nullptr;
+        if (_teamList->TryGetTeam(SandboxTeamType::Player, playerTeam))
+            playerTeam->Add(*player);
+    }
+
     SandboxMovementRouterFactory movementFactory(*_input);
     movementRoot->Initialize(movementFactory);
 
@@ -84,8 +105,22 @@ void SandboxRoot::Compose() {
         blocksRoot->Initialize(*itemsList, _blockRouterFactory.get());
     }
 
+    // The shop is optional: a scene without one still composes.
+    if (ShopRoot* shopRoot = _shopRoot.Get()) {
+        SandboxShopRouterFactory shopFactory(*_input, *itemsList);
+        shopRoot->Initialize(*_inventory, *view, shopFactory);
+    }
+
     SandboxInventoryRouterFactory inventoryFactory(*_input, *hand, *itemsList);
     inventoryRoot->Initialize(*_inventory, *view, inventoryFactory);
+
+    if (CombatRoot* combatRoot = _combatRoot.Get()) {
+        if (!_parts.attack || !_parts.zoom)
+            throw NullReferenceException("SandboxRoot needs the attack and zoom buttons for combat");
+        _combatRouterFactory = std::make_unique<SandboxCombatRouterFactory>(
+            *_input, *hand, _parts.attack->gameObject(), _parts.zoom->gameObject());
+        combatRoot->Initialize(*_inventory, *view, *_combatRouterFactory);
+    }
 
     if (SandboxInterfaceRoot* interfaceRoot = _interfaceRoot.Get())
         interfaceRoot->Initialize(*itemsList, *_inventory, _mobile);

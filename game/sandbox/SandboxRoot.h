@@ -1,6 +1,6 @@
 // The Sandbox's mode root: builds the 33-slot inventory with the player's starting items, the
-// command source (touch or keyboard and mouse), and hands the movement and inventory roots their
-// Sandbox router factories. Comes first in the scene's composition order.
+// command source (touch or keyboard and mouse), and hands the movement, inventory and shop roots
+// their Sandbox router factories. Comes first in the scene's composition order.
 #pragma once
 
 #include <memory>
@@ -19,6 +19,7 @@ class ItemsList;
 class Hand;
 class MovementRoot;
 class InventoryRoot;
+class ShopRoot;
 class BlocksRoot;
 class BlockRouterFactory;
 class SandboxInterfaceRoot;
@@ -26,6 +27,10 @@ class InventoryView;
 class Joystick;
 class MobileInteractiveArea;
 class ButtonTrackingArea;
+class CombatCharacter;
+class CombatRoot;
+class ISandboxTeamList;
+class SandboxCombatRouterFactory;
 
 class SandboxRoot final : public CompositeRoot {
 public:
@@ -36,6 +41,9 @@ public:
         ItemsList* itemsList = nullptr;
         MovementRoot* movementRoot = nullptr;
         InventoryRoot* inventoryRoot = nullptr;
+        ShopRoot* shopRoot = nullptr;
+        CombatRoot* combatRoot = nullptr;
+        CombatCharacter* playerCombatCharacter = nullptr;
         BlocksRoot* blocksRoot = nullptr;
         SandboxInterfaceRoot* interfaceRoot = nullptr;
         Hand* hand = nullptr;
@@ -62,13 +70,19 @@ public:
 
     bool IsMobileInput() const;
     std::unique_ptr<IInput> CreateTargetInput();
+    // The five Sandbox teams with the friendliness of each attitude.
+    std::unique_ptr<ISandboxTeamList> CreateTeamList();
     IInput* Input() const { return _input.get(); }
     Inventory* GetInventory() const { return _inventory.get(); }
+    ISandboxTeamList* TeamList() const { return _teamList.get(); }
 
 private:
     Parts _parts;
     Ref<MovementRoot> _movementRoot;
     Ref<InventoryRoot> _inventoryRoot;
+    Ref<ShopRoot> _shopRoot;
+    Ref<CombatRoot> _combatRoot;
+    Ref<CombatCharacter> _playerCombatCharacter;
     Ref<BlocksRoot> _blocksRoot;
     Ref<SandboxInterfaceRoot> _interfaceRoot;
     Ref<Hand> _hand;
@@ -77,6 +91,9 @@ private:
     bool _mobile = false;
     std::unique_ptr<Inventory> _inventory;
     std::unique_ptr<IInput> _input;
+    std::unique_ptr<ISandboxTeamList> _teamList;
+    // The combat root asks it for its router when it is composed, after this root.
+    std::unique_ptr<SandboxCombatRouterFactory> _combatRouterFactory;
     // The block root asks it for its router when it is composed, after this root.
     std::unique_ptr<BlockRouterFactory> _blockRouterFactory;
 };

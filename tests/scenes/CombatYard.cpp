@@ -10,6 +10,7 @@
 #include "game/combat/DelayedRespawn.h"
 #include "game/combat/TrapTrigger.h"
 #include "game/courses/CourseLayout.h"
+#include "game/courses/RespawnOnCheckPoints.h"
 #include "game/frame/composition/GameLayers.h"
 #include "scenes/CourseScenes.h"
 #include "scenes/PlayerTemplate.h"
@@ -61,6 +62,8 @@ void BuildCombatYard(Scene& scene, GameServices& services) {
         ->Setup(CombatYard::TrapDamage, CombatYard::TrapDelay);
     Volume(scene, "DeathZone", CombatYard::DeathNear, CombatYard::DeathFar)->AddComponent<DeathZone>();
 
+    // The yard brings the player back after a delay, in place of the course's respawn at once.
+    scene.FindObjectOfType<RespawnOnCheckPoints>()->SetEnabled(false);
     auto* player = scene.FindObjectOfType<CombatCharacter>();
     scene.CreateGameObject("Respawn")->AddComponent<YardRespawn>()->Setup(
         *player, CombatYard::Spawn + Vector3(0, scenes::PlayerHeight * 0.5f, 0));

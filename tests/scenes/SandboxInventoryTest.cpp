@@ -106,13 +106,14 @@ protected:
     Hand* hand = nullptr;
 };
 
-TEST_F(SandboxInventoryTest, ANewPlayerFindsBlocksAPickAndASwordInTheHotbar) {
+TEST_F(SandboxInventoryTest, ANewPlayerFindsBlocksAPickASwordAndACrossbowInTheHotbar) {
     Build(false);
     EXPECT_EQ(inventory->Capacity(), SandboxRoot::MainInventoryCapacity);
-    const char* expected[] = {"grassx64",    "stonex64",     "planksx64",     "glassx64", "logx64",
-                              "dynamitex16", "pick_stonex1", "sword_stonex1", "x0"};
+    const char* expected[] = {"grassx64",    "stonex64",     "planksx64",     "glassx64",  "logx64",
+                              "dynamitex16", "pick_stonex1", "sword_stonex1", "crossbowx1"};
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(Slot(i), expected[i]) << i;
+    EXPECT_EQ(Slot(9), "boltx32");
     EXPECT_EQ(hand->CurrentItem().Id(), "grass");
     EXPECT_NE(hand->ItemInstance(), nullptr);
     // Counts and icons are drawn; a single item shows no number.
@@ -140,10 +141,10 @@ TEST_F(SandboxInventoryTest, TheMouseRearrangesSlotsInThePanelAndDigitKeysSelect
         inventory->Add(InventoryItem("grass", 64, "icon/grass"));
     inventory->TryRemove(0, 60);
     inventory->Visualize(*view);
-    ASSERT_EQ(Slot(8), "grassx6");
-    Drag(8, 0);
+    ASSERT_EQ(Slot(10), "grassx6");
+    Drag(10, 0);
     EXPECT_EQ(Slot(0), "grassx10");
-    EXPECT_EQ(Slot(8), "x0");
+    EXPECT_EQ(Slot(10), "x0");
 
     // Onto an empty panel slot, and a full stack onto a full stack of its kind: both swap.
     Drag(1, 20);

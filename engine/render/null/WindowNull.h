@@ -20,6 +20,7 @@ public:
     void Present() override {}
     bool StatsVisible() const override { return _statsVisible; }
     void SetStatsVisible(bool visible) override { _statsVisible = visible; }
+    void SetPointerIgnored(bool) override {}
 
 private:
     class SilentFeed final : public IInputFeed {

@@ -23,6 +23,8 @@ public:
     virtual void Add(const InventoryItem& inventoryItem) = 0;
     virtual void Remove(const InventoryItem& item, int count) = 0;
     virtual bool HasItemsWith(const std::string& itemId, int count) const = 0;
+    // Units of the item across every slot.
+    virtual int CountOf(const std::string& itemId) const = 0;
     virtual bool TryRemove(int index, int count) = 0;
     virtual void Visualize(IInventoryView& inventoryView) const = 0;
     virtual bool CanRemove(int index, int count) const = 0;

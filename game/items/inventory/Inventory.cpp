@@ -62,6 +62,14 @@ void Inventory::Add(const InventoryItem& inventoryItem) {
             return;
 }
 
+int Inventory::CountOf(const std::string& itemId) const {
+    int sum = 0;
+    for (const auto& slot : _slots)
+        if (slot->ItemsCount() > 0 && slot->CurrentItem().Id == itemId)
+            sum += slot->ItemsCount();
+    return sum;
+}
+
 bool Inventory::HasItemsWith(const std::string& itemId, int count) const {
     bool any = false;
     int sum = 0;

@@ -30,6 +30,7 @@ public:
     // Takes from the lowest-index stacks first; InvalidOperationException when too few are held.
     void Remove(const InventoryItem& item, int count) override;
     bool HasItemsWith(const std::string& itemId, int count) const override;
+    int CountOf(const std::string& itemId) const override;
     bool TryRemove(int index, int count) override;
     void Visualize(IInventoryView& inventoryView) const override;
     bool CanRemove(int index, int count) const override;

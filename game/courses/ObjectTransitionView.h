@@ -1,0 +1,40 @@
+// The carry-to-checkpoint button: carries an object (the player) to the last complete checkpoint;
+// fully transparent while there is none.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+namespace vg {
+
+class Advertisement;
+class Button;
+class CanvasGroup;
+class PointsContainer;
+class Transform;
+
+class ObjectTransitionView final : public Behaviour {
+public:
+    static constexpr float CarryHeight = 2;
+
+    void Setup(PointsContainer& pointsContainer, Button& executeButton, Transform& object,
+               CanvasGroup& buttonCanvasGroup);
+    // Borrowed: the advertisement lives as long as the scene.
+    void Initialize(Advertisement& advertisement) { _advertisement = &advertisement; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void OnClick();
+
+    Ref<PointsContainer> _pointsContainer;
+    Ref<Button> _executeButton;
+    Ref<GameObject> _object;
+    Ref<CanvasGroup> _buttonCanvasGroup;
+    Advertisement* _advertisement = nullptr;
+    int _listener = 0;
+};
+
+}  // namespace vg

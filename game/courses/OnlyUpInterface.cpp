@@ -1,0 +1,104 @@
+#include "game/courses/OnlyUpInterface.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "game/control/camera/CameraMovement.h"
+#include "game/frame/audio/EnableAudio.h"
+#include "game/frame/boot/LevelList.h"
+#include "game/frame/boot/LoadingScreen.h"
+
+namespace vg {
+
+void OnlyUpInterface::Setup(Parts parts) {
+    OnDisable();
+    _levelList = parts.levelList;
+    _settingsButton = Ref<Button>(parts.settingsButton);
+    _menuButton = Ref<Button>(parts.menuButton);
+    _closeButtons.assign(parts.closeButtons.begin(), parts.closeButtons.end());
+    _settingPanel = Ref<GameObject>(parts.settingPanel);
+    _sensitivity = Ref<Slider>(parts.sensitivity);
+    _cameraMovement = Ref<CameraMovement>(parts.cameraMovement);
+    _loadingScreen = Ref<LoadingScreen>(parts.loadingScreen);
+    _audioToggle = Ref<Toggle>(parts.audioToggle);
+    if (Slider* slider = _sensitivity.Get(); slider && _cameraMovement)
+        slider->SetValue(_cameraMovement->Sensitivity(), false);
+    if (Toggle* toggle = _audioToggle.Get())
+        toggle->SetIsOn(EnableAudio::Enabled(), false);
+    if (IsActiveAndEnabled())
+        OnEnable();
+}
+
+void OnlyUpInterface::OnEnable() {
+    if (_attached)
+        return;
+    _attached = true;
+    if (Slider* slider = _sensitivity.Get())
+        _sensitivityListener =
+            slider->OnValueChanged().AddListener([this](float v) { OnSensitivityChanged(v); });
+    if (Button* settings = _settingsButton.Get())
+        _settingsListener = settings->OnClick().AddListener([this] { OnSettingButtonClick(); });
+    if (Button* menu = _menuButton.Get())
+        _menuListener = menu->OnClick().AddListener([this] { OnMenuButtonClick(); });
+    _closeListeners.clear();
+    for (const Ref<Button>& close : _closeButtons)
+        _closeListeners.push_back(close ? close->OnClick().AddListener([this] { OnCloseButtonClick(); }) : 0);
+    if (Toggle* toggle = _audioToggle.Get())
+        _audioListener =
+            toggle->OnValueChanged().AddListener([this](bool on) { OnAudioSettingsChanged(on); });
+}
+
+void OnlyUpInterface::OnDisable() {
+    if (!_attached)
+        return;
+    _attached = false;
+    if (Slider* slider = _sensitivity.Get())
+        slider->OnValueChanged().RemoveListener(_sensitivityListener);
+    if (Button* settings = _settingsButton.Get())
+        settings->OnClick().RemoveListener(_settingsListener);
+    if (Button* menu = _menuButton.Get())
+        menu->OnClick().RemoveListener(_menuListener);
+    for (size_t i = 0; i < _closeButtons.size() && i < _closeListeners.size(); ++i)
+        if (Button* close = _closeButtons[i].Get())
+            close->OnClick().RemoveListener(_closeListeners[i]);
+    _closeListeners.clear();
+    if (Toggle* toggle = _audioToggle.Get())
+        toggle->OnValueChanged().RemoveListener(_audioListener);
+}
+
+void OnlyUpInterface::OnSettingButtonClick() {
+    if (GameObject* panel = _settingPanel.Get())
+        panel->SetActive(true);
+    scene().Context().time->SetTimeScale(0);
+}
+
+void OnlyUpInterface::OnCloseButtonClick() {
+    if (GameObject* panel = _settingPanel.Get())
+        panel->SetActive(false);
+    scene().Context().time->SetTimeScale(1);
+}
+
+void OnlyUpInterface::OnMenuButtonClick() {
+    if (_levelList)
+        _levelList->LoadMainMenu();
+    if (LoadingScreen* loading = _loadingScreen.Get())
+        loading->LoadMainMenu();
+    scene().Context().time->SetTimeScale(1);
+}
+
+void OnlyUpInterface::OnSensitivityChanged(float value) {
+    if (CameraMovement* camera = _cameraMovement.Get())
+        camera->ChangeSensitivity(value);
+}
+
+void OnlyUpInterface::OnAudioSettingsChanged(bool audioOn) {
+    if (audioOn)
+        EnableAudio::Enable();
+    else
+        EnableAudio::Disable();
+}
+
+}  // namespace vg

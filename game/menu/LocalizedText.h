@@ -1,0 +1,33 @@
+// A label that shows a phrase in the interface language and follows every language switch; before
+// any language is chosen it keeps the text it was built with.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+namespace vg {
+
+class Localization;
+class Text;
+
+class LocalizedText final : public Behaviour {
+public:
+    void Setup(Text& text, std::string phrase, Localization& localization);
+    const std::string& Phrase() const { return _phrase; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override { OnDisable(); }
+
+private:
+    void Refresh();
+
+    Ref<Text> _text;
+    std::string _phrase;
+    Localization* _localization = nullptr;
+    int _subscription = 0;
+};
+
+}  // namespace vg

@@ -1,0 +1,32 @@
+// The combat part of a mode's screen: the player's health bar with its number, the red tint that
+// deepens as health falls, the kill counter and the corner where kill notices appear.
+#pragma once
+
+#include <string>
+
+namespace vg {
+
+class ApplyDamageEffectView;
+class GameObject;
+class HealthView;
+class KillsCountView;
+class Scene;
+
+namespace scenes {
+
+struct CombatHud {
+    GameObject* canvas = nullptr;
+    HealthView* playerHealth = nullptr;
+    ApplyDamageEffectView* damageTint = nullptr;
+    KillsCountView* kills = nullptr;
+    GameObject* notices = nullptr;
+};
+
+inline constexpr float KillNoticeSeconds = 3;
+
+CombatHud BuildCombatHud(Scene& scene);
+// A notice under the counter that fades by itself; a newer one shows above the older.
+void ShowKillNotice(CombatHud& hud, const std::string& whoWasKilled, const std::string& whoKilled);
+
+}  // namespace scenes
+}  // namespace vg

@@ -1,0 +1,29 @@
+// What the player's rig needs to fight with weapons: the combat animation on the body and the
+// first-person hands, the pose that shows it, the sword's swing sound and the respawn point.
+#pragma once
+
+namespace vg {
+
+class CombatAnimator;
+class GameSounds;
+class SoundSource;
+class Transform;
+
+namespace scenes {
+
+struct PlayerParts;
+
+struct PlayerWeapons {
+    CombatAnimator* animator = nullptr;
+    SoundSource* swordSwing = nullptr;
+    // Where the player's body comes back after a death: where it started.
+    Transform* spawnPoint = nullptr;
+};
+
+inline constexpr float PlayerHitDuration = 0.25f;
+
+// Without sounds the swing is silent.
+PlayerWeapons AddPlayerWeapons(PlayerParts& player, const GameSounds* sounds);
+
+}  // namespace scenes
+}  // namespace vg
