@@ -101,6 +101,15 @@ public:
         ASSERT_NE(b, nullptr) << "no button " << button << " is shown";
         ClickAt(b->GetComponent<RectTransform>()->ScreenRect().Center());
     }
+    // Clicks the middle of any shown interface element of that name (a toggle, a slider).
+    void ClickElement(const std::string& name) {
+        for (RectTransform* rect : GetScene().FindObjectsOfType<RectTransform>())
+            if (rect->gameObject().Name() == name) {
+                ClickAt(rect->ScreenRect().Center());
+                return;
+            }
+        ADD_FAILURE() << "no element " << name << " is shown";
+    }
     void Press(KeyCode key) {
         In().SetKey(key, true);
         engine.RunFrame();
