@@ -29,6 +29,7 @@
 #include "game/frame/audio/PauseAudio.h"
 #include "game/frame/boot/LevelList.h"
 #include "game/frame/settings/SaveFacade.h"
+#include "scenes/GameItems.h"
 #include "scenes/LoadFailedScreen.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/SceneCatalogue.h"
@@ -141,6 +142,9 @@ int Run(const Options& options) {
     EngineOptions engineOptions;
     engineOptions.seed = options.seed;
     engineOptions.headless = options.headless;
+    // Read by the first scene that needs it and shared by every later one; declared before the
+    // engine so that it outlives every scene the engine still holds when the run ends.
+    scenes::GameItems items;
     Engine engine(engineOptions);
     GameRenderContent::Register(engine.Content());
     UseSurfaceSize(engine, options.windowWidth, options.windowHeight);
@@ -191,6 +195,7 @@ int Run(const Options& options) {
     services.analyticsRecord = &analyticsRecord;
     services.secondAnalytics = &secondAnalytics;
     services.mobileAnalytics = &mobileAnalytics;
+    services.items = &items;
     GameSounds sounds;
     services.sounds = &sounds;
     services.playerTemplate = scenes::MakePlayerTemplate(&sounds);

@@ -68,9 +68,9 @@
 
 namespace vg::scenes {
 
-CourseBlocks PlaceCourseBlocks(Scene& scene, const CourseLayout& layout) {
+CourseBlocks PlaceCourseBlocks(Scene& scene, const CourseLayout& layout, GameItems* items) {
     CourseBlocks out;
-    out.items = SceneItems::Load(scene);
+    out.items = SceneItems::Load(scene, items);
     // The area is centred on the origin, so it must reach the furthest cell on every axis.
     Vector3Int reach{1, 1, 1};
     std::vector<std::pair<Vector3Int, std::string>> cells;
@@ -314,7 +314,7 @@ template <typename Root>
 void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layout) {
     constexpr bool onlyUp = std::is_same_v<Root, OnlyUpRoot>;
     PlaceSceneFrame(scene, services);
-    CourseBlocks blocks = PlaceCourseBlocks(scene, layout);
+    CourseBlocks blocks = PlaceCourseBlocks(scene, layout, services.items);
 
     PlayerParts player = SpawnPlayer(scene, *services.playerTemplate, layout.spawn, layout.spawnYaw);
     GameObject& body = *player.player;

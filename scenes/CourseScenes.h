@@ -13,6 +13,7 @@ struct CourseLayout;
 namespace scenes {
 
 class SceneItems;
+class GameItems;
 
 inline constexpr const char* ObbyScene = "Obby";
 inline constexpr const char* OnlyUpScene = "OnlyUp";
@@ -24,7 +25,8 @@ struct CourseBlocks {
     SceneItems* items = nullptr;
     BlocksRoot* root = nullptr;
 };
-CourseBlocks PlaceCourseBlocks(Scene& scene, const CourseLayout& layout);
+// Without `items` the scene reads the catalogue for itself.
+CourseBlocks PlaceCourseBlocks(Scene& scene, const CourseLayout& layout, GameItems* items = nullptr);
 
 // The course scene around any layout (tests build flat floors); onlyUp picks the OnlyUp root.
 void BuildCourseScene(Scene& scene, GameServices& services, const CourseLayout& layout, bool onlyUp);

@@ -14,6 +14,9 @@ class AnalyticsRecord;
 class SecondAnalyticsService;
 class MobileAnalyticsService;
 class GameSounds;
+namespace scenes {
+class GameItems;
+}
 
 struct GameServices {
     Engine* engine = nullptr;
@@ -24,6 +27,8 @@ struct GameServices {
     MobileAnalyticsService* mobileAnalytics = nullptr;
     // The game's sound clips, by name.
     const GameSounds* sounds = nullptr;
+    // The item catalogue, read once and shared by every scene; a scene reads its own without it.
+    scenes::GameItems* items = nullptr;
     // The one player every scene places.
     TemplatePtr playerTemplate;
     // Keyboard and mouse, or the on-screen touch controls: chosen once at start.

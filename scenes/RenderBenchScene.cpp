@@ -44,7 +44,7 @@ void BuildRenderBenchScene(Scene& scene, long blocks) {
             }
         }
     // The game's own block world draws it: the grid, its view and a collider per block.
-    SceneItems* items = SceneItems::Load(scene);
+    SceneItems* items = SceneItems::Load(scene, nullptr);
     GridSetup* setup = AddSceneBlocks(scene, *items, layout.Sorted());
     BlocksRoot* root = AddBlocksRoot(scene, *scene.CreateGameObject("Roots"), *items, *setup,
                                      Vector3Int(2 * side + 8, 64, 2 * side + 8), true);

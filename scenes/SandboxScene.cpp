@@ -149,7 +149,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     CellLayout layout;
     BuildBlocks(layout);
     BuildShootingRange(layout);
-    SceneItems* items = SceneItems::Load(scene);
+    SceneItems* items = SceneItems::Load(scene, services.items);
     GridSetup* setup = AddSceneBlocks(scene, *items, layout.Sorted());
     GameObject* roots = scene.CreateGameObject("Roots");
     BlocksRoot* blocksRoot = AddBlocksRoot(scene, *roots, *items, *setup, Vector3Int(200, 100, 200), true);

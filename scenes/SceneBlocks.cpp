@@ -27,6 +27,7 @@
 #include "game/items/ItemExtensions.h"
 #include "game/items/ItemTemplates.h"
 #include "game/items/ItemsLoader.h"
+#include "scenes/GameItems.h"
 #include "scenes/PlayerTemplate.h"
 
 namespace vg::scenes {
@@ -34,27 +35,41 @@ namespace vg::scenes {
 SceneItems::SceneItems() = default;
 SceneItems::~SceneItems() = default;
 
-SceneItems* SceneItems::Load(Scene& scene) {
+SceneItems* SceneItems::Load(Scene& scene, GameItems* shared) {
     auto* items = scene.CreateGameObject("Items")->AddComponent<SceneItems>();
-    items->_templates = ItemTemplates::Default();
-    RegisterWeaponTemplates(*items->_templates);
-    items->_catalogue = ItemsLoader::LoadFile(ItemsLoader::DefaultPath(), items->_templates->Lookup());
-    items->_catalogue->itemsList.Initialize();
-    items->_drawRule = std::make_unique<GridBlockDrawRule>(items->_catalogue->blocksWithoutDrawing);
+    if (!shared) {
+        items->_own = std::make_unique<GameItems>();
+        shared = items->_own.get();
+    }
+    shared->EnsureLoaded();
+    items->_items = shared;
     return items;
 }
 
 ItemsList& SceneItems::Items() {
-    if (!_catalogue)
+    if (!_items)
         throw InvalidOperationException("Need initialize");
-    return _catalogue->itemsList;
+    return _items->Catalogue().itemsList;
+}
+
+const GridBlockDrawRule& SceneItems::DrawRule() const {
+    if (!_items)
+        throw InvalidOperationException("Need initialize");
+    return _items->DrawRule();
+}
+
+const ItemCatalogue& SceneItems::Catalogue() const {
+    if (!_items)
+        throw InvalidOperationException("Need initialize");
+    return _items->Catalogue();
 }
 
 const IBlock& SceneItems::BlockKind(const std::string& itemId) const {
     const IItem* item = nullptr;
     const IBlock* block = nullptr;
-    if (!_catalogue->itemsList.TryGetItemById(itemId, item) || !ItemExtensions::TryConvertTo(item, block))
-        throw DataError("No block kind '" + itemId + "' in " + _catalogue->source);
+    const ItemCatalogue& catalogue = Catalogue();
+    if (!catalogue.itemsList.TryGetItemById(itemId, item) || !ItemExtensions::TryConvertTo(item, block))
+        throw DataError("No block kind '" + itemId + "' in " + catalogue.source);
     return *block;
 }
 

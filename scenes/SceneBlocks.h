@@ -29,25 +29,26 @@ class GameSounds;
 namespace scenes {
 
 struct PlayerParts;
+class GameItems;
 
-// Keeps the scene's item catalogue, its templates and the grid view's draw rule for the scene's life.
+// The scene's view of the item catalogue: the run's shared one when the services carry it,
+// otherwise one read for this scene alone (tests that build their own services).
 class SceneItems final : public Behaviour {
 public:
     SceneItems();
     ~SceneItems() override;
-    // Loads the catalogue from the game's item data; a damaged file is a DataError naming it.
-    static SceneItems* Load(Scene& scene);
+    // Reads the catalogue if `shared` has not yet; a damaged file is a DataError naming it.
+    static SceneItems* Load(Scene& scene, GameItems* shared);
 
     ItemsList& Items();
     // The block kind of the id; an unknown id, or one that is no block, is a DataError naming it.
     const IBlock& BlockKind(const std::string& itemId) const;
-    const ItemCatalogue& Catalogue() const { return *_catalogue; }
-    const GridBlockDrawRule& DrawRule() const { return *_drawRule; }
+    const ItemCatalogue& Catalogue() const;
+    const GridBlockDrawRule& DrawRule() const;
 
 private:
-    std::unique_ptr<ItemTemplates> _templates;
-    std::unique_ptr<ItemCatalogue> _catalogue;
-    std::unique_ptr<GridBlockDrawRule> _drawRule;
+    std::unique_ptr<GameItems> _own;
+    GameItems* _items = nullptr;
 };
 
 // The scene's blocks as scene objects, each at its cell's corner, registered in this order; cells

@@ -114,7 +114,7 @@ private:
 void BuildBlockTestScene(Scene& scene, const Template& playerTemplate, const BlockTestSetup& setup,
                          BlockTestScene& out) {
     scenes::ConfigureItemLayers(*scene.Context().physics);
-    out.items = scenes::SceneItems::Load(scene);
+    out.items = scenes::SceneItems::Load(scene, nullptr);
     GridSetup* gridSetup = scenes::AddSceneBlocks(scene, *out.items, setup.blocks);
     GameObject* roots = scene.CreateGameObject("Roots");
     out.blocksRoot =
