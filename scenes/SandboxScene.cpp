@@ -239,8 +239,11 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     panel.openShopButton = sandboxHud.shopButton;
     Ref<Shop> panelShop(shop.shop);
     panel.toggleShop = [panelShop] {
-        if (Shop* s = panelShop.Get())
-            s->Opened() ? s->Close() : s->Open();
+        Shop* s = panelShop.Get();
+        if (!s)
+            return false;
+        s->Opened() ? s->Close() : s->Open();
+        return s->Opened();
     };
     panel.gridClear = gridClear;
     panel.gridUserData = gridUserData;

@@ -94,9 +94,10 @@ void SandboxInterface::OnEnable() {
         if (GridUserData* data = _gridUserData.Get())
             data->Save();
     });
+    // An opened shop is for use at once: the panel closes so that the shop is not left under it.
     Listen(_parts.openShopButton, [this] {
-        if (_parts.toggleShop)
-            _parts.toggleShop();
+        if (_parts.toggleShop && _parts.toggleShop())
+            OnCloseButtonClick();
     });
     if (Slider* slider = _sensitivity.Get()) {
         int id = slider->OnValueChanged().AddListener([this](float value) {

@@ -33,8 +33,9 @@ public:
         Button* clearGridButton = nullptr;
         Button* saveGridButton = nullptr;
         Button* openShopButton = nullptr;
-        // Closes the shop when it is open, otherwise opens it; empty while the scene has no shop.
-        std::function<void()> toggleShop;
+        // Closes the shop when it is open, otherwise opens it, and answers whether it is open now;
+        // empty while the scene has no shop.
+        std::function<bool()> toggleShop;
         GridClear* gridClear = nullptr;
         GridUserData* gridUserData = nullptr;
         GameObject* gridClearDialog = nullptr;

@@ -9,6 +9,7 @@
 #include "game/control/camera/CameraMovement.h"
 #include "game/frame/audio/EnableAudio.h"
 #include "game/items/inventory/Inventory.h"
+#include "game/items/shop/Shop.h"
 #include "game/sandbox/SandboxInterface.h"
 #include "game/sandbox/SandboxRoot.h"
 #include "tests/scenes/SandboxPlay.h"
@@ -64,6 +65,15 @@ TEST(SandboxInterfaceTest, EscPausesAndResumesAndThePanelSetsSoundAndSensitivity
         << "kept for the next run";
 
     play.Press(KeyCode::Escape);
+    EXPECT_FALSE(panel->PanelOpened());
+    EXPECT_EQ(play.engine.GetTime().TimeScale(), 1);
+
+    // The panel's shop button opens the shop in the game, and the panel makes way for it.
+    auto* shop = play.GetScene().FindObjectOfType<Shop>();
+    ASSERT_NE(shop, nullptr);
+    play.Click("Settings");
+    play.Click("OpenShop");
+    EXPECT_TRUE(shop->Opened());
     EXPECT_FALSE(panel->PanelOpened());
     EXPECT_EQ(play.engine.GetTime().TimeScale(), 1);
 }
