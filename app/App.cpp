@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "engine/services/AnalyticsStandIns.h"
 #include "engine/services/Assets.h"
 #include "engine/services/Localization.h"
+#include "engine/time/Time.h"
 #include "game/content/GameRenderContent.h"
 #include "game/frame/audio/EnableAudio.h"
 #include "game/frame/audio/GameSounds.h"
@@ -128,7 +130,9 @@ void RunWindowed(Engine& engine, IWindow& window, const Options& options) {
             UseSurfaceSize(engine, width, height);
         float dt = clock.Tick();
         engine.RunFrame(dt);
-        elapsed += dt;
+        // Game time: a stalled frame (a scene's first, a slow driver) moves the game by at most its
+        // longest step, so it cannot end the run before the frames after it have played.
+        elapsed += std::min(dt, Time::MaximumDeltaTime);
     }
 }
 

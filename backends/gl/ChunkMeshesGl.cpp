@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/BlockTextures.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/MipLevels.h"
 
 namespace vg {
 
@@ -104,10 +105,15 @@ const ChunkMeshesGl::MaterialSlot& ChunkMeshesGl::SlotFor(const std::string& mat
     slot.layer = _nextLayer;
     _nextLayer += layers;
     glBindTexture(GL_TEXTURE_2D_ARRAY, _texture);
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, static_cast<GLint>(slot.layer), BlockTexture::Size,
-                    BlockTexture::Size, static_cast<GLsizei>(layers), GL_RGBA, GL_UNSIGNED_BYTE,
-                    t.rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    // Every level of only the new layers: regenerating the whole array's chain for each material
+    // stalls a software driver for seconds.
+    std::vector<uint8_t> level = std::move(t.rgba);
+    for (int l = 0, size = BlockTexture::Size; size >= 1; ++l, size /= 2) {
+        if (l > 0)
+            level = HalveRgbaLayers(level, size * 2, static_cast<int>(layers));
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, l, 0, 0, static_cast<GLint>(slot.layer), size, size,
+                        static_cast<GLsizei>(layers), GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
     return _slots.emplace(material, slot).first->second;
 }
 

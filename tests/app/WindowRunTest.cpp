@@ -81,6 +81,23 @@ TEST_F(WindowRunTest, HeadlessScreenshotsDrawInAHiddenWindow) {
     EXPECT_GT(sky.b, sky.r + 30);
 }
 
+TEST_F(WindowRunTest, AClickOnTheBagButtonOpensTheInventoryPanel) {
+    // The Bag button sits at the right end of the hotbar; the panel opens over the sky.
+    fs::path script = dir / "click.txt";
+    std::ofstream(script) << "1.00 mouse down left 998 40\n1.60 mouse up left 998 40\n";
+    fs::path shot = dir / "click.png";
+    ASSERT_EQ(Run("--scene Sandbox --controls keyboard --seconds 2.5 --input-script " + script.string() +
+                  " --screenshot " + shot.string()),
+              0)
+        << Output();
+    EXPECT_NE(Output().find("every event played"), std::string::npos) << Output();
+    ASSERT_TRUE(Load(shot));
+    ASSERT_EQ(width, 1280);
+    Pixel panel = At(700, 200);
+    EXPECT_LT(panel.b, 100) << "the dark inventory panel, not the sky: " << panel.r << " " << panel.g << " "
+                            << panel.b;
+}
+
 TEST_F(WindowRunTest, AnUnwritableScreenshotFailsTheRun) {
     EXPECT_NE(Run("--headless --scene Sandbox --frames 1 --screenshot /nonexistent-dir/x.png"), 0);
 }
