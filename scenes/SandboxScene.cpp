@@ -7,18 +7,26 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Quaternion.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/blocks/BlocksRoot.h"
 #include "game/blocks/GridSetup.h"
+#include "game/blocks/dynamite/DynamiteActivateViewTarget.h"
+#include "game/blocks/dynamite/DynamiteContainer.h"
+#include "game/blocks/dynamite/DynamiteRoot.h"
 #include "game/combat/CombatCharacter.h"
 #include "game/combat/CombatRoot.h"
 #include "game/combat/HealthView.h"
 #include "game/content/BoxCharacter.h"
+#include "game/control/input/ButtonTrackingArea.h"
 #include "game/control/input/LookCursorLock.h"
 #include "game/control/movement/MovementRoot.h"
+#include "game/frame/boot/LoadingScreen.h"
 #include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/composition/CompositionOrder.h"
+#include "game/frame/composition/GameLayers.h"
 #include "game/items/ItemAssets.h"
 #include "game/items/ItemIcons.h"
 #include "game/items/ItemsList.h"
@@ -28,13 +36,24 @@
 #include "game/items/shop/CatalogLoader.h"
 #include "game/items/shop/Shop.h"
 #include "game/items/shop/ShopRoot.h"
+#include "game/sandbox/BlockRotation.h"
+#include "game/sandbox/CoffeeBreak.h"
+#include "game/sandbox/GridClear.h"
+#include "game/sandbox/GridUserData.h"
+#include "game/sandbox/SandboxInterface.h"
+#include "game/sandbox/SandboxInterfaceRoot.h"
 #include "game/sandbox/SandboxRoot.h"
 #include "game/sandbox/SandboxShopButton.h"
+#include "game/services/InterstitialLaunch.h"
+#include "game/services/LevelTimer.h"
+#include "game/services/TotalTimer.h"
 #include "scenes/CellLayout.h"
 #include "scenes/CombatHud.h"
 #include "scenes/PlayerInventory.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/PlayerWeapons.h"
+#include "scenes/SandboxInterfaceCanvas.h"
+#include "scenes/SceneAdvertisement.h"
 #include "scenes/SceneBlocks.h"
 #include "scenes/SceneFrame.h"
 #include "scenes/ShopWindow.h"
@@ -113,15 +132,19 @@ void BuildBlocks(CellLayout& blocks) {
 
 }  // namespace
 
-// What a new player finds in the Sandbox: building blocks in the hotbar, a pick, a sword and a
-// crossbow, with a stack of bolts in the inventory.
+// What a new player finds in the Sandbox: building blocks and dynamite in the hotbar, a pick, a
+// sword and a crossbow, with a stack of bolts in the inventory.
 std::vector<std::pair<std::string, int>> StartItems() {
     return {{"grass", 64},    {"stone", 64},     {"planks", 64},     {"glass", 64},   {"log", 64},
-            {"wool_red", 64}, {"pick_stone", 1}, {"sword_stone", 1}, {"crossbow", 1}, {"bolt", 32}};
+            {"dynamite", 16}, {"pick_stone", 1}, {"sword_stone", 1}, {"crossbow", 1}, {"bolt", 32}};
 }
 
 void BuildSandboxScene(Scene& scene, GameServices& services) {
-    ConfigureItemLayers(*scene.Context().physics);
+    PhysicsWorld& physics = *scene.Context().physics;
+    ConfigureItemLayers(physics);
+    // Interface boxes in the world (a dynamite's light button) are there for taps, not to stand on.
+    for (int layer = 0; layer < PhysicsLayers::Count; ++layer)
+        physics.SetLayerCollision(GameLayers::UI, layer, false);
 
     CellLayout layout;
     BuildBlocks(layout);
@@ -146,6 +169,8 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
 
     TemplatePtr playerTemplate = services.playerTemplate ? services.playerTemplate : MakePlayerTemplate();
     PlayerParts player = SpawnPlayer(scene, *playerTemplate, {-4.5f, 1.0f, -8.5f}, 25);
+    player.body->gameObject().AddComponent<DynamiteActivateViewTarget>();
+    auto* dynamites = scene.CreateGameObject("Dynamites")->AddComponent<DynamiteContainer>();
     TouchControlOptions options;
     options.attack = options.zoom = options.drop = true;
     TouchControls touch = BuildTouchControls(scene, options);
@@ -183,12 +208,73 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     PlayerWeapons weapons = AddPlayerWeapons(player, services.sounds);
     PlaceStandingTargets(scene, ShootingRangeTargets(), 180, hud, services.sounds);
 
+    // The pause panel, the saved build, coffee breaks and play time.
+    SandboxInterfaceCanvas sandboxHud =
+        BuildSandboxInterfaceCanvas(scene, inventory.hotbar, inventory.openButton);
+    GameObject* sandbox = scene.CreateGameObject("Sandbox");
+    auto* gridClear = sandbox->AddComponent<GridClear>();
+    auto* gridUserData = sandbox->AddComponent<GridUserData>(SandboxGridSaveKey);
+    auto* levelTimer = sandbox->AddComponent<LevelTimer>(LevelTimer::Level::Sandbox);
+    auto* totalTimer = sandbox->AddComponent<TotalTimer>(TotalTimeSaveKey);
+    sandbox->AddComponent<PlayTimeMarks>(levelTimer, totalTimer);
+    auto* launch = sandbox->AddComponent<InterstitialLaunch>();
+    sandbox->AddComponent<SceneAdvertisement>()->Setup(*launch);
+    CoffeeBreak::Parts coffee;
+    coffee.interstitialLaunch = launch;
+    coffee.timer = levelTimer;
+    coffee.viewRoot = sandboxHud.coffeeBreak;
+    coffee.count = sandboxHud.coffeeBreakCount;
+    sandbox->AddComponent<CoffeeBreak>()->Setup(coffee);
+    auto* blockRotation = sandbox->AddComponent<BlockRotation>();
+    SandboxInterface::Parts panel;
+    panel.levelList = services.levelList;
+    panel.settingPanel = sandboxHud.settingPanel;
+    panel.settingButton = sandboxHud.settingButton;
+    panel.menuButton = sandboxHud.menuButton;
+    panel.sensitivity = sandboxHud.sensitivity;
+    panel.cameraMovement = player.cameraMovement;
+    panel.settingCloseButtons = {sandboxHud.closeButton, sandboxHud.resumeButton};
+    panel.clearGridButton = sandboxHud.clearButton;
+    panel.saveGridButton = sandboxHud.saveButton;
+    panel.openShopButton = sandboxHud.shopButton;
+    Ref<Shop> panelShop(shop.shop);
+    panel.toggleShop = [panelShop] {
+        Shop* s = panelShop.Get();
+        if (!s)
+            return false;
+        s->Opened() ? s->Close() : s->Open();
+        return s->Opened();
+    };
+    panel.gridClear = gridClear;
+    panel.gridUserData = gridUserData;
+    panel.gridClearDialog = sandboxHud.clearDialog;
+    panel.acceptClearGridButton = sandboxHud.acceptClear;
+    panel.rejectClearGridButton = sandboxHud.rejectClear;
+    panel.loadingScreen = scene.FindObjectOfType<LoadingScreen>(true);
+    panel.audioToggle = sandboxHud.sound;
+    auto* sandboxInterface = sandboxHud.hud->AddComponent<SandboxInterface>();
+    sandboxInterface->Setup(std::move(panel));
+
     auto* sandboxRoot = roots->AddComponent<SandboxRoot>();
     auto* movementRoot = roots->AddComponent<MovementRoot>();
     auto* shopRoot = roots->AddComponent<ShopRoot>();
     auto* inventoryRoot = roots->AddComponent<InventoryRoot>();
     shopRoot->Setup(*shop.shop);
     auto* combatRoot = roots->AddComponent<CombatRoot>();
+    auto* interfaceRoot = roots->AddComponent<SandboxInterfaceRoot>();
+    auto* dynamiteRoot = roots->AddComponent<DynamiteRoot>();
+    SandboxInterfaceRoot::Parts interfaceParts;
+    interfaceParts.blocksRoot = blocksRoot;
+    interfaceParts.outlineBlockView = blocksRoot->GetParts().outlineBlockView;
+    interfaceParts.gridClear = gridClear;
+    interfaceParts.gridUserData = gridUserData;
+    interfaceParts.itemPanelButtonText = sandboxHud.itemPanelButtonText;
+    interfaceParts.openInventoryButtonText = sandboxHud.openInventoryButtonText;
+    interfaceParts.inventorySlotNumbers = sandboxHud.slotNumbers;
+    interfaceParts.dropButton = touch.drop ? &touch.drop->gameObject() : nullptr;
+    interfaceParts.blockRotation = blockRotation;
+    interfaceRoot->Setup(std::move(interfaceParts));
+    dynamiteRoot->Setup(*dynamites, *blocksRoot);
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
     inventoryRoot->Setup(inventory.hotbar, *pickUp.takenItemsList);
     const IItem* bolt = nullptr;
@@ -211,6 +297,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     parts.inventoryRoot = inventoryRoot;
     parts.shopRoot = shopRoot;
     parts.combatRoot = combatRoot;
+    parts.interfaceRoot = interfaceRoot;
     parts.playerCombatCharacter = player.combat;
     parts.hand = player.hand;
     parts.inventoryView = inventory.view;
@@ -226,9 +313,18 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     if (!parts.mobileInput) {
         Ref<InventoryView> view(inventory.view);
         Ref<Shop> openShop(shop.shop);
+        Ref<SandboxInterface> settings(sandboxInterface);
+        // Esc opens the pause panel and closes it again.
         player.player->AddComponent<LookCursorLock>()->Setup(
             *player.cameraMovement, EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem),
-            [view, openShop] { return (view && view->Opened()) || (openShop && openShop->Opened()); });
+            [view, openShop, settings] {
+                return (view && view->Opened()) || (openShop && openShop->Opened()) ||
+                       (settings && settings->PanelOpened());
+            },
+            [settings] {
+                if (settings)
+                    settings->TogglePanel();
+            });
     }
     parts.startItems = StartItems();
     sandboxRoot->Setup(std::move(parts));
@@ -236,7 +332,8 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
             Ref<CompositeRoot>(sandboxRoot), Ref<CompositeRoot>(blocksRoot), Ref<CompositeRoot>(movementRoot),
-            Ref<CompositeRoot>(shopRoot), Ref<CompositeRoot>(inventoryRoot), Ref<CompositeRoot>(combatRoot)});
+            Ref<CompositeRoot>(shopRoot), Ref<CompositeRoot>(inventoryRoot), Ref<CompositeRoot>(combatRoot),
+            Ref<CompositeRoot>(interfaceRoot), Ref<CompositeRoot>(dynamiteRoot)});
 }
 
 }  // namespace vg::scenes

@@ -65,7 +65,7 @@ public:
     explicit World(int count) {
         SaveFacade::UseStore(&store);
         Scene& scene = engine.GetScene();
-        items = scenes::SceneItems::Load(scene);
+        items = scenes::SceneItems::Load(scene, nullptr);
         // A slab ten cells deep.
         int side = 1;
         while (side * side * 10 < count)

@@ -79,4 +79,9 @@ void BlocksCommunication::ClearGrid() {
     _blockGrid.Visualize(_gridView);
 }
 
+void BlocksCommunication::ClearPlayerBlocks() {
+    _blockGrid.ClearGrid(false);
+    _blockGrid.Visualize(_gridView);
+}
+
 }  // namespace vg

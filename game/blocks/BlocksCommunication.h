@@ -45,6 +45,8 @@ public:
     std::map<Vector3Int, std::string> SaveGrid() const;
     // Breaks every player block, scene blocks too when they may be removed, and redraws.
     void ClearGrid();
+    // Breaks every player block and redraws; the scene's own blocks stay whatever the rules.
+    void ClearPlayerBlocks();
 
     const BlockGrid& Grid() const { return _blockGrid; }
     bool CanRemoveStartUpBlocks() const { return _canRemoveStartUpBlocks; }

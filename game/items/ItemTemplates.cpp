@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/blocks/Block.h"
+#include "game/blocks/dynamite/DynamiteActivateView.h"
 #include "game/frame/composition/GameLayers.h"
 #include "game/items/HeldModel.h"
 
@@ -62,7 +63,7 @@ std::unique_ptr<ItemTemplates> ItemTemplates::Default() {
         box->SetSize({2.0f, 1.0f, 1.0f});
         return bed;
     });
-    templates->Register("dynamite", [](Scene& scene) { return scene.CreateGameObject("Dynamite"); });
+    templates->Register("dynamite", DynamiteActivateView::Recipe());
     for (const char* bot : {"bot/neutral", "bot/friendly", "bot/enemy", "bot/aggressive"})
         templates->Declare(bot);
     // Plain held models until the combat's own weapon models are registered over them.

@@ -1,5 +1,6 @@
-// The clear-all action behind the Sandbox's confirmation dialog; the stored build is kept until the next
-// save.
+// The clear-all action behind the Sandbox's confirmation dialog: every block the player placed goes,
+// the scene's own stay (a Sandbox whose scene blocks can be dug would otherwise lose its floor
+// under the player). The stored build is kept until the next save.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -14,7 +15,7 @@ public:
     // Does nothing before Initialize.
     void ClearGrid() {
         if (_blocksCommunication)
-            _blocksCommunication->ClearGrid();
+            _blocksCommunication->ClearPlayerBlocks();
     }
 
 private:

@@ -24,6 +24,7 @@
 #include "game/items/inventory/InventoryView.h"
 #include "game/items/shop/ShopRoot.h"
 #include "game/items/shop/ShopRouters.h"
+#include "game/sandbox/SandboxInterfaceRoot.h"
 
 namespace vg {
 
@@ -37,6 +38,7 @@ void SandboxRoot::Setup(Parts parts) {
     _shopRoot = Ref<ShopRoot>(_parts.shopRoot);
     _combatRoot = Ref<CombatRoot>(_parts.combatRoot);
     _playerCombatCharacter = Ref<CombatCharacter>(_parts.playerCombatCharacter);
+    _interfaceRoot = Ref<SandboxInterfaceRoot>(_parts.interfaceRoot);
     _blocksRoot = Ref<BlocksRoot>(_parts.blocksRoot);
     _hand = Ref<Hand>(_parts.hand);
     _inventoryView = Ref<InventoryView>(_parts.inventoryView);
@@ -119,6 +121,9 @@ void SandboxRoot::Compose() {
             *_input, *hand, _parts.attack->gameObject(), _parts.zoom->gameObject());
         combatRoot->Initialize(*_inventory, *view, *_combatRouterFactory);
     }
+
+    if (SandboxInterfaceRoot* interfaceRoot = _interfaceRoot.Get())
+        interfaceRoot->Initialize(*itemsList, *_inventory, _mobile);
 }
 
 }  // namespace vg

@@ -22,6 +22,7 @@ class InventoryRoot;
 class ShopRoot;
 class BlocksRoot;
 class BlockRouterFactory;
+class SandboxInterfaceRoot;
 class InventoryView;
 class Joystick;
 class MobileInteractiveArea;
@@ -44,6 +45,7 @@ public:
         CombatRoot* combatRoot = nullptr;
         CombatCharacter* playerCombatCharacter = nullptr;
         BlocksRoot* blocksRoot = nullptr;
+        SandboxInterfaceRoot* interfaceRoot = nullptr;
         Hand* hand = nullptr;
         InventoryView* inventoryView = nullptr;
         GameObject* mobileUi = nullptr;
@@ -82,6 +84,7 @@ private:
     Ref<CombatRoot> _combatRoot;
     Ref<CombatCharacter> _playerCombatCharacter;
     Ref<BlocksRoot> _blocksRoot;
+    Ref<SandboxInterfaceRoot> _interfaceRoot;
     Ref<Hand> _hand;
     Ref<InventoryView> _inventoryView;
     Ref<GameObject> _mobileUi;

@@ -47,7 +47,10 @@ protected:
         hand = scene.FindObjectOfType<Hand>();
         ASSERT_TRUE(inventory && view && hand);
     }
-    ~SandboxInventoryTest() override { SaveFacade::UseStore(nullptr); }
+    ~SandboxInventoryTest() override {
+        engine.Quit();  // quitting stores the play time
+        SaveFacade::UseStore(nullptr);
+    }
 
     Input& In() { return *engine.Context().input; }
     Vector2 SlotCentre(int slot) const {
@@ -107,7 +110,7 @@ TEST_F(SandboxInventoryTest, ANewPlayerFindsBlocksAPickASwordAndACrossbowInTheHo
     Build(false);
     EXPECT_EQ(inventory->Capacity(), SandboxRoot::MainInventoryCapacity);
     const char* expected[] = {"grassx64",    "stonex64",     "planksx64",     "glassx64",  "logx64",
-                              "wool_redx64", "pick_stonex1", "sword_stonex1", "crossbowx1"};
+                              "dynamitex16", "pick_stonex1", "sword_stonex1", "crossbowx1"};
     for (int i = 0; i < 9; ++i)
         EXPECT_EQ(Slot(i), expected[i]) << i;
     EXPECT_EQ(Slot(9), "boltx32");
@@ -218,7 +221,7 @@ TEST_F(SandboxInventoryTest, OnTouchTheHotbarSelectsAndTheDropButtonDeletesTheSt
     In().TouchEnded(3, at);
     engine.RunFrames(2);
     EXPECT_EQ(Slot(4), "x0");
-    EXPECT_EQ(Slot(5), "wool_redx64");
+    EXPECT_EQ(Slot(5), "dynamitex16");
 }
 
 TEST_F(SandboxInventoryTest, TheLookingCursorIsFreedWhileThePanelIsOpen) {

@@ -28,7 +28,10 @@ protected:
         engine.Scenes().Register("Sandbox", [this](Scene& s) { BuildSandboxScene(s, services); });
         engine.Scenes().LoadScene("Sandbox");
     }
-    void TearDown() override { SaveFacade::UseStore(nullptr); }
+    void TearDown() override {
+        engine.Quit();  // quitting stores the play time
+        SaveFacade::UseStore(nullptr);
+    }
     SettingsStoreMemory store;
     Engine engine;
     RendererNull renderer;
