@@ -86,7 +86,7 @@ SandboxInterfaceCanvas BuildSandboxInterfaceCanvas(Scene& scene, const std::vect
     hud->SetSortingOrder(HudSortingOrder);
     out.hud = &hud->gameObject();
     out.settingButton = ui::CreateButton("Settings", *out.hud, "Settings", ButtonColor);
-    // Under the health bar; the shop button and the kill counter take the top right.
+    // Under the health bar, with the shop button below it; the kill counter takes the top right.
     out.settingButton->GetComponent<RectTransform>()->Place(TopLeft, Vector2(16, -52), Vector2(150, 50));
     if (Text* label = out.settingButton->gameObject().GetComponentInChildren<Text>())
         label->SetColor(Color::White());

@@ -221,8 +221,9 @@ Button* AddShopToggleButton(ShopWindow& window) {
     const Localization* localization = window.canvas->scene().Context().localization;
     Button* button = ui::CreateButton("ShopButton", *window.buttons, TranslateOrName(localization, "Shop"),
                                       Color(0.12f, 0.13f, 0.16f, 0.8f));
-    button->gameObject().GetComponent<RectTransform>()->Place(Vector2(1, 1), Vector2(-16, -16),
-                                                              Vector2(120, 48));
+    // Under the Settings button at the top left: the top right holds the kill counter and its notices.
+    button->gameObject().GetComponent<RectTransform>()->Place(Vector2(0, 1), Vector2(16, -112),
+                                                              Vector2(150, 48));
     if (Text* label = button->gameObject().GetComponentInChildren<Text>())
         label->SetColor(Color::White());
     return button;
