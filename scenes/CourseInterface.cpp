@@ -14,6 +14,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/components/TimeCountView.h"
 #include "game/menu/LocalizedText.h"
+#include "scenes/SettingsControls.h"
 
 namespace vg::scenes {
 
@@ -76,34 +77,6 @@ Text* Value(GameObject& parent, const std::string& name, float size, Vector2 anc
     text->SetAlignment(TextAnchor::MiddleCenter);
     text->SetRaycastTarget(false);
     return text;
-}
-
-Slider* CreateSlider(GameObject& parent, Vector2 position) {
-    Image* back = ui::CreateImage("SensitivitySlider", parent, Color::FromRgb(60, 60, 70));
-    back->GetRectTransform()->Place(Centre, position, Vector2(300, 28));
-    auto* slider = back->gameObject().AddComponent<Slider>();
-    slider->SetTargetGraphic(back);
-    Image* fill = ui::CreateImage("Fill", back->gameObject(), AccentColor);
-    fill->SetRaycastTarget(false);
-    Image* handle = ui::CreateImage("Handle", back->gameObject(), Color::White());
-    handle->GetRectTransform()->SetSizeDelta(Vector2(22, 40));
-    handle->SetRaycastTarget(false);
-    slider->SetFillRect(fill->GetRectTransform());
-    slider->SetHandleRect(handle->GetRectTransform());
-    slider->SetRange(0.1f, 5);
-    return slider;
-}
-
-Toggle* CreateToggle(GameObject& parent, Vector2 position) {
-    Image* box = ui::CreateImage("SoundToggle", parent, Color::FromRgb(60, 60, 70));
-    box->GetRectTransform()->Place(Centre, position, Vector2(44, 44));
-    auto* toggle = box->gameObject().AddComponent<Toggle>();
-    toggle->SetTargetGraphic(box);
-    Image* check = ui::CreateImage("Check", box->gameObject(), AccentColor);
-    check->GetRectTransform()->SetSizeDelta(Vector2(28, 28));
-    check->SetRaycastTarget(false);
-    toggle->SetCheckGraphic(check);
-    return toggle;
 }
 
 }  // namespace
@@ -186,9 +159,10 @@ CourseInterface BuildCourseInterface(Scene& scene, Localization* localization, b
                       Vector2(400, 50));
         labels.Phrase(*hud.settingsPanel, "Sensitivity", "Sensitivity", 26, Centre, Vector2(-170, 60),
                       Vector2(180, 40));
-        hud.sensitivity = CreateSlider(*hud.settingsPanel, Vector2(90, 60));
+        hud.sensitivity =
+            CreateSensitivitySlider(*hud.settingsPanel, "SensitivitySlider", Vector2(90, 60), 300);
         labels.Phrase(*hud.settingsPanel, "Sound", "Sound", 26, Centre, Vector2(-170, -10), Vector2(180, 40));
-        hud.sound = CreateToggle(*hud.settingsPanel, Vector2(-40, -10));
+        hud.sound = CreateSoundToggle(*hud.settingsPanel, "SoundToggle", Vector2(-40, -10));
         hud.settingsMenu =
             labels.Button_(*hud.settingsPanel, "Menu", "Menu", Centre, Vector2(-120, -120), Vector2(210, 60));
         hud.settingsClose = labels.Button_(*hud.settingsPanel, "Close", "Close", Centre, Vector2(120, -120),

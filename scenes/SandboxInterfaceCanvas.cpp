@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/items/inventory/SlotView.h"
+#include "scenes/SettingsControls.h"
 
 namespace vg::scenes {
 
@@ -47,34 +48,6 @@ Button* PanelButton(GameObject& parent, const std::string& name, const std::stri
         label->SetColor(Color::White());
     }
     return button;
-}
-
-Slider* SensitivitySlider(GameObject& parent, Vector2 position) {
-    Image* back = ui::CreateImage("Sensitivity", parent, Color::FromRgb(60, 60, 72));
-    back->GetRectTransform()->Place(Centre, position, Vector2(280, 26));
-    auto* slider = back->gameObject().AddComponent<Slider>();
-    slider->SetTargetGraphic(back);
-    Image* fill = ui::CreateImage("Fill", back->gameObject(), AccentColor);
-    fill->SetRaycastTarget(false);
-    Image* handle = ui::CreateImage("Handle", back->gameObject(), Color::White());
-    handle->GetRectTransform()->SetSizeDelta(Vector2(20, 40));
-    handle->SetRaycastTarget(false);
-    slider->SetFillRect(fill->GetRectTransform());
-    slider->SetHandleRect(handle->GetRectTransform());
-    slider->SetRange(0.1f, 5);
-    return slider;
-}
-
-Toggle* SoundToggle(GameObject& parent, Vector2 position) {
-    Image* box = ui::CreateImage("Sound", parent, Color::FromRgb(60, 60, 72));
-    box->GetRectTransform()->Place(Centre, position, Vector2(44, 44));
-    auto* toggle = box->gameObject().AddComponent<Toggle>();
-    toggle->SetTargetGraphic(box);
-    Image* check = ui::CreateImage("Check", box->gameObject(), AccentColor);
-    check->GetRectTransform()->SetSizeDelta(Vector2(28, 28));
-    check->SetRaycastTarget(false);
-    toggle->SetCheckGraphic(check);
-    return toggle;
 }
 
 }  // namespace
@@ -127,9 +100,9 @@ SandboxInterfaceCanvas BuildSandboxInterfaceCanvas(Scene& scene, const std::vect
     out.shopButton = PanelButton(p, "OpenShop", "Shop", Vector2(-130, 60), Vector2(240, 64));
     out.menuButton = PanelButton(p, "Menu", "Main menu", Vector2(130, 60), Vector2(240, 64));
     Label(p, "SensitivityLabel", "Look sensitivity", 24, Centre, Vector2(-150, -30), Vector2(220, 36));
-    out.sensitivity = SensitivitySlider(p, Vector2(110, -30));
+    out.sensitivity = CreateSensitivitySlider(p, "Sensitivity", Vector2(110, -30), 280);
     Label(p, "SoundLabel", "Sound", 24, Centre, Vector2(-150, -100), Vector2(220, 36));
-    out.sound = SoundToggle(p, Vector2(-10, -100));
+    out.sound = CreateSoundToggle(p, "Sound", Vector2(-10, -100));
     out.resumeButton = PanelButton(p, "Resume", "Resume", Vector2(0, -200), Vector2(300, 70), AccentColor);
 
     Image* dialogShade = ui::CreateImage("ClearDialog", top, Color(0, 0, 0, 0.5f));
