@@ -52,8 +52,9 @@ std::string FindAssetsIn(const std::vector<std::string>& candidates) {
 
 std::string AssetsDir() {
     const char* overridden = std::getenv(EnvironmentVariable);
+    // A folder named by hand must hold the data too: a mistyped one fails here, naming it.
     if (overridden && *overridden)
-        return overridden;
+        return FindAssetsIn({overridden});
     std::error_code error;
     fs::path working = fs::current_path(error);
     return FindAssetsIn(AssetsCandidates(ExecutableDir(), error ? std::string() : working.string()));

@@ -72,8 +72,19 @@ TEST(AssetsTest, PathsJoinTheAssetsFolderWhichTheEnvironmentCanMove) {
     std::string found = AssetsDir();
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(found) / "items.json")) << found;
     EXPECT_EQ(AssetPath("localization/English.json"), found + "/localization/English.json");
+    testing::TempDir elsewhere;
+    testing::WriteFile(elsewhere / "items.json", "{}");
+    setenv("VOXELGARD_ASSETS", std::string(elsewhere / "").c_str(), 1);
+    EXPECT_EQ(std::filesystem::path(AssetPath("items.json")).lexically_normal(),
+              std::filesystem::path(elsewhere / "items.json").lexically_normal());
+    // A mistyped folder is refused by name rather than read as an empty world.
     setenv("VOXELGARD_ASSETS", "/elsewhere/assets", 1);
-    EXPECT_EQ(AssetPath("items.json"), "/elsewhere/assets/items.json");
+    try {
+        AssetsDir();
+        FAIL() << "a folder without the data was taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("/elsewhere/assets"), std::string::npos) << e.what();
+    }
     unsetenv("VOXELGARD_ASSETS");
     EXPECT_EQ(AssetsDir(), found);
 }
