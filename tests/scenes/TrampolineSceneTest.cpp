@@ -129,5 +129,27 @@ TEST_F(TrampolineSceneTest, ThePanelBesideThePadStepsTheForceByFiveAndThePadThro
     EXPECT_TRUE(Shown("TrampolinePanel"));
 }
 
+TEST_F(TrampolineSceneTest, OnTheOnlyUpClimbTheButtonShowsBesideTheFirstPad) {
+    session.levelList.LoadScene("OnlyUp");
+    ASSERT_GE(
+        session.Until([&] { return session.GetScene().FindObjectOfType<TrampolineTrigger>() != nullptr; }, 5),
+        0);
+    session.engine.RunFrame();
+    player = session.GetScene().FindObjectOfType<CombatCharacter>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(Shown("TrampolineButton"));
+    // The first pad sits on the floor at (0, 4, 53); the player stands two cells to its side.
+    Transform& body = player->Root()->transform();
+    body.SetPosition(Vector3(2.5f, 4 + scenes::PlayerHeight * 0.5f, 53.5f));
+    ASSERT_GE(session.Until([&] { return Shown("TrampolineButton"); }, 1), 0);
+    session.Tap(Widget("TrampolineButton"));
+    ASSERT_TRUE(Shown("TrampolinePanel"));
+    EXPECT_EQ(Widget("Force").GetComponent<Text>()->GetText(), "15");
+    session.Tap(Widget("CloseButton"));
+    // Back along the floor, out of the pad's area.
+    body.SetPosition(Vector3(0.5f, 4 + scenes::PlayerHeight * 0.5f, 47.5f));
+    EXPECT_GE(session.Until([&] { return !Shown("TrampolineButton"); }, 1), 0);
+}
+
 }  // namespace
 }  // namespace vg
