@@ -5,6 +5,7 @@
 
 #include "app/Backends.h"
 #include "app/FrameClock.h"
+#include "app/RenderBenchScene.h"
 #include "app/StatsToggle.h"
 #include "backends/gl/RendererGl.h"
 #include "backends/gl/WindowSdl.h"
@@ -13,7 +14,6 @@
 #include "game/blocks/BlocksRoot.h"
 #include "game/blocks/GridView.h"
 #include "game/content/GameRenderContent.h"
-#include "scenes/RenderBenchScene.h"
 
 namespace vg::app {
 

@@ -59,12 +59,12 @@
 #include "game/menu/LeaderboardView.h"
 #include "game/menu/LeaderboardWarning.h"
 #include "game/services/IntegrationsRoot.h"
-#include "scenes/CourseInterface.h"
 #include "scenes/GameServices.h"
-#include "scenes/PlayerTemplate.h"
-#include "scenes/SceneBlocks.h"
-#include "scenes/SceneFrame.h"
-#include "scenes/TouchControls.h"
+#include "scenes/parts/CourseInterface.h"
+#include "scenes/parts/PlayerTemplate.h"
+#include "scenes/parts/SceneBlocks.h"
+#include "scenes/parts/SceneFrame.h"
+#include "scenes/parts/TouchControls.h"
 
 namespace vg::scenes {
 

@@ -13,7 +13,7 @@
 #include "game/courses/RespawnOnCheckPoints.h"
 #include "game/frame/composition/GameLayers.h"
 #include "scenes/CourseScenes.h"
-#include "scenes/PlayerTemplate.h"
+#include "scenes/parts/PlayerTemplate.h"
 
 namespace vg::test {
 

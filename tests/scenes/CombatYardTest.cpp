@@ -13,8 +13,8 @@
 #include "game/combat/DeathView.h"
 #include "game/frame/settings/SaveFacade.h"
 #include "scenes/GameServices.h"
-#include "scenes/PlayerCombat.h"
-#include "scenes/PlayerTemplate.h"
+#include "scenes/parts/PlayerCombat.h"
+#include "scenes/parts/PlayerTemplate.h"
 #include "tests/scenes/CombatYard.h"
 
 namespace vg {

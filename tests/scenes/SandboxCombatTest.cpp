@@ -38,9 +38,9 @@
 #include "game/items/inventory/SlotView.h"
 #include "game/sandbox/SandboxRoot.h"
 #include "scenes/GameServices.h"
-#include "scenes/PlayerTemplate.h"
 #include "scenes/SandboxScene.h"
-#include "scenes/StandingTargets.h"
+#include "scenes/parts/PlayerTemplate.h"
+#include "scenes/parts/StandingTargets.h"
 
 namespace vg {
 namespace {

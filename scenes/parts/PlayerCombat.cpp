@@ -1,4 +1,4 @@
-#include "scenes/PlayerCombat.h"
+#include "scenes/parts/PlayerCombat.h"
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/control/input/MobileInteractiveArea.h"
-#include "scenes/TouchControls.h"
+#include "scenes/parts/TouchControls.h"
 
 namespace vg {
 namespace {

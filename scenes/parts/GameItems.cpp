@@ -1,4 +1,4 @@
-#include "scenes/GameItems.h"
+#include "scenes/parts/GameItems.h"
 
 #include "engine/core/Errors.h"
 #include "game/blocks/GridBlockDrawRule.h"

@@ -1,4 +1,4 @@
-#include "scenes/SandboxInterfaceCanvas.h"
+#include "scenes/parts/SandboxInterfaceCanvas.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/items/inventory/SlotView.h"
-#include "scenes/SettingsControls.h"
+#include "scenes/parts/SettingsControls.h"
 
 namespace vg::scenes {
 

@@ -1,4 +1,4 @@
-#include "scenes/LoadingScreenCanvas.h"
+#include "scenes/parts/LoadingScreenCanvas.h"
 
 #include <string>
 

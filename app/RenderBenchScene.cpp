@@ -1,4 +1,4 @@
-#include "scenes/RenderBenchScene.h"
+#include "app/RenderBenchScene.h"
 
 #include <cmath>
 
@@ -6,8 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "game/blocks/BlocksRoot.h"
 #include "game/frame/composition/CompositionOrder.h"
-#include "scenes/CellLayout.h"
-#include "scenes/SceneBlocks.h"
+#include "scenes/parts/CellLayout.h"
+#include "scenes/parts/SceneBlocks.h"
 
 namespace vg::scenes {
 

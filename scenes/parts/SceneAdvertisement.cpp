@@ -1,4 +1,4 @@
-#include "scenes/SceneAdvertisement.h"
+#include "scenes/parts/SceneAdvertisement.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

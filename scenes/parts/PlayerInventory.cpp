@@ -1,4 +1,4 @@
-#include "scenes/PlayerInventory.h"
+#include "scenes/parts/PlayerInventory.h"
 
 #include <algorithm>
 #include <string>
@@ -25,7 +25,7 @@
 #include "game/items/dropped/TakenItemsList.h"
 #include "game/items/inventory/InventoryView.h"
 #include "game/items/inventory/SlotView.h"
-#include "scenes/PlayerTemplate.h"
+#include "scenes/parts/PlayerTemplate.h"
 
 namespace vg::scenes {
 

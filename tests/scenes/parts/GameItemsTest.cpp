@@ -7,9 +7,9 @@
 #include "game/frame/settings/SaveFacade.h"
 #include "game/items/ItemsList.h"
 #include "game/items/ItemsLoader.h"
-#include "scenes/GameItems.h"
-#include "scenes/SceneBlocks.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/parts/GameItems.h"
+#include "scenes/parts/SceneBlocks.h"
 #include "tests/support/TestGameServices.h"
 
 namespace vg {

@@ -1,4 +1,4 @@
-#include "scenes/ShopWindow.h"
+#include "scenes/parts/ShopWindow.h"
 
 #include <memory>
 #include <string>

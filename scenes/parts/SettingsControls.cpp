@@ -1,4 +1,4 @@
-#include "scenes/SettingsControls.h"
+#include "scenes/parts/SettingsControls.h"
 
 #include "engine/core/Color.h"
 #include "engine/ui/Image.h"

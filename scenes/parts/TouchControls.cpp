@@ -1,4 +1,4 @@
-#include "scenes/TouchControls.h"
+#include "scenes/parts/TouchControls.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

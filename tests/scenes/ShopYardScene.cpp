@@ -1,4 +1,4 @@
-#include "scenes/ShopYardScene.h"
+#include "tests/scenes/ShopYardScene.h"
 
 #include <string>
 
@@ -31,10 +31,10 @@
 #include "game/items/shop/ShopRouters.h"
 #include "game/items/shop/ShopTrigger.h"
 #include "scenes/CourseScenes.h"
-#include "scenes/PlayerInventory.h"
-#include "scenes/PlayerTemplate.h"
-#include "scenes/SceneBlocks.h"
-#include "scenes/ShopWindow.h"
+#include "scenes/parts/PlayerInventory.h"
+#include "scenes/parts/PlayerTemplate.h"
+#include "scenes/parts/SceneBlocks.h"
+#include "scenes/parts/ShopWindow.h"
 
 namespace vg::scenes {
 

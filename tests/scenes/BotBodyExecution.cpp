@@ -1,4 +1,4 @@
-#include "scenes/BotBodyExecution.h"
+#include "tests/scenes/BotBodyExecution.h"
 
 #include <cmath>
 

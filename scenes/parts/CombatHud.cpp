@@ -1,4 +1,4 @@
-#include "scenes/CombatHud.h"
+#include "scenes/parts/CombatHud.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"

@@ -1,4 +1,4 @@
-#include "scenes/SceneBlocks.h"
+#include "scenes/parts/SceneBlocks.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
@@ -30,9 +30,9 @@
 #include "game/items/ItemExtensions.h"
 #include "game/items/ItemTemplates.h"
 #include "game/items/ItemsLoader.h"
-#include "scenes/GameItems.h"
-#include "scenes/PlayerTemplate.h"
-#include "scenes/PlayerWeapons.h"
+#include "scenes/parts/GameItems.h"
+#include "scenes/parts/PlayerTemplate.h"
+#include "scenes/parts/PlayerWeapons.h"
 
 namespace vg::scenes {
 

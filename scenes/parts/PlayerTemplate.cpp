@@ -1,4 +1,4 @@
-#include "scenes/PlayerTemplate.h"
+#include "scenes/parts/PlayerTemplate.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
@@ -22,7 +22,7 @@
 #include "game/frame/audio/SoundSource.h"
 #include "game/frame/composition/GameLayers.h"
 #include "game/items/Hand.h"
-#include "scenes/PlayerCombat.h"
+#include "scenes/parts/PlayerCombat.h"
 
 namespace vg::scenes {
 

@@ -1,4 +1,4 @@
-#include "scenes/StandingTargets.h"
+#include "scenes/parts/StandingTargets.h"
 
 #include "engine/core/Quaternion.h"
 #include "engine/physics/Collider.h"
@@ -15,9 +15,9 @@
 #include "game/content/BoxCharacter.h"
 #include "game/frame/components/FaceToCamera.h"
 #include "game/frame/composition/GameLayers.h"
-#include "scenes/CellLayout.h"
-#include "scenes/PlayerCombat.h"
-#include "scenes/PlayerTemplate.h"
+#include "scenes/parts/CellLayout.h"
+#include "scenes/parts/PlayerCombat.h"
+#include "scenes/parts/PlayerTemplate.h"
 
 namespace vg::scenes {
 

@@ -10,7 +10,7 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "scenes/CombatHud.h"
+#include "scenes/parts/CombatHud.h"
 
 namespace vg {
 

@@ -1,4 +1,4 @@
-#include "scenes/PathsScene.h"
+#include "tests/scenes/PathsScene.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -15,8 +15,8 @@
 #include "game/content/BoxCharacter.h"
 #include "game/courses/CourseLayout.h"
 #include "game/frame/composition/GameLayers.h"
-#include "scenes/BotBodyExecution.h"
 #include "scenes/CourseScenes.h"
+#include "tests/scenes/BotBodyExecution.h"
 
 namespace vg::scenes {
 

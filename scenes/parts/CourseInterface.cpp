@@ -1,4 +1,4 @@
-#include "scenes/CourseInterface.h"
+#include "scenes/parts/CourseInterface.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -14,7 +14,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/components/TimeCountView.h"
 #include "game/menu/LocalizedText.h"
-#include "scenes/SettingsControls.h"
+#include "scenes/parts/SettingsControls.h"
 
 namespace vg::scenes {
 

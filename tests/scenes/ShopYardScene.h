@@ -10,7 +10,7 @@
 #include "engine/scene/Template.h"
 #include "game/frame/composition/CompositeRoot.h"
 #include "game/items/inventory/Inventory.h"
-#include "scenes/PlayerInventory.h"
+#include "scenes/parts/PlayerInventory.h"
 
 namespace vg {
 

@@ -1,4 +1,4 @@
-#include "scenes/PlayerWeapons.h"
+#include "scenes/parts/PlayerWeapons.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -9,7 +9,7 @@
 #include "game/frame/audio/GameSounds.h"
 #include "game/frame/audio/SoundRecipes.h"
 #include "game/frame/audio/SoundSource.h"
-#include "scenes/PlayerTemplate.h"
+#include "scenes/parts/PlayerTemplate.h"
 
 namespace vg::scenes {
 

@@ -1,4 +1,4 @@
-#include "scenes/SceneFrame.h"
+#include "scenes/parts/SceneFrame.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -7,7 +7,7 @@
 #include "game/frame/audio/PauseAudioOnUnfocus.h"
 #include "game/frame/audio/SoundRecipes.h"
 #include "scenes/GameServices.h"
-#include "scenes/LoadingScreenCanvas.h"
+#include "scenes/parts/LoadingScreenCanvas.h"
 
 namespace vg::scenes {
 
