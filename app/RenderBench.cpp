@@ -8,7 +8,7 @@
 #include "app/RenderBenchScene.h"
 #include "app/StatsToggle.h"
 #include "backends/gl/RendererGl.h"
-#include "backends/gl/WindowSdl.h"
+#include "backends/sdl/WindowSdl.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "game/blocks/BlocksRoot.h"

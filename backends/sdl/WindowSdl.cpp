@@ -1,4 +1,4 @@
-#include "backends/gl/WindowSdl.h"
+#include "backends/sdl/WindowSdl.h"
 
 #include <SDL.h>
 #include <malloc.h>

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "backends/gl/InputFeedSdl.h"
+#include "backends/sdl/InputFeedSdl.h"
 #include "engine/render/IWindow.h"
 
 struct SDL_Window;

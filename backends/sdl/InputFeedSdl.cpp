@@ -1,4 +1,4 @@
-#include "backends/gl/InputFeedSdl.h"
+#include "backends/sdl/InputFeedSdl.h"
 
 #include <SDL.h>
 
