@@ -8,10 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/combat/ApplyDamageEffectView.h"
-#include "game/combat/HealthView.h"
-#include "game/combat/KillBarView.h"
-#include "game/combat/KillsCountView.h"
+#include "game/combat/views/ApplyDamageEffectView.h"
+#include "game/combat/views/HealthView.h"
+#include "game/combat/views/KillBarView.h"
+#include "game/combat/views/KillsCountView.h"
 #include "game/frame/components/SlicedFilledImage.h"
 
 namespace vg::scenes {

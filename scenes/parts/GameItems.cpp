@@ -2,7 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "game/blocks/GridBlockDrawRule.h"
-#include "game/combat/WeaponTemplates.h"
+#include "game/combat/weapons/WeaponTemplates.h"
 #include "game/items/ItemTemplates.h"
 #include "game/items/ItemsLoader.h"
 

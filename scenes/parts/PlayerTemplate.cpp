@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "game/combat/CombatCharacter.h"
+#include "game/combat/life/CombatCharacter.h"
 #include "game/content/BoxCharacter.h"
 #include "game/control/camera/CameraCollisions.h"
 #include "game/control/camera/CameraMovement.h"

@@ -20,7 +20,7 @@
 #include "game/blocks/GridSetup.h"
 #include "game/blocks/LockForPlaceBlocks.h"
 #include "game/blocks/OutlineBlockView.h"
-#include "game/combat/WeaponTemplates.h"
+#include "game/combat/weapons/WeaponTemplates.h"
 #include "game/control/camera/CameraMovement.h"
 #include "game/frame/audio/GameSounds.h"
 #include "game/frame/audio/SoundRecipes.h"
