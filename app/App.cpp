@@ -31,10 +31,10 @@
 #include "game/frame/audio/PauseAudio.h"
 #include "game/frame/boot/LevelList.h"
 #include "game/frame/settings/SaveFacade.h"
-#include "scenes/GameItems.h"
 #include "scenes/LoadFailedScreen.h"
-#include "scenes/PlayerTemplate.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/parts/GameItems.h"
+#include "scenes/parts/PlayerTemplate.h"
 
 namespace vg::app {
 
