@@ -42,7 +42,10 @@ TEST_F(CourseObjectsSceneTest, TheBuilderMakesWhatTheLevelWasCountedFor) {
     };
     const Variant variants[] = {
         // Inside the floor's groups of colliders, which the grid makes one per 4 x 4 x 4 cells.
-        {"a box on the floor", [](CourseLayout& l) { l.boxes.push_back({"dirt", {0, 1, 0}, {3, 1, 3}}); }},
+        {"a box on the floor",
+         [](CourseLayout& l) {
+             l.boxes.push_back({"dirt", {0, 1, 0}, {3, 1, 3}});
+         }},
         {"two checkpoints",
          [](CourseLayout& l) {
              l.checkpoints = {{{0, 1, 3}, {}}, {{0, 1, 6}, {0, 90, 0}}};
