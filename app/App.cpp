@@ -32,6 +32,7 @@
 #include "game/frame/audio/PauseAudio.h"
 #include "game/frame/boot/LevelList.h"
 #include "game/frame/settings/SaveFacade.h"
+#include "game/skins/SkinCatalogue.h"
 #include "scenes/LoadFailedScreen.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/parts/GameItems.h"
@@ -150,6 +151,8 @@ int Run(const Options& options) {
     // Read by the first scene that needs it and shared by every later one; declared before the
     // engine so that it outlives every scene the engine still holds when the run ends.
     scenes::GameItems items;
+    // A damaged skins file fails the run at once, naming the file and entry.
+    const SkinCatalogue skins = SkinCatalogue::Load(SkinCatalogue::DefaultPath());
     Engine engine(engineOptions);
     GameRenderContent::Register(engine.Content());
     UseSurfaceSize(engine, options.windowWidth, options.windowHeight);
@@ -208,7 +211,8 @@ int Run(const Options& options) {
     services.items = &items;
     GameSounds sounds;
     services.sounds = &sounds;
-    services.playerTemplate = scenes::MakePlayerTemplate(&sounds);
+    services.skins = &skins;
+    services.playerTemplate = scenes::MakePlayerTemplate(&sounds, &skins);
     services.controls = controls;
     scenes::RegisterAll(services);
 

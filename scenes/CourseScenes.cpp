@@ -59,6 +59,7 @@
 #include "game/menu/LeaderboardView.h"
 #include "game/menu/LeaderboardWarning.h"
 #include "game/services/IntegrationsRoot.h"
+#include "game/skins/PersonViewRoot.h"
 #include "scenes/GameServices.h"
 #include "scenes/parts/CourseInterface.h"
 #include "scenes/parts/PlayerTemplate.h"
@@ -371,11 +372,13 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     integrationParts.objectTransitionView = carry;
     integrationParts.respawn = respawn;
     integrations->Setup(integrationParts);
+    auto* personViewRoot = roots->AddComponent<PersonViewRoot>();
+    personViewRoot->Setup(*player.cameraMovement, player.skinLists);
     // The mode root hands the movement root its factory, so it comes first.
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
             Ref<CompositeRoot>(modeRoot), Ref<CompositeRoot>(movementRoot), Ref<CompositeRoot>(blocks.root),
-            Ref<CompositeRoot>(integrations)});
+            Ref<CompositeRoot>(integrations), Ref<CompositeRoot>(personViewRoot)});
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/control/camera/CameraMovement.h"
 #include "game/courses/CourseLayout.h"
 #include "game/frame/settings/SaveFacade.h"
+#include "game/skins/SkinCatalogue.h"
 #include "scenes/CourseScenes.h"
 #include "scenes/GameServices.h"
 #include "scenes/parts/PlayerTemplate.h"
@@ -27,7 +28,8 @@ public:
     explicit CourseFixture(ControlScheme controls, const GameSounds* sounds = nullptr) {
         SaveFacade::UseStore(&store);
         engine.GetInput().SetMouseActsAsTouch(false);
-        playerTemplate = scenes::MakePlayerTemplate(sounds);
+        playerTemplate = scenes::MakePlayerTemplate(sounds, &skins);
+        services.skins = &skins;
         services.sounds = sounds;
         services.engine = &engine;
         services.playerTemplate = playerTemplate;
@@ -73,6 +75,7 @@ public:
     }
 
     SettingsStoreMemory store;
+    SkinCatalogue skins = SkinCatalogue::Load(SkinCatalogue::DefaultPath());
     Engine engine;
     GameServices services;
     TemplatePtr playerTemplate;

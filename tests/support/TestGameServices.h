@@ -1,5 +1,5 @@
 // The process-wide services the app builds for the scene builders, built for a test's engine:
-// level list, localization, analytics stand-ins and the player template.
+// level list, localization, analytics stand-ins, the skin lists and the dressed player template.
 #pragma once
 
 #include "engine/Engine.h"
@@ -7,6 +7,7 @@
 #include "engine/services/Assets.h"
 #include "engine/services/Localization.h"
 #include "game/frame/boot/LevelList.h"
+#include "game/skins/SkinCatalogue.h"
 #include "scenes/GameServices.h"
 #include "scenes/parts/PlayerTemplate.h"
 
@@ -17,14 +18,16 @@ struct TestGameServices {
         : levelList(engine.Scenes()),
           localization(AssetPath("localization")),
           secondAnalytics(record, engine.MainThread(), analyticsAnswer),
-          mobileAnalytics(record) {
+          mobileAnalytics(record),
+          skins(SkinCatalogue::Load(SkinCatalogue::DefaultPath())) {
         services.engine = &engine;
         services.levelList = &levelList;
         services.localization = &localization;
         services.analyticsRecord = &record;
         services.secondAnalytics = &secondAnalytics;
         services.mobileAnalytics = &mobileAnalytics;
-        services.playerTemplate = scenes::MakePlayerTemplate();
+        services.skins = &skins;
+        services.playerTemplate = scenes::MakePlayerTemplate(nullptr, &skins);
     }
     // The dependency check may still be running on its thread.
     ~TestGameServices() { secondAnalytics.Join(); }
@@ -36,6 +39,7 @@ struct TestGameServices {
     AnalyticsRecord record;
     SecondAnalyticsService secondAnalytics;
     MobileAnalyticsService mobileAnalytics;
+    SkinCatalogue skins;
     GameServices services;
 };
 
