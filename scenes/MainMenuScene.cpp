@@ -44,13 +44,13 @@
 #include "game/services/IntegrationsRoot.h"
 #include "game/services/InterstitialLaunch.h"
 #include "scenes/CourseScenes.h"
-#include "scenes/HubInterface.h"
-#include "scenes/HubLayout.h"
-#include "scenes/HubPalette.h"
-#include "scenes/PlayerTemplate.h"
-#include "scenes/SceneBlocks.h"
-#include "scenes/SceneFrame.h"
-#include "scenes/TouchControls.h"
+#include "scenes/parts/HubInterface.h"
+#include "scenes/parts/HubLayout.h"
+#include "scenes/parts/HubPalette.h"
+#include "scenes/parts/PlayerTemplate.h"
+#include "scenes/parts/SceneBlocks.h"
+#include "scenes/parts/SceneFrame.h"
+#include "scenes/parts/TouchControls.h"
 
 namespace vg::scenes {
 

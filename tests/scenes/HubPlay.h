@@ -17,7 +17,7 @@
 #include "game/menu/PortialContainer.h"
 #include "scenes/LoadFailedScreen.h"
 #include "scenes/MainMenuScene.h"
-#include "scenes/PlayerTemplate.h"
+#include "scenes/parts/PlayerTemplate.h"
 #include "scenes/SceneCatalogue.h"
 #include "tests/scenes/CourseSession.h"
 

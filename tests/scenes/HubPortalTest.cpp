@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/control/input/Joystick.h"
 #include "game/frame/boot/LoadingScreen.h"
-#include "scenes/HubLayout.h"
+#include "scenes/parts/HubLayout.h"
 #include "tests/scenes/HubPlay.h"
 
 namespace vg {
