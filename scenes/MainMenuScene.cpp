@@ -74,7 +74,7 @@ MeshRenderer* Cube(Scene& scene, const std::string& name, Transform* parent, Vec
 // A solid part of a portal's frame: drawn and walked against like a block.
 void FramePart(Scene& scene, const std::string& name, Transform& parent, Vector3 localPosition, Vector3 size,
                Color color) {
-    MeshRenderer* part = Cube(scene, name, &parent, localPosition, size, color, "block/obsidian");
+    MeshRenderer* part = Cube(scene, name, &parent, localPosition, size, color);
     part->gameObject().SetLayer(GameLayers::Blocks);
     part->gameObject().AddComponent<BoxCollider>()->SetSize(Vector3(1, 1, 1));
 }
@@ -131,7 +131,8 @@ PortalToMode* BuildPortal(Scene& scene, Transform& parent, const HubPortal& port
     label->transform().SetParent(&frame, false);
     label->transform().SetLocalPosition(Vector3(0, 5.7f, 0));
     label->transform().SetLocalScale(Vector3(0.012f, 0.012f, 0.012f));
-    label->gameObject().AddComponent<FaceToCamera>(camera);
+    // World canvases face the camera unreversed, as the dynamite's button does.
+    label->gameObject().AddComponent<FaceToCamera>(camera, false);
     Text* name = ui::CreateText("Title", label->gameObject(), ModeTitles[mode], 72);
     name->GetRectTransform()->Stretch();
     name->SetAlignment(TextAnchor::MiddleCenter);

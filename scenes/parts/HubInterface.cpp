@@ -64,13 +64,13 @@ HubModeCard BuildModeCard(GameObject& panel, InterfaceLabels& labels, Localizati
             label->gameObject().AddComponent<LocalizedText>()->Setup(*label, "Play", *localization);
     }
     Image* stripe = ui::CreateImage("Stripe", card.start->gameObject(), color);
-    stripe->GetRectTransform()->Place(Centre, Vector2(70, 115), Vector2(520, 8));
+    stripe->GetRectTransform()->Place(Centre, Vector2(70, 161), Vector2(600, 12));
     stripe->SetRaycastTarget(false);
     Text* title = labels.Phrase(card.start->gameObject(), text.mode, text.title, 44, Centre, Vector2(70, 75),
                                 Vector2(520, 60));
     title->SetColor(Color::White());
     card.tutorial = labels.Button_(card.start->gameObject(), "HowToPlay", "How to play", Centre,
-                                   Vector2(280, 0), Vector2(200, 70));
+                                   Vector2(265, 0), Vector2(180, 70));
     card.tutorial->gameObject().SetName(std::string("Tutorial") + text.mode + "Button");
     return card;
 }
@@ -84,8 +84,11 @@ HubInterface BuildHubInterface(Scene& scene, Localization* localization) {
     hud.canvas->SetSortingOrder(InterfaceSortingOrder);
     GameObject& root = hud.canvas->gameObject();
 
-    Text* hint = labels.Phrase(root, "HubHint", "Walk into a portal to choose a mode", 28, TopCentre,
-                               Vector2(0, -36), Vector2(700, 44));
+    Image* hintBack = ui::CreateImage("HintBack", root, Color(0.08f, 0.09f, 0.13f, 0.55f));
+    hintBack->GetRectTransform()->Place(TopCentre, Vector2(150, -40), Vector2(560, 50));
+    hintBack->SetRaycastTarget(false);
+    Text* hint = labels.Phrase(hintBack->gameObject(), "HubHint", "Walk into a portal to choose a mode", 28,
+                               Centre, Vector2(0, 0), Vector2(540, 44));
     hint->SetColor(Color::White());
 
     hud.settings = labels.Button_(root, "Settings", "Settings", TopLeft, Vector2(149, -40), Vector2(268, 50));
