@@ -41,6 +41,7 @@
 #include "game/menu/PortalTarget.h"
 #include "game/menu/PortalToMode.h"
 #include "game/menu/PortialContainer.h"
+#include "game/menu/ReturnToSpawn.h"
 #include "game/services/IntegrationsRoot.h"
 #include "game/services/InterstitialLaunch.h"
 #include "scenes/CourseScenes.h"
@@ -58,6 +59,8 @@ namespace {
 
 // Seconds the search panel shows before BedWars loads.
 constexpr float LoadDelay = 3;
+// Height of the volume that brings a faller back.
+constexpr float FallCatchY = -30;
 // Degrees a second per unit of horizontal drag.
 constexpr float ShowcaseRotationSpeed = 40;
 const char* const ModeSigns[] = {"wool_red", "grass", "sandstone", "planks"};
@@ -252,6 +255,15 @@ void BuildHubScene(Scene& scene, GameServices& services, const HubLayout& layout
     if (!mobileInput)
         player.player->AddComponent<LookCursorLock>()->Setup(
             *player.cameraMovement, EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem));
+
+    // Far under the island, wide enough for any jump off it.
+    GameObject* fall = scene.CreateGameObject("ReturnToSpawn");
+    fall->SetLayer(GameLayers::Triggers);
+    fall->transform().SetPosition(Vector3(0, FallCatchY, 0));
+    auto* fallBox = fall->AddComponent<BoxCollider>();
+    fallBox->SetSize(Vector3(400, 4, 400));
+    fallBox->SetIsTrigger(true);
+    fall->AddComponent<ReturnToSpawn>()->Setup(*player.combat, player.player->transform().Position());
 
     PlaceFloaters(scene, layout, *blocks.items);
     ModelRotation* showcase = PlaceShowcase(scene, layout);

@@ -49,5 +49,18 @@ TEST(HubMenuTest, TheCardsTutorialSpeaksTheChosenLanguageAndTheCloseButtonsHideT
     EXPECT_EQ(hub.session.levelList.LoadingOperation(), nullptr);
 }
 
+// The glass rim keeps a walker on the island, but a jump from a treetop can clear it: whoever falls
+// off lands back on the spawn, still standing.
+TEST(HubMenuTest, FallingOffTheIslandBringsThePlayerBackToTheSpawn) {
+    test::HubPlay hub(ControlScheme::Touch);
+    hub.StartUp();
+    Vector3 spawn = hub.Position();
+    hub.player.player->transform().SetPosition(Vector3(30, 8, 0));  // beyond the rim, in the air
+    ASSERT_GE(hub.session.Until([&] { return (hub.Position() - spawn).Magnitude() < 0.5f; }, 6), 0)
+        << "still falling at " << hub.Position().y;
+    hub.session.Seconds(1);
+    EXPECT_NEAR(hub.Position().y, spawn.y, 0.1f);
+}
+
 }  // namespace
 }  // namespace vg
