@@ -39,12 +39,12 @@
 #include "game/frame/audio/PauseAudio.h"
 #include "game/frame/boot/LevelList.h"
 #include "game/frame/settings/SaveFacade.h"
-#include "scenes/GameChecksum.h"
-#include "scenes/GameItems.h"
 #include "scenes/LoadFailedScreen.h"
-#include "scenes/PlayerTemplate.h"
-#include "scenes/RecordingMark.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/parts/GameChecksum.h"
+#include "scenes/parts/GameItems.h"
+#include "scenes/parts/PlayerTemplate.h"
+#include "scenes/parts/RecordingMark.h"
 
 namespace vg::app {
 
