@@ -18,13 +18,14 @@ GameObject* BuildRecordingMark(Scene& scene) {
     scene.DontDestroyOnLoad(&root);
 
     Image* back = ui::CreateImage("Background", root, Color(0, 0, 0, 0.55f));
-    back->GetRectTransform()->Place({1, 1}, {-66, -72}, {92, 30});
+    // Right-aligned with the kill counter, under it; a rect is placed by the corner it is anchored to.
+    back->GetRectTransform()->Place({1, 1}, {-16, -58}, {84, 28});
     back->SetRaycastTarget(false);
     Image* dot = ui::CreateImage("Dot", back->gameObject(), Color::FromRgb(230, 40, 40));
-    dot->GetRectTransform()->Place({0, 0.5f}, {17, 0}, {14, 14});
+    dot->GetRectTransform()->Place({0, 0.5f}, {10, 0}, {12, 12});
     dot->SetRaycastTarget(false);
     Text* label = ui::CreateText("Label", back->gameObject(), "REC", 20);
-    label->GetRectTransform()->Stretch(30, 0, 6, 0);
+    label->GetRectTransform()->Stretch(30, 0, 4, 0);
     label->SetAlignment(TextAnchor::MiddleLeft);
     label->SetColor(Color::FromRgb(255, 90, 90));
     label->SetRaycastTarget(false);
