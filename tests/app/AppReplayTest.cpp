@@ -163,6 +163,21 @@ TEST_F(AppReplayTest, ARecordingCutOffByKillReplaysUpToItsLastWholeFrame) {
     EXPECT_EQ(Checks(dir / "again.txt"), checks);
 }
 
+// A recording dropped into tests/data/recordings/ is a scene test: it must replay as recorded.
+TEST_F(AppReplayTest, EveryRecordingKeptWithTheTestsReplaysAsRecorded) {
+    int replayed = 0;
+    for (const auto& entry : fs::directory_iterator(AssetsDir() + "/../tests/data/recordings")) {
+        if (entry.path().extension() != ".txt")
+            continue;
+        ++replayed;
+        AppResult run = RunApp("--headless --replay " + entry.path().string() + " --data-dir " +
+                               (dir / entry.path().stem()).string());
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("checks, all as recorded"), std::string::npos) << run.output;
+    }
+    EXPECT_GT(replayed, 0);
+}
+
 // Every script in docs/ recorded and replayed: a run that differs between two plays of the same
 // seed and input (a container in address order, the wall clock, a worker's result landing at no
 // fixed frame) shows as a departure.
