@@ -20,6 +20,7 @@
 #include "app/Recording.h"
 #include "app/RenderBench.h"
 #include "app/ReplayChecks.h"
+#include "app/SoakMonitor.h"
 #include "app/StatsToggle.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
@@ -268,6 +269,11 @@ int Run(const Options& commandLine) {
     UseMainCameraRays(engine);
     StatsToggle statsToggle(engine.GetInput(), window);
     engine.AddSystem(&statsToggle);
+    std::unique_ptr<SoakMonitor> soakMonitor;
+    if (!options.soakLog.empty()) {
+        soakMonitor = std::make_unique<SoakMonitor>(engine, options.soakLog);
+        engine.AddSystem(soakMonitor.get());
+    }
 
     // Everything the input takes is kept from the first frame: --record writes it as it goes, and
     // F9 writes it from the start whenever the player asks.
@@ -275,6 +281,9 @@ int Run(const Options& commandLine) {
     InputRecorder recorder(Recording::HeaderLines(startScene, options.seed, IsMobileInput(controls),
                                                   options.windowWidth, options.windowHeight));
     engine.GetInput().SetListener(&recorder);
+    // Only F9 starts a file late, and it is off when a file is written from the start or a replay plays.
+    const bool f9Records = !replay && options.record.empty();
+    recorder.SetKeepFrames(f9Records);
     if (!options.record.empty()) {
         recorder.Start(options.record);
         Log::Info("Recording to {0}", options.record);
@@ -285,7 +294,7 @@ int Run(const Options& commandLine) {
     GameObject* recordingMark = scenes::BuildRecordingMark(engine.GetScene());
     // A replayed F9 must not start a recording of its own, nor may F9 end the one --record makes.
     RecordKey recordKey(engine.GetInput(), recorder, dataDir, recordingMark);
-    if (!replay && options.record.empty())
+    if (f9Records)
         engine.AddSystem(&recordKey);
     RunInput run{script, replay.get(), &recorder, &checks};
 

@@ -27,17 +27,58 @@ void InputRecorder::AddComment(const std::string& text) {
     _frame += "# " + text + "\n";
 }
 
-void InputRecorder::EndFrame(long frame, float seconds) {
+namespace {
+
+std::string StepLine(long frame, float seconds) {
     InputEvent step;
     step.kind = InputEvent::Kind::Step;
     step.seconds = seconds;
-    _frame += InputScript::Format(step, frame);
-    _frame += '\n';
+    return InputScript::Format(step, frame) + "\n";
+}
+
+}  // namespace
+
+void InputRecorder::EndFrame(long frame, float seconds) {
+    const bool quiet = _frame.empty();
+    _frame += StepLine(frame, seconds);
     _lastFrame = frame;
     if (Writing())
         Write(_frame);
-    _finished += _frame;
+    if (_keepFrames)
+        Keep(frame, seconds, quiet);
     _frame.clear();
+}
+
+void InputRecorder::Keep(long frame, float seconds, bool quiet) {
+    if (quiet) {
+        if (!_kept.empty() && _kept.back().text.empty() && _kept.back().last == frame - 1 &&
+            _kept.back().seconds == seconds) {
+            _kept.back().last = frame;
+            return;
+        }
+        _kept.push_back({{}, frame, frame, seconds});
+        return;
+    }
+    if (_kept.empty() || !_kept.back().text.empty())
+        _kept.push_back({});
+    _kept.back().text += _frame;
+}
+
+std::string InputRecorder::KeptText() const {
+    std::string text;
+    for (const Kept& k : _kept) {
+        text += k.text;
+        for (long f = k.first; f <= k.last; ++f)
+            text += StepLine(f, k.seconds);
+    }
+    return text;
+}
+
+size_t InputRecorder::KeptBytes() const {
+    size_t bytes = _kept.capacity() * sizeof(Kept);
+    for (const Kept& k : _kept)
+        bytes += k.text.capacity();
+    return bytes;
 }
 
 void InputRecorder::Start(const std::string& path, const std::vector<std::string>& extraHeader) {
@@ -52,7 +93,7 @@ void InputRecorder::Start(const std::string& path, const std::vector<std::string
         head += "# " + line + "\n";
     for (const std::string& line : extraHeader)
         head += "# " + line + "\n";
-    Write(head + _finished);
+    Write(head + KeptText());
 }
 
 void InputRecorder::Stop() {

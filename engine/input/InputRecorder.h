@@ -32,13 +32,27 @@ public:
     void Stop();
     bool Writing() const { return _fd >= 0; }
     const std::string& Path() const { return _path; }
+    // Off: finished frames are not kept for a later Start (nobody will ask), only written.
+    void SetKeepFrames(bool keep) { _keepFrames = keep; }
+    // Bytes the kept frames take.
+    size_t KeptBytes() const;
 
 private:
+    // Finished frames as kept: text, or a run of frames with nothing but the same length, which a
+    // long quiet session would otherwise fill memory with.
+    struct Kept {
+        std::string text;
+        long first = 0, last = -1;
+        float seconds = 0;
+    };
+    void Keep(long frame, float seconds, bool quiet);
+    std::string KeptText() const;
     void Write(const std::string& text);
 
     std::vector<std::string> _headerLines;
-    std::string _finished;  // every finished frame, from the first
-    std::string _frame;     // lines of the frame being played
+    std::vector<Kept> _kept;
+    std::string _frame;  // lines of the frame being played
+    bool _keepFrames = true;
     long _lastFrame = -1;
     std::string _path;
     int _fd = -1;

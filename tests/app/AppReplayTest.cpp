@@ -209,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Docs, DocsScriptReplayTest,
                                            DocsScript{"sandbox-fight", "Sandbox", "keyboard", 5},
                                            DocsScript{"sandbox-inventory", "Sandbox", "keyboard", 5},
                                            DocsScript{"sandbox-settings", "Sandbox", "keyboard", 3},
-                                           DocsScript{"sandbox-shop", "Sandbox", "keyboard", 3}),
+                                           DocsScript{"sandbox-shop", "Sandbox", "keyboard", 3},
+                                           DocsScript{"soak-sandbox", "Sandbox", "keyboard", 60}),
                          [](const auto& info) {
                              std::string name = std::string(info.param.name) + "_in_" +
                                                 (*info.param.scene ? info.param.scene : "Boot");

@@ -135,6 +135,30 @@ TEST(InputRecorderTest, ARecordingPlaysBackTheSameFramesWithTheirLengths) {
     fs::remove(file);
 }
 
+TEST(InputRecorderTest, AnHourOfQuietFramesKeepsLittleMemoryAndStillWritesEveryFrame) {
+    const fs::path file =
+        fs::temp_directory_path() / ("vg_recorder_quiet_" + std::to_string(::getpid()) + ".txt");
+    Rig live;
+    InputRecorder recorder({});
+    live.engine.GetInput().SetListener(&recorder);
+    const long frames = 60L * 60 * 60;
+    for (long f = 0; f < frames; ++f) {
+        if (f % 6000 == 3000)
+            live.engine.GetInput().SetKey(KeyCode::W, f % 12000 == 3000);
+        live.engine.RunFrame(1.0f / 60.0f);
+        recorder.EndFrame(f, 1.0f / 60.0f);
+    }
+    EXPECT_LT(recorder.KeptBytes(), 20000u);
+    recorder.Start(file.string());
+    recorder.Stop();
+    live.engine.GetInput().SetListener(nullptr);
+    InputScript script = InputScript::Load(file.string());
+    EXPECT_EQ(script.FrameCount(), frames);
+    EXPECT_EQ(script.Events().size(), 36u);
+    EXPECT_EQ(script.StepFor(frames - 1, 0), 1.0f / 60.0f);
+    fs::remove(file);
+}
+
 TEST(InputRecorderTest, ACutOffRecordingKeepsItsFinishedFramesOnly) {
     struct Case {
         const char* tail;  // written after two whole frames
