@@ -348,6 +348,9 @@ int Run(const Options& commandLine) {
     if (inputScript) {
         if (inputScript->Finished())
             Log::Info("Input script {0}: every event played", options.inputScript);
+        else if (inputScript->InFrames())
+            Log::Info("Input script {0}: the run ended before its last event (in frame {1})",
+                      options.inputScript, inputScript->Duration());
         else
             Log::Info("Input script {0}: the run ended before its last event (at {1} s)", options.inputScript,
                       inputScript->Duration());
