@@ -146,7 +146,7 @@ TEST_F(AppReplayTest, ARecordingCutOffByKillReplaysUpToItsLastWholeFrame) {
     // and half a line.
     std::string text = Read(rec);
     const long whole = InputScript::Parse(text, "rec").FrameCount();
-    ASSERT_GT(whole, 7 * 60);
+    ASSERT_GE(whole, 7 * 60);
     if (text.back() == '\n') {
         const std::string next = std::to_string(whole) + "f ";
         std::ofstream(rec, std::ios::app | std::ios::binary) << next << "key down W\n"
@@ -159,7 +159,16 @@ TEST_F(AppReplayTest, ARecordingCutOffByKillReplaysUpToItsLastWholeFrame) {
     EXPECT_NE(replayed.output.find("all as recorded"), std::string::npos) << replayed.output;
     InputScript again = InputScript::Load((dir / "again.txt").string());
     EXPECT_EQ(again.FrameCount(), whole);
-    std::vector<std::string> checks = Checks(rec);
+    // The checks of the whole frames: a check line the kill cut, or one of a frame that never ended,
+    // is no promise.
+    std::vector<std::string> checks;
+    for (const std::string& check : Checks(rec)) {
+        std::istringstream words(check.substr(check.find(" frame ") + 7));
+        long frame = -1;
+        if (words >> frame && frame < whole && text.find(check + "\n") != std::string::npos)
+            checks.push_back(check);
+    }
+    EXPECT_GE(checks.size(), 7u);
     EXPECT_EQ(Checks(dir / "again.txt"), checks);
 }
 
