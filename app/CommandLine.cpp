@@ -33,6 +33,8 @@ std::string UsageText() {
            "  --data-dir DIR        keep settings and saves in DIR\n"
            "  --controls MODE       touch or keyboard (default: follows the device)\n"
            "  --input-script FILE   play scripted input\n"
+           "  --record FILE         record every input event of the run into FILE, as it goes\n"
+           "  --replay FILE         play a recording with its scene, seed, controls and window\n"
            "  --screenshot FILE     write a PNG of the last frame\n"
            "  --window WxH          window size (default 1280x720)\n"
            "  --stats               show frame time and draw count (F3 toggles them)\n"
@@ -83,6 +85,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ParseNumber(v, s))
                 return fail("--seed needs a whole non-negative number, got '" + v + "'");
             o.seed = s;
+            o.seedGiven = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir))
                 return fail("--data-dir needs a folder");
@@ -92,6 +95,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--input-script") {
             if (!value(o.inputScript))
                 return fail("--input-script needs a file");
+        } else if (a == "--record") {
+            if (!value(o.record))
+                return fail("--record needs a file");
+        } else if (a == "--replay") {
+            if (!value(o.replay))
+                return fail("--replay needs a recording");
         } else if (a == "--screenshot") {
             if (!value(o.screenshot))
                 return fail("--screenshot needs a file");
@@ -113,10 +122,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--window") {
             if (!value(v) || !ParseWindowSize(v, o.windowWidth, o.windowHeight))
                 return fail("--window needs a size like 1280x720, got '" + v + "'");
+            o.windowGiven = true;
         } else {
             return fail("unknown argument '" + a + "'");
         }
     }
+    // A recording is the run's whole input: another script on top would make a different run.
+    if (!o.replay.empty() && !o.inputScript.empty())
+        return fail("--replay and --input-script cannot be used together");
+    if (!o.replay.empty() && o.replay == o.record)
+        return fail("--record cannot write over the recording that --replay plays");
     return r;
 }
 

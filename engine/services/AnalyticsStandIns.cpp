@@ -1,6 +1,7 @@
 #include "engine/services/AnalyticsStandIns.h"
 
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 
 #include "engine/services/MainThreadQueue.h"
@@ -84,12 +85,13 @@ void SecondAnalyticsService::CheckAndFixDependenciesAsync(
     _record.Write(Call("second", "CheckAndFixDependenciesAsync").dump());
     DependencyStatus answer = _answer;
     MainThreadQueue* mainThread = &_mainThread;
-    _workers.emplace_back([answer, mainThread, continuation = std::move(continuation)] {
-        mainThread->Post([answer, continuation] {
-            if (continuation)
-                continuation(answer);
-        });
+    // The answer is heard in the next frame whatever the thread's timing: runs repeat exactly.
+    std::promise<void> checked;
+    mainThread->RunWhenDone(checked.get_future(), [answer, continuation = std::move(continuation)] {
+        if (continuation)
+            continuation(answer);
     });
+    _workers.emplace_back([checked = std::move(checked)]() mutable { checked.set_value(); });
 }
 
 void SecondAnalyticsService::Join() {
