@@ -1,11 +1,28 @@
 #include "engine/scene/GameObject.h"
 
+#include <unordered_set>
+
 #include "engine/scene/Scene.h"
 
 namespace vg {
 
+namespace {
+const std::string& Interned(const std::string& tag) {
+    static auto* tags = new std::unordered_set<std::string>{std::string()};
+    return *tags->insert(tag).first;
+}
+const std::string& Untagged() {
+    static const std::string& empty = Interned(std::string());
+    return empty;
+}
+}  // namespace
+
 GameObject::GameObject(Scene& scene, std::string name)
-    : _scene(&scene), _name(std::move(name)), _transform(*this) {}
+    : _scene(&scene), _name(std::move(name)), _tag(&Untagged()), _transform(*this) {}
+
+void GameObject::SetTag(const std::string& tag) {
+    _tag = &Interned(tag);
+}
 
 GameObject::~GameObject() = default;
 
