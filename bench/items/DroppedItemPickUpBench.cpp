@@ -14,7 +14,7 @@
 #include "game/frame/composition/GameLayers.h"
 #include "game/items/dropped/CollectItemTrigger.h"
 #include "game/items/dropped/TakenItemsList.h"
-#include "scenes/PlayerInventory.h"
+#include "scenes/parts/PlayerInventory.h"
 
 namespace vg {
 namespace {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/RenderBenchScene.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/null/RendererNull.h"
@@ -18,7 +19,6 @@
 #include "game/blocks/GridView.h"
 #include "game/frame/settings/SaveFacade.h"
 #include "scenes/CourseScenes.h"
-#include "scenes/RenderBenchScene.h"
 #include "scenes/SandboxScene.h"
 #include "tests/support/TestGameServices.h"
 
