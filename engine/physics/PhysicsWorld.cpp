@@ -219,12 +219,16 @@ void PhysicsWorld::FlushDirty() {
             continue;
         r.bounds = r.collider->WorldBounds();
         r.trigger = r.collider->IsTrigger();
+        const int layer = r.collider->gameObject().Layer();
+        r.layer = static_cast<int8_t>(layer >= 0 && layer < PhysicsLayers::Count ? layer : -1);
         bool finite = Finite(r.bounds);
         CellRange cells = finite ? SpatialHash::CellsOf(r.bounds) : CellRange{};
         bool large = !finite || cells.CellCount() > LargeCells;
         bool onBody = r.collider->_attachedBody != nullptr;
-        if (r.indexed && large == r.large && (large || (cells == r.cells && onBody == r.onBody)))
+        if (r.indexed && large == r.large && (large || (cells == r.cells && onBody == r.onBody))) {
+            r.onBody = onBody;  // a large box is listed alike with a body or without
             continue;
+        }
         Unindex(r, slot);
         if (large) {
             r.largeIndex = static_cast<uint32_t>(_large.size());

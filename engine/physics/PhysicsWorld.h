@@ -93,7 +93,10 @@ private:
         bool large = false;
         bool onBody = false;  // indexed in _bodyIndex rather than _index
         bool dirty = false;
-        bool trigger = false;  // the collider's, as of the last flush: lets crowded steps skip reading it
+        // The collider's trigger flag and its object's layer (-1 when outside 0..31), as of the last
+        // flush: moves and pair searches test the boxes around them without reading each collider.
+        bool trigger = false;
+        int8_t layer = -1;
     };
     struct TriggerPair {
         uint64_t key;

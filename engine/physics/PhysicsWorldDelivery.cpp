@@ -21,13 +21,11 @@ void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out) {
                 SpatialHash::CellsOf(mine.bounds), NextStamp(),
                 [&](uint32_t slot) {
                     const Record& r = _records[slot];
-                    if (!(mine.trigger || r.trigger))
+                    if (!(mine.trigger || r.trigger) || !_layers.LayersCollide(mine.layer, r.layer) ||
+                        !BoundsOverlap(mine.bounds, r.bounds, Skin))
                         return;
                     Collider* other = r.collider;
                     if (other == c || other->_attachedBody == body)
-                        return;
-                    if (!_layers.LayersCollide(c->gameObject().Layer(), other->gameObject().Layer()) ||
-                        !BoundsOverlap(mine.bounds, r.bounds, Skin))
                         return;
                     bool first = c->_serial < other->_serial;
                     out.push_back(

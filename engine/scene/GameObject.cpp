@@ -42,8 +42,15 @@ void GameObject::SetActive(bool active) {
         _scene->OnActiveChanged(*this, active);
 }
 
-void GameObject::SetLayerRecursively(int layer) {
+void GameObject::SetLayer(int layer) {
+    if (_layer == layer)
+        return;
     _layer = layer;
+    _transform.TellWatchers();
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+    SetLayer(layer);
     for (Transform* c : _transform.Children())
         c->gameObject().SetLayerRecursively(layer);
 }

@@ -22,7 +22,8 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    // Colliders on the object hear of it (the physics index keeps each collider's layer).
+    void SetLayer(int layer);
     // Sets the layer of this object and every descendant.
     void SetLayerRecursively(int layer);
     const std::string& Tag() const { return *_tag; }

@@ -183,13 +183,17 @@ void Transform::RemoveWatcher(ITransformWatcher* w) {
     }
 }
 
-void Transform::Changed() {
-    ++_version;
+void Transform::TellWatchers() {
     if (_watcher)
         _watcher->OnTransformChanged();
     if (_moreWatchers)
         for (size_t i = 0; i < _moreWatchers->size(); ++i)
             (*_moreWatchers)[i]->OnTransformChanged();
+}
+
+void Transform::Changed() {
+    ++_version;
+    TellWatchers();
     for (Transform* c : Children())
         c->Changed();
 }

@@ -14,7 +14,8 @@ namespace vg {
 
 class GameObject;
 
-// Told when a transform or one of its ancestors moved (colliders use it to update the physics index).
+// Told when a transform or one of its ancestors moved, or its object changed layer (colliders use
+// it to update the physics index).
 class ITransformWatcher {
 public:
     virtual ~ITransformWatcher() = default;
@@ -93,6 +94,8 @@ private:
     friend class GameObject;
     friend class Scene;
     void Changed();
+    // Watchers re-read what they keep of the object (place, size, layer).
+    void TellWatchers();
     void DetachFromParent();
     void CloseHoles() const;
 
