@@ -7,6 +7,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "game/menu/ICustomizationMenu.h"
 
 namespace vg {
 
@@ -15,7 +16,7 @@ class Rigidbody;
 class SkinButton;
 class SkinSelect;
 
-class CustomizationMenu final : public Behaviour {
+class CustomizationMenu final : public Behaviour, public ICustomizationMenu {
 public:
     struct Parts {
         float cameraAnimationDuration = 0.6f;
@@ -31,8 +32,8 @@ public:
     // Scene data; the duration must be finite and 0 or more ("cameraAnimationDuration").
     void Setup(Parts parts);
 
-    void Show();
-    void Hide();
+    void Show() override;
+    void Hide() override;
     bool Open() const { return _open; }
 
 private:
