@@ -47,7 +47,7 @@ SkinsScreen BuildSkinsScreen(Scene& scene, GameObject& root, Localization* local
     GameObject* menuObject = &screenRect->gameObject();
     screen.menuObject = menuObject;
     screen.back = labels.Button_(root, "Back", "Back", TopRight, Vector2(-110, -40), Vector2(180, 56));
-    labels.Phrase(*menuObject, "Skins", "Skins", 40, TopCentre, Vector2(0, -40), Vector2(400, 60))
+    labels.Phrase(*menuObject, "Skins", "Skins", 40, TopCentre, Vector2(0, -110), Vector2(400, 60))
         ->SetColor(Color::White());
 
     // Where the customization camera looks from, per list: points on the model, so they turn with it.
