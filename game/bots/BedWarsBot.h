@@ -5,7 +5,7 @@
 #include "engine/scene/Object.h"
 #include "game/bots/BedWarsBotComposer.h"
 #include "game/bots/IBot.h"
-#include "game/combat/CombatCharacter.h"
+#include "game/combat/life/CombatCharacter.h"
 
 namespace vg {
 

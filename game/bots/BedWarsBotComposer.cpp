@@ -13,8 +13,8 @@
 #include "game/bots/NicknameView.h"
 #include "game/bots/PathMovement.h"
 #include "game/bots/PredefinedPathObject.h"
-#include "game/combat/CombatAnimator.h"
-#include "game/combat/CombatCharacter.h"
+#include "game/combat/views/CombatAnimator.h"
+#include "game/combat/life/CombatCharacter.h"
 #include "game/control/movement/MovementAnimator.h"
 #include "game/items/Hand.h"
 

@@ -1,9 +1,9 @@
 #include "game/bots/BotAttack.h"
 
-#include "game/combat/ICombatAnimation.h"
-#include "game/combat/ICombatCharacter.h"
-#include "game/combat/ItemInHand.h"
-#include "game/combat/Sword.h"
+#include "game/combat/views/ICombatAnimation.h"
+#include "game/combat/life/ICombatCharacter.h"
+#include "game/combat/weapons/ItemInHand.h"
+#include "game/combat/weapons/Sword.h"
 #include "game/items/Hand.h"
 
 namespace vg {

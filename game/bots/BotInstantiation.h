@@ -4,7 +4,7 @@
 #include "engine/core/Vector.h"
 #include "game/bots/BotComposition.h"
 #include "game/bots/IBot.h"
-#include "game/combat/CombatCharacter.h"
+#include "game/combat/life/CombatCharacter.h"
 
 namespace vg {
 

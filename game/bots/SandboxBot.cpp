@@ -1,7 +1,7 @@
 #include "game/bots/SandboxBot.h"
 
 #include "engine/scene/Scene.h"
-#include "game/combat/CombatCharacter.h"
+#include "game/combat/life/CombatCharacter.h"
 
 namespace vg {
 

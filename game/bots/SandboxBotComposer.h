@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/bots/IBotComposer.h"
-#include "game/combat/SandboxTeam.h"
+#include "game/combat/teams/SandboxTeam.h"
 
 namespace vg {
 

@@ -8,7 +8,7 @@
 #include "game/bots/BotInstantiation.h"
 #include "game/bots/SandboxBotComposition.h"
 #include "game/bots/SandboxBotRouter.h"
-#include "game/combat/DelayedDestruction.h"
+#include "game/combat/life/DelayedDestruction.h"
 #include "game/control/camera/CameraMovement.h"
 #include "game/frame/components/CountView.h"
 #include "game/frame/composition/GameLoopGroup.h"

@@ -8,7 +8,7 @@
 #include "game/bots/SandboxBot.h"
 #include "game/bots/SandboxBotRoot.h"
 #include "game/bots/SandboxBotRouter.h"
-#include "game/combat/CombatCharacter.h"
+#include "game/combat/life/CombatCharacter.h"
 #include "game/frame/components/CountView.h"
 #include "game/items/Hand.h"
 #include "game/items/inventory/Inventory.h"

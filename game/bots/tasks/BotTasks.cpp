@@ -8,7 +8,7 @@
 #include "game/bots/tasks/IslandTasks.h"
 #include "game/bots/tasks/MovementTasks.h"
 #include "game/bots/tasks/TargetTasks.h"
-#include "game/combat/CombatCharacter.h"
+#include "game/combat/life/CombatCharacter.h"
 #include "game/items/generators/ResourceGenerator.h"
 
 namespace vg {

@@ -2,8 +2,8 @@
 
 #include "game/bots/BotEssensials.h"
 #include "game/bots/IBotInputMimic.h"
-#include "game/combat/CombatCharacter.h"
-#include "game/combat/ITeam.h"
+#include "game/combat/life/CombatCharacter.h"
+#include "game/combat/teams/ITeam.h"
 
 namespace vg {
 
