@@ -15,9 +15,9 @@
 #include "game/bots/PredefinedPathObject.h"
 #include "game/bots/tasks/BotTasks.h"
 #include "game/bots/tasks/SharedBotVariables.h"
-#include "game/combat/CombatCharacter.h"
-#include "game/combat/SandboxTeam.h"
-#include "game/combat/SandboxTeamList.h"
+#include "game/combat/life/CombatCharacter.h"
+#include "game/combat/teams/SandboxTeam.h"
+#include "game/combat/teams/SandboxTeamList.h"
 #include "game/frame/composition/GameLayers.h"
 
 namespace vg {
