@@ -44,11 +44,7 @@ void SandboxBotRouter::Update(float) {
     if (hand && ItemExtensions::TryConvertTo<IBotSpawn>(&hand->CurrentItem(), spawn) &&
         spawn->BotTemplate() && spawn->BotTemplate()->Inspect<SandboxBot>() && _input.PlaceBlock()) {
         Vector3 position;
-        if (TrySpawnPosition(position) && static_cast<int>(_bots.size()) < MaxBotsCount) {
-            GameObject* copy = spawn->BotTemplate()->InstantiateLocal(hand->scene(), _botParent.Get());
-            auto* bot = copy->GetComponent<SandboxBot>();
-            _botInstantiation.InstantiateBot(*bot, position);
-            _bots.emplace_back(bot);
+        if (TrySpawnPosition(position) && TrySpawn(*spawn, position)) {
             if (BlockAnimator* animation = _animation.Get())
                 animation->Place();
         }
@@ -66,6 +62,18 @@ void SandboxBotRouter::Update(float) {
         view->SetActive(alive > 0);
         view->SetCount(alive);
     }
+}
+
+bool SandboxBotRouter::TrySpawn(const IBotSpawn& spawn, Vector3 position) {
+    Hand* hand = _hand.Get();
+    if (!hand || !spawn.BotTemplate() || !spawn.BotTemplate()->Inspect<SandboxBot>() ||
+        static_cast<int>(_bots.size()) >= MaxBotsCount)
+        return false;
+    GameObject* copy = spawn.BotTemplate()->InstantiateLocal(hand->scene(), _botParent.Get());
+    auto* bot = copy->GetComponent<SandboxBot>();
+    _botInstantiation.InstantiateBot(*bot, position);
+    _bots.emplace_back(bot);
+    return true;
 }
 
 std::vector<SandboxBot*> SandboxBotRouter::Bots() const {

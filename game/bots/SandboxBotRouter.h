@@ -20,6 +20,7 @@ class BlockAnimator;
 class DelayedDestruction;
 class ICameraMovement;
 class CountView;
+class IBotSpawn;
 
 class SandboxBotRouter final : public IBotRouter {
 public:
@@ -33,6 +34,9 @@ public:
                      ICameraMovement& cameraMovement, LayerMask layerMask, CountView& botsCountView);
 
     void Update(float deltaTime) override;
+    // Copies the item's bot under the bots' parent and brings it to life at position, unless the
+    // item carries no Sandbox bot or sixteen are listed.
+    bool TrySpawn(const IBotSpawn& spawn, Vector3 position);
 
     // The bots spawned and not yet destroyed, dead ones awaiting destruction included.
     std::vector<SandboxBot*> Bots() const;
