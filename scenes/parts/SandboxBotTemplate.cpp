@@ -86,7 +86,8 @@ Canvas* HeadCanvas(Scene& scene, Transform& body, const char* name, Vector2 size
     canvas->transform().SetParent(&body, false);
     canvas->transform().SetLocalPosition(Vector3(0, height, 0));
     canvas->transform().SetLocalScale(Vector3(0.01f, 0.01f, 0.01f));
-    canvas->gameObject().AddComponent<FaceToCamera>(camera);
+    // Turned the camera's way, so that the name reads left to right.
+    canvas->gameObject().AddComponent<FaceToCamera>(camera, false);
     return canvas;
 }
 
