@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/combat/life/CombatCharacter.h"
 #include "game/frame/components/CountView.h"
 #include "game/items/Hand.h"
+#include "game/items/IItem.h"
 #include "game/items/inventory/Inventory.h"
 #include "game/items/inventory/InventoryView.h"
 #include "game/items/inventory/SlotView.h"
@@ -151,6 +153,59 @@ TEST_P(SandboxBotsTest, SixteenBotsAtMostAndTheCountShowsTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(Controls, SandboxBotsTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Touch" : "Keyboard"; });
+
+}  // namespace
+}  // namespace vg
+
+namespace vg {
+namespace {
+
+// Bots by their team: one hostile to the player walks round a wall to it and hits; a friendly one
+// leaves it alone.
+class SandboxBotTeamsTest : public ::testing::TestWithParam<std::pair<const char*, bool>> {};
+
+TEST_P(SandboxBotTeamsTest, AHostileBotComesRoundTheWallForThePlayerAFriendlyOneDoesNot) {
+    const auto [itemId, hostile] = GetParam();
+    SettingsStoreMemory store;
+    testing::SandboxPlay play(store);
+    Scene& scene = play.GetScene();
+    // A wall two high between the player (at -4.5, -8.5) and the bot's spot east of it.
+    for (int z = -14; z <= -8; ++z)
+        for (int y = 1; y <= 2; ++y)
+            play.PlaceBlock("stone", Vector3Int(0, y, z));
+    CombatCharacter* player = nullptr;
+    for (CombatCharacter* character : scene.FindObjectsOfType<CombatCharacter>())
+        if (character->gameObject().Tag() == "Player")
+            player = character;
+    ASSERT_NE(player, nullptr);
+    const IItem* item = nullptr;
+    ASSERT_TRUE(play.Items().TryGetItemById(itemId, item));
+    SandboxBotRouter* router = scene.FindObjectOfType<SandboxBotRoot>()->Router();
+    ASSERT_TRUE(router->TrySpawn(*dynamic_cast<const IBotSpawn*>(item), Vector3(2.5f, 1.5f, -11.5f)));
+    SandboxBot* bot = router->Bots().front();
+
+    float closest = 100;
+    int frames = 0;
+    while (player->CurrentHealth() == player->MaxHealth() && frames < 25 * 60) {
+        play.engine.RunFrame();
+        ++frames;
+        Vector3 at = bot->CombatCharacter().transform().Position();
+        closest = std::min(closest, Vector3::Distance(at, player->transform().Position()));
+        ASSERT_FALSE(at.x > 0.0f && at.x < 1.0f && at.z > -14.0f && at.z < -7.0f) << "through the wall";
+    }
+    if (hostile) {
+        EXPECT_LT(player->CurrentHealth(), player->MaxHealth()) << "the hostile bot never hit the player";
+        EXPECT_LT(closest, 2.0f);
+    } else {
+        EXPECT_EQ(player->CurrentHealth(), player->MaxHealth());
+        EXPECT_GT(closest, 2.0f) << "a friendly bot does not come to fight";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Teams, SandboxBotTeamsTest,
+                         ::testing::Values(std::make_pair("bot_enemy", true),
+                                           std::make_pair("bot_friendly", false)),
+                         [](const auto& info) { return info.param.second ? "Enemy" : "Friendly"; });
 
 }  // namespace
 }  // namespace vg
