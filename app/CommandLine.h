@@ -21,10 +21,11 @@ struct Options {
     std::string screenshot;
     int windowWidth = 1280, windowHeight = 720;
     bool vsync = true;
-    bool traceBots = false;  // every bot task status change logged
-    bool stats = false;      // frame statistics shown from the start (F3 toggles them)
-    long benchRender = 0;    // blocks in view; 0: no rendering benchmark
-    std::string soakLog;     // empty: no soak log
+    bool traceBots = false;    // every bot task status change logged
+    bool stats = false;        // frame statistics shown from the start (F3 toggles them)
+    long benchRender = 0;      // blocks in view; 0: no rendering benchmark
+    std::string soakLog;       // empty: no soak log
+    std::string analyticsLog;  // empty: analytics.log in the data folder
 };
 
 struct ParseResult {
