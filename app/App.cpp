@@ -240,6 +240,7 @@ int Run(const Options& commandLine) {
     scenes::GameItems items;
     Engine engine(engineOptions);
     GameRenderContent::Register(engine.Content());
+    engine.Context().traceBehaviorTrees = options.traceBots;
     UseSurfaceSize(engine, options.windowWidth, options.windowHeight);
     // Read before anything starts, so that a bad script fails the run at once.
     std::unique_ptr<InputScript> inputScript;
