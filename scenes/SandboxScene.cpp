@@ -1,5 +1,6 @@
 #include "scenes/SandboxScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,10 +20,13 @@
 #include "game/combat/CombatCharacter.h"
 #include "game/combat/CombatRoot.h"
 #include "game/combat/HealthView.h"
+#include "game/combat/HitMarker.h"
 #include "game/content/BoxCharacter.h"
 #include "game/control/input/ButtonTrackingArea.h"
 #include "game/control/input/LookCursorLock.h"
 #include "game/control/movement/MovementRoot.h"
+#include "game/frame/audio/GameSounds.h"
+#include "game/frame/audio/SoundRecipes.h"
 #include "game/frame/boot/LoadingScreen.h"
 #include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/composition/CompositionOrder.h"
@@ -59,6 +63,7 @@
 #include "scenes/ShopWindow.h"
 #include "scenes/StandingTargets.h"
 #include "scenes/TouchControls.h"
+#include "scenes/VoidZone.h"
 
 namespace vg::scenes {
 
@@ -152,7 +157,14 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     SceneItems* items = SceneItems::Load(scene, services.items);
     GridSetup* setup = AddSceneBlocks(scene, *items, layout.Sorted());
     GameObject* roots = scene.CreateGameObject("Roots");
-    BlocksRoot* blocksRoot = AddBlocksRoot(scene, *roots, *items, *setup, Vector3Int(200, 100, 200), true);
+    const Vector3Int buildArea(200, 100, 200);
+    BlocksRoot* blocksRoot = AddBlocksRoot(scene, *roots, *items, *setup, buildArea, true);
+    // Off the edge of all that can be built, or down a crater through the floor, is the void.
+    int lowest = 0;
+    for (const auto& [cell, id] : layout.Cells())
+        lowest = std::min(lowest, cell.y);
+    PlaceVoid(scene, Vector3Int(-buildArea.x / 2, lowest, -buildArea.z / 2),
+              Vector3Int(buildArea.x / 2 - 1, lowest, buildArea.z / 2 - 1));
 
     // Scene objects drawn through mesh renderers: a bed and a bot figure.
     GameObject* bed = scene.CreateGameObject("Bed");
@@ -173,6 +185,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     auto* dynamites = scene.CreateGameObject("Dynamites")->AddComponent<DynamiteContainer>();
     TouchControlOptions options;
     options.attack = options.zoom = options.drop = true;
+    options.localization = services.localization;
     TouchControls touch = BuildTouchControls(scene, options);
     PlaceSceneFrame(scene, services);
 
@@ -205,6 +218,10 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
 
     CombatHud hud = BuildCombatHud(scene);
     player.combat->SetHealthView(hud.playerHealth);
+    const GameSounds* sounds = services.sounds;
+    hud.hitMarker->Setup(*player.combat, *hud.hitMarkerPicture,
+                         sounds ? sounds->AddSource(*hud.canvas, Sounds::Shoot) : nullptr,
+                         sounds ? sounds->AddSource(*hud.canvas, Sounds::HitMarker) : nullptr);
     PlayerWeapons weapons = AddPlayerWeapons(player, services.sounds);
     PlaceStandingTargets(scene, ShootingRangeTargets(), 180, hud, services.sounds);
 
@@ -328,6 +345,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     }
     parts.startItems = StartItems();
     sandboxRoot->Setup(std::move(parts));
+    AddButtonClickSounds(scene);
     // The mode root first: it hands the others what they build on.
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{

@@ -9,6 +9,16 @@ void Text::Populate(UiQuadSink& sink, const Rect& rect) const {
     TextSettings settings = _settings;
     settings.pixelsPerUnit = sink.Scale();
     TextLayout layout = font->Layout(_text, rect, settings);
+    if (_outlineWidth > 0) {
+        // Eight copies around each glyph, in the outline colour faded as the label is.
+        Color outline = _outlineColor;
+        outline.a *= DrawColor().a;
+        const float w = _outlineWidth * sink.Scale();
+        const Vector2 offsets[] = {{-w, 0}, {w, 0}, {0, -w}, {0, w}, {-w, -w}, {w, -w}, {-w, w}, {w, w}};
+        for (Vector2 offset : offsets)
+            for (const GlyphQuad& g : layout.glyphs)
+                sink.Add(g.min + offset, g.max + offset, g.uvMin, g.uvMax, &font->Atlas(), outline);
+    }
     for (const GlyphQuad& g : layout.glyphs)
         sink.Add(g.min, g.max, g.uvMin, g.uvMax, &font->Atlas(), DrawColor());
 }
