@@ -5,9 +5,10 @@
 
 #include "app/Backends.h"
 #include "app/FrameClock.h"
+#include "app/RenderBenchScene.h"
 #include "app/StatsToggle.h"
 #include "backends/gl/RendererGl.h"
-#include "backends/gl/WindowSdl.h"
+#include "backends/sdl/WindowSdl.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -15,7 +16,6 @@
 #include "game/blocks/BlocksRoot.h"
 #include "game/blocks/GridView.h"
 #include "game/content/GameRenderContent.h"
-#include "scenes/RenderBenchScene.h"
 
 namespace vg::app {
 
