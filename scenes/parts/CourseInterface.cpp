@@ -23,7 +23,7 @@ namespace {
 // Above the touch controls, so a press on a button never turns the view.
 constexpr int InterfaceSortingOrder = 10;
 const Vector2 TopLeft{0, 1}, TopRight{1, 1}, TopCentre{0.5f, 1}, Centre{0.5f, 0.5f}, Right{1, 0.5f};
-const Color PanelColor = Color::FromRgb(30, 34, 44, 250);
+const Color PanelColor = Color::FromRgb(30, 34, 44);
 const Color ButtonColor = Color::FromRgb(70, 110, 170);
 const Color AccentColor = Color::FromRgb(60, 150, 80);
 
