@@ -127,6 +127,15 @@ TEST(CourseFirstMinutesTest, InRussianEveryWordOfThePausePanelsFitsItsPlace) {
     }
 }
 
+TEST(CourseFirstMinutesTest, InRussianTheTouchButtonsSpeakRussian) {
+    CourseStart start("Obby", ControlScheme::Touch);
+    start.session.localization.SetLanguage(Localization::Russian);
+    start.session.engine.RunFrames(2);
+    Scene& scene = start.GetScene();
+    EXPECT_EQ(scene.Find("Jump")->GetComponentInChildren<Text>()->GetText(), "Прыжок");
+    EXPECT_EQ(scene.Find("Sprint")->GetComponentInChildren<Text>()->GetText(), "Бег");
+}
+
 class CourseMovesTest : public ::testing::Test, public CourseFixture {
 protected:
     CourseMovesTest() : CourseFixture(ControlScheme::KeyboardMouse) {}
@@ -170,6 +179,41 @@ TEST_F(CourseMovesTest, ATrapsHurtShowsTheHealthBarUntilTheRespawn) {
     Text* count = bar->gameObject().GetComponentInChildren<Text>();
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->GetText(), std::to_string(player.combat->CurrentHealth()));
+}
+
+}  // namespace
+}  // namespace vg
+
+namespace vg {
+namespace {
+
+class CourseLookTest : public ::testing::Test, public CourseFixture {
+protected:
+    CourseLookTest() : CourseFixture(ControlScheme::Touch) {}
+};
+
+// At the start of each course the camera shows the way ahead over the player's head: a point on the
+// floor a jump ahead is drawn above the top of the head, not hidden behind the body.
+TEST_F(CourseLookTest, TheLandingAJumpAheadShowsAboveThePlayersHead) {
+    Build(Floor());
+    Seconds(1);
+    Vector3 feet = Position() - Vector3(0, scenes::PlayerHeight * 0.5f, 0);
+    Vector3 ahead = feet + CameraFlatForward() * 7;  // the far side of a running jump
+    Vector3 head = feet + Vector3(0, scenes::PlayerHeight, 0);
+    Vector3 landing = player.camera->WorldToScreenPoint(ahead);
+    Vector3 top = player.camera->WorldToScreenPoint(head);
+    ASSERT_GT(landing.z, 0);
+    EXPECT_GT(landing.y, top.y) << "screen y counts from the bottom";
+}
+
+// The figures of the course read over dark blocks: light, with an outline.
+TEST_F(CourseLookTest, TheClockAndTheCounterAreOutlined) {
+    Build(Floor());
+    for (const char* name : {"Timer", "PointsCount"}) {
+        Text* text = engine.GetScene().Find(name)->GetComponent<Text>();
+        EXPECT_GT(text->OutlineWidth(), 0) << name;
+        EXPECT_EQ(text->GetColor(), Color::White()) << name;
+    }
 }
 
 }  // namespace

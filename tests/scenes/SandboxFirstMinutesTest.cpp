@@ -24,6 +24,7 @@
 #include "game/frame/audio/GameSounds.h"
 #include "game/frame/audio/SoundRecipes.h"
 #include "game/items/Hand.h"
+#include "game/items/shop/ProductView.h"
 #include "scenes/parts/PlayerTemplate.h"
 #include "scenes/parts/StandingTargets.h"
 #include "tests/scenes/SandboxPlay.h"
@@ -245,6 +246,24 @@ TEST(SandboxFirstMinutesTest, NearDeathTheTintReddensTheEdgesAndLeavesTheMiddleC
     EXPECT_EQ(alphaAt(0.35f, 0.6f), 0) << "and round it";
     EXPECT_GT(alphaAt(0.0f, 0.5f), 240) << "the edges are red";
     EXPECT_GT(alphaAt(0.02f, 0.02f), 240);
+}
+
+TEST(SandboxFirstMinutesTest, TheShopLightsTheChosenTileOnly) {
+    SettingsStoreMemory store;
+    testing::SandboxPlay play(store);
+    play.Press(KeyCode::F);
+    std::vector<ProductView*> tiles;
+    for (ProductView* tile : play.GetScene().FindObjectsOfType<ProductView>())
+        if (tile->GetProduct())
+            tiles.push_back(tile);
+    ASSERT_GE(tiles.size(), 2u);
+    for (ProductView* chosen : {tiles[0], tiles[1]}) {
+        play.ClickAt(chosen->GetComponent<RectTransform>()->ScreenRect().Center());
+        for (ProductView* tile : tiles)
+            EXPECT_EQ(tile->Chosen(), tile == chosen);
+        EXPECT_NE(chosen->GetComponent<Image>()->GetColor(),
+                  tiles[chosen == tiles[0] ? 1 : 0]->GetComponent<Image>()->GetColor());
+    }
 }
 
 }  // namespace
