@@ -193,7 +193,9 @@ int Run(const Options& options) {
 
     Localization localization(AssetPath("localization"));
     engine.Context().localization = &localization;
-    AnalyticsRecord analyticsRecord((std::filesystem::path(dataDir) / "analytics.log").string());
+    AnalyticsRecord analyticsRecord(options.analyticsLog.empty()
+                                        ? (std::filesystem::path(dataDir) / "analytics.log").string()
+                                        : options.analyticsLog);
     SecondAnalyticsService secondAnalytics(analyticsRecord, engine.MainThread());
     MobileAnalyticsService mobileAnalytics(analyticsRecord);
     LevelList levelList(engine.Scenes());

@@ -39,6 +39,8 @@ std::string UsageText() {
            "  --no-vsync            draw as fast as possible instead of once per display refresh\n"
            "  --bench-render N      print frames per second with about N blocks in view\n"
            "  --soak-log FILE       write memory and object counts to FILE every minute of game time\n"
+           "  --analytics-log FILE  write what the analytics services are told to FILE\n"
+           "                        (default: analytics.log in the data folder)\n"
            "  --help                show this text\n";
 }
 
@@ -102,6 +104,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ParseNumber(v, n) || n < 1 || n > 10000000)
                 return fail("--bench-render needs a number of blocks, got '" + v + "'");
             o.benchRender = n;
+        } else if (a == "--analytics-log") {
+            if (!value(o.analyticsLog))
+                return fail("--analytics-log needs a file");
         } else if (a == "--soak-log") {
             if (!value(o.soakLog))
                 return fail("--soak-log needs a file");

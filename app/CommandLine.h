@@ -21,9 +21,10 @@ struct Options {
     std::string screenshot;
     int windowWidth = 1280, windowHeight = 720;
     bool vsync = true;
-    bool stats = false;    // frame statistics shown from the start (F3 toggles them)
-    long benchRender = 0;  // blocks in view; 0: no rendering benchmark
-    std::string soakLog;   // empty: no soak log
+    bool stats = false;        // frame statistics shown from the start (F3 toggles them)
+    long benchRender = 0;      // blocks in view; 0: no rendering benchmark
+    std::string soakLog;       // empty: no soak log
+    std::string analyticsLog;  // empty: analytics.log in the data folder
 };
 
 struct ParseResult {

@@ -27,7 +27,6 @@
 #include "game/combat/views/HealthView.h"
 #include "game/combat/views/HurtHealthBar.h"
 #include "game/combat/views/KillsCountView.h"
-#include "game/control/input/LookCursorLock.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/courses/CheckPointTarget.h"
 #include "game/courses/CheckPointsView.h"
@@ -62,13 +61,18 @@
 #include "game/menu/LeaderboardPresenter.h"
 #include "game/menu/LeaderboardView.h"
 #include "game/menu/LeaderboardWarning.h"
+#include "game/services/CursorPresenter.h"
 #include "game/services/IntegrationsRoot.h"
+#include "game/services/LevelTimer.h"
+#include "game/services/analytics/MetricaSource.h"
 #include "scenes/GameServices.h"
 #include "scenes/parts/CombatHud.h"
 #include "scenes/parts/CourseInterface.h"
+#include "scenes/parts/Crosshair.h"
 #include "scenes/parts/PlayerTemplate.h"
 #include "scenes/parts/SceneBlocks.h"
 #include "scenes/parts/SceneFrame.h"
+#include "scenes/parts/SceneIntegrations.h"
 #include "scenes/parts/TouchControls.h"
 #include "scenes/parts/VoidZone.h"
 
@@ -342,12 +346,28 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     touchOptions.localization = services.localization;
     TouchControls touch = BuildTouchControls(scene, touchOptions);
     const bool mobileInput = IsMobileInput(services.controls);
+    CursorPresenter::Parts cursor;
+    cursor.cameraMovement = player.cameraMovement;
+    cursor.crosshair = BuildCrosshair(scene);
+    cursor.mouseOverUI = EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem);
+    // Esc pauses (OnlyUp: its settings), except over the Obby's frozen finish; the panels are built
+    // below, so the presenter reads them through handles filled then.
+    auto pause = std::make_shared<Ref<PausePanel>>();
+    auto finish = std::make_shared<Ref<GameObject>>();
+    auto finished = [finish, onlyUp] { return !onlyUp && *finish && (*finish)->ActiveSelf(); };
+    cursor.panelOpen = [pause, finished] { return (*pause && (*pause)->PanelOpened()) || finished(); };
+    cursor.onEscape = [pause, finished] {
+        if (*pause && !finished())
+            (*pause)->TogglePanel();
+    };
+    auto* cursorPresenter = player.player->AddComponent<CursorPresenter>();
+    cursorPresenter->Setup(std::move(cursor));
 
+    SceneIntegrationsOptions integrationOptions;
+    integrationOptions.level = onlyUp ? LevelTimer::Level::OnlyUp : LevelTimer::Level::Obby;
     metrica::CheckPointsMetrica* metrica = nullptr;
-    if (!onlyUp) {
+    if (!onlyUp)
         metrica = scene.CreateGameObject("CheckPointsMetrica")->AddComponent<metrica::CheckPointsMetrica>();
-        metrica->Setup(services.mobileAnalytics, services.secondAnalytics);
-    }
     PointsContainer* points = PlaceCheckpoints(scene, layout, !onlyUp, metrica);
     PlaceHazards(scene, layout);
     CourseInterface hud = BuildCourseInterface(scene, services.localization, onlyUp);
@@ -361,20 +381,8 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     combat.kills->gameObject().SetActive(false);
     PlaceTrampolines(scene, layout, hud, services.localization);
     PlaceFinish(scene, layout, hud, services, onlyUp);
-    PausePanel* pause = WireInterface(scene, hud, services, player, onlyUp);
-    if (!mobileInput) {
-        // Esc pauses (OnlyUp: its settings), except over the Obby's frozen finish.
-        Ref<PausePanel> panel(pause);
-        Ref<GameObject> finish(hud.finishPanel);
-        auto finished = [finish, onlyUp] { return !onlyUp && finish && finish->ActiveSelf(); };
-        player.player->AddComponent<LookCursorLock>()->Setup(
-            *player.cameraMovement, EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem),
-            [panel, finished] { return (panel && panel->PanelOpened()) || finished(); },
-            [panel, finished] {
-                if (panel && !finished())
-                    panel->TogglePanel();
-            });
-    }
+    *pause = Ref<PausePanel>(WireInterface(scene, hud, services, player, onlyUp));
+    *finish = Ref<GameObject>(hud.finishPanel);
 
     GameObject* start = scene.CreateGameObject("StartPoint");
     start->transform().SetPosition(body.transform().Position());
@@ -387,20 +395,22 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     GameObject* roots = scene.CreateGameObject("Roots");
     auto* modeRoot = roots->AddComponent<Root>();
     auto* movementRoot = roots->AddComponent<MovementRoot>();
-    auto* integrations = roots->AddComponent<IntegrationsRoot>();
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
     modeRoot->Setup(CourseRoot::Controls{movementRoot, touch.canvas, touch.joystick, touch.lookArea,
-                                         touch.sprint, touch.jump, mobileInput});
-    IntegrationsRoot::Parts integrationParts;
-    integrationParts.objectTransitionView = carry;
-    integrationParts.respawn = respawn;
-    integrations->Setup(integrationParts);
+                                         touch.sprint, touch.jump, mobileInput, cursorPresenter});
+    integrationOptions.objectTransitionView = carry;
+    integrationOptions.respawn = respawn;
+    if (!onlyUp)
+        integrationOptions.obbyWinLevelButtons = {hud.restart, hud.menu};
+    SceneIntegrations integrations = PlaceSceneIntegrations(scene, services, integrationOptions);
+    if (metrica)
+        metrica->Setup(integrations.metricaSource);
     AddButtonClickSounds(scene);
     // The mode root hands the movement root its factory, so it comes first.
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
             Ref<CompositeRoot>(modeRoot), Ref<CompositeRoot>(movementRoot), Ref<CompositeRoot>(blocks.root),
-            Ref<CompositeRoot>(integrations)});
+            Ref<CompositeRoot>(integrations.root)});
 }
 
 }  // namespace

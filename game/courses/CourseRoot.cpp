@@ -10,6 +10,7 @@
 #include "game/control/movement/MovementRoot.h"
 #include "game/control/movement/MovementRouterFactory.h"
 #include "game/frame/components/EventSystemExtensions.h"
+#include "game/services/CursorPresenter.h"
 
 namespace vg {
 
@@ -24,6 +25,7 @@ void CourseRoot::Setup(Controls controls) {
     _sprint = Ref<ButtonTrackingArea>(controls.sprint);
     _jump = Ref<ButtonTrackingArea>(controls.jump);
     _mobileInput = controls.mobileInput;
+    _cursorPresenter = Ref<CursorPresenter>(controls.cursorPresenter);
 }
 
 std::unique_ptr<IInput> CourseRoot::CreateTargetInput() {
@@ -50,6 +52,8 @@ void CourseRoot::Compose() {
     _input = CreateTargetInput();
     std::unique_ptr<MovementRouterFactory> factory = CreateFactory(*_input);
     movementRoot->Initialize(*factory);
+    if (CursorPresenter* presenter = _cursorPresenter.Get())
+        presenter->Initialize(nullptr, movementRoot->MovementRouter(), nullptr, nullptr);
 }
 
 }  // namespace vg
