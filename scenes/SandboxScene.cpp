@@ -1,5 +1,6 @@
 #include "scenes/SandboxScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,9 +23,12 @@
 #include "game/combat/CombatRoot.h"
 #include "game/combat/life/CombatCharacter.h"
 #include "game/combat/views/HealthView.h"
+#include "game/combat/views/HitMarker.h"
 #include "game/content/BoxCharacter.h"
 #include "game/control/input/ButtonTrackingArea.h"
 #include "game/control/movement/MovementRoot.h"
+#include "game/frame/audio/GameSounds.h"
+#include "game/frame/audio/SoundRecipes.h"
 #include "game/frame/boot/LoadingScreen.h"
 #include "game/frame/components/CountView.h"
 #include "game/frame/components/EventSystemExtensions.h"
@@ -66,6 +70,7 @@
 #include "scenes/parts/ShopWindow.h"
 #include "scenes/parts/StandingTargets.h"
 #include "scenes/parts/TouchControls.h"
+#include "scenes/parts/VoidZone.h"
 
 namespace vg::scenes {
 
@@ -170,7 +175,14 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     // Before the block root in the frame: with a bot-spawn item in hand the bot router takes the
     // place tap (on touch, reading it uses it up), and the block router has nothing to place.
     auto* botRoot = roots->AddComponent<SandboxBotRoot>();
-    BlocksRoot* blocksRoot = AddBlocksRoot(scene, *roots, *items, *setup, Vector3Int(200, 100, 200), true);
+    const Vector3Int buildArea(200, 100, 200);
+    BlocksRoot* blocksRoot = AddBlocksRoot(scene, *roots, *items, *setup, buildArea, true);
+    // Off the edge of all that can be built, or down a crater through the floor, is the void.
+    int lowest = 0;
+    for (const auto& [cell, id] : layout.Cells())
+        lowest = std::min(lowest, cell.y);
+    PlaceVoid(scene, Vector3Int(-buildArea.x / 2, lowest, -buildArea.z / 2),
+              Vector3Int(buildArea.x / 2 - 1, lowest, buildArea.z / 2 - 1));
 
     // A scene object drawn through a mesh renderer: a bed.
     GameObject* bed = scene.CreateGameObject("Bed");
@@ -183,6 +195,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     auto* dynamites = scene.CreateGameObject("Dynamites")->AddComponent<DynamiteContainer>();
     TouchControlOptions options;
     options.attack = options.zoom = options.drop = true;
+    options.localization = services.localization;
     TouchControls touch = BuildTouchControls(scene, options);
     PlaceSceneFrame(scene, services);
 
@@ -215,6 +228,10 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
 
     CombatHud hud = BuildCombatHud(scene);
     player.combat->SetHealthView(hud.playerHealth);
+    const GameSounds* sounds = services.sounds;
+    hud.hitMarker->Setup(*player.combat, *hud.hitMarkerPicture,
+                         sounds ? sounds->AddSource(*hud.canvas, Sounds::Shoot) : nullptr,
+                         sounds ? sounds->AddSource(*hud.canvas, Sounds::HitMarker) : nullptr);
     PlayerWeapons weapons = AddPlayerWeapons(player, services.sounds);
     PlaceStandingTargets(scene, ShootingRangeTargets(), 180, hud, services.sounds);
 
@@ -352,6 +369,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     }
     parts.startItems = StartItems();
     sandboxRoot->Setup(std::move(parts));
+    AddButtonClickSounds(scene);
     // The mode root first: it hands the others what they build on.
     auto* personViewRoot = roots->AddComponent<PersonViewRoot>();
     personViewRoot->Setup(*player.cameraMovement, player.skinLists);

@@ -16,6 +16,7 @@ class ISettingsStore;
 struct UiDrawList;
 class TweenRunner;
 class MainThreadQueue;
+class AdFrequencyCap;
 class VoxelPathFinder;
 class Screen;
 class RenderRegistry;
@@ -36,6 +37,8 @@ struct EngineContext {
     UiDrawList* uiDrawList = nullptr;
     TweenRunner* tweens = nullptr;
     MainThreadQueue* mainThread = nullptr;
+    // The ad network's memory of its last interstitial, kept across scenes.
+    AdFrequencyCap* adFrequencyCap = nullptr;
     // Path requests, delivered at the start of the frame after they were made.
     VoxelPathFinder* pathFinder = nullptr;
     // Size of the drawing surface, and the cameras and mesh renderers enabled in the scene.

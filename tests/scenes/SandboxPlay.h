@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/null/RendererNull.h"
@@ -19,6 +20,7 @@
 #include "game/blocks/BlocksRoot.h"
 #include "game/blocks/GridExtensions.h"
 #include "game/control/input/ControlScheme.h"
+#include "game/frame/audio/GameSounds.h"
 #include "game/frame/settings/SaveFacade.h"
 #include "game/items/ItemExtensions.h"
 #include "game/items/ItemsList.h"
@@ -31,9 +33,17 @@ namespace vg::testing {
 class SandboxPlay {
 public:
     // The store stays installed until this play ends; the scene is composed and has run two frames.
-    explicit SandboxPlay(ISettingsStore& store, bool touch = false) : _services(engine) {
+    // With sounds and an audio system, the player and the scene sound as in the game.
+    explicit SandboxPlay(ISettingsStore& store, bool touch = false, const GameSounds* sounds = nullptr,
+                         AudioSystem* audio = nullptr)
+        : _services(engine) {
+        engine.Context().audio = audio;
         SaveFacade::UseStore(&store);
         _services.services.controls = touch ? ControlScheme::Touch : ControlScheme::KeyboardMouse;
+        if (sounds) {
+            _services.services.sounds = sounds;
+            _services.services.playerTemplate = scenes::MakePlayerTemplate(sounds);
+        }
         engine.Context().renderer = &renderer;
         engine.AddSystem(&renderer);
         engine.Events().SetScreenRay([this](Vector2 point, Vector3& origin, Vector3& direction) {
@@ -52,6 +62,8 @@ public:
     }
     ~SandboxPlay() {
         engine.Quit();  // quitting stores the play time
+        // The scene's labels follow the services' localization, which goes first.
+        engine.GetScene().Clear();
         SaveFacade::UseStore(nullptr);
     }
     SandboxPlay(const SandboxPlay&) = delete;
