@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameClock.h"
 #include "app/RenderBench.h"
+#include "app/SoakMonitor.h"
 #include "app/StatsToggle.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
@@ -31,10 +32,10 @@
 #include "game/frame/audio/PauseAudio.h"
 #include "game/frame/boot/LevelList.h"
 #include "game/frame/settings/SaveFacade.h"
-#include "scenes/GameItems.h"
 #include "scenes/LoadFailedScreen.h"
-#include "scenes/PlayerTemplate.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/parts/GameItems.h"
+#include "scenes/parts/PlayerTemplate.h"
 
 namespace vg::app {
 
@@ -175,6 +176,11 @@ int Run(const Options& options) {
     UseMainCameraRays(engine);
     StatsToggle statsToggle(engine.GetInput(), window);
     engine.AddSystem(&statsToggle);
+    std::unique_ptr<SoakMonitor> soakMonitor;
+    if (!options.soakLog.empty()) {
+        soakMonitor = std::make_unique<SoakMonitor>(engine, options.soakLog);
+        engine.AddSystem(soakMonitor.get());
+    }
 
     AudioSystem audio(&backends.AudioDevice());
     engine.Context().audio = &audio;

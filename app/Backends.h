@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "backends/gl/WindowSdl.h"
+#include "backends/sdl/WindowSdl.h"
 #include "engine/audio/AudioDeviceNull.h"
 #include "engine/render/null/RendererNull.h"
 #include "engine/render/null/WindowNull.h"

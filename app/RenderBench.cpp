@@ -5,15 +5,15 @@
 
 #include "app/Backends.h"
 #include "app/FrameClock.h"
+#include "app/RenderBenchScene.h"
 #include "app/StatsToggle.h"
 #include "backends/gl/RendererGl.h"
-#include "backends/gl/WindowSdl.h"
+#include "backends/sdl/WindowSdl.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "game/blocks/BlocksRoot.h"
 #include "game/blocks/GridView.h"
 #include "game/content/GameRenderContent.h"
-#include "scenes/RenderBenchScene.h"
 
 namespace vg::app {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/frame/composition/CompositionOrder.h"
-#include "scenes/SceneFrame.h"
+#include "scenes/parts/SceneFrame.h"
 
 namespace vg::scenes {
 

@@ -10,7 +10,7 @@
 
 #include "backends/gl/GlProgram.h"
 #include "backends/gl/GlShaders.h"
-#include "backends/gl/WindowSdl.h"
+#include "backends/sdl/WindowSdl.h"
 #include "engine/core/Log.h"
 #include "engine/render/BlockTextures.h"
 #include "engine/render/Camera.h"

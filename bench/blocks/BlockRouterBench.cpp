@@ -28,9 +28,9 @@
 #include "game/items/ItemsList.h"
 #include "game/items/inventory/Inventory.h"
 #include "game/items/inventory/InventoryView.h"
-#include "scenes/PlayerInventory.h"
-#include "scenes/PlayerTemplate.h"
-#include "scenes/SceneBlocks.h"
+#include "scenes/parts/PlayerInventory.h"
+#include "scenes/parts/PlayerTemplate.h"
+#include "scenes/parts/SceneBlocks.h"
 
 namespace vg {
 namespace {

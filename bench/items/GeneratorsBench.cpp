@@ -11,8 +11,8 @@
 #include "engine/services/SettingsStoreMemory.h"
 #include "game/frame/settings/SaveFacade.h"
 #include "game/items/dropped/DroppedItem.h"
-#include "scenes/PlayerTemplate.h"
-#include "scenes/ShopYardScene.h"
+#include "scenes/parts/PlayerTemplate.h"
+#include "tests/scenes/ShopYardScene.h"
 
 namespace vg {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/courses/RespawnOnCheckPoints.h"
 
 #include "engine/scene/GameObject.h"
-#include "game/combat/CombatCharacter.h"
+#include "game/combat/life/CombatCharacter.h"
 #include "game/control/camera/CameraMovement.h"
 #include "game/courses/PointTrigger.h"
 #include "game/courses/PointsContainer.h"

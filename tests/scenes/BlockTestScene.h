@@ -10,9 +10,9 @@
 
 #include "engine/core/Vector.h"
 #include "engine/scene/Template.h"
-#include "scenes/PlayerInventory.h"
-#include "scenes/PlayerTemplate.h"
-#include "scenes/SceneBlocks.h"
+#include "scenes/parts/PlayerInventory.h"
+#include "scenes/parts/PlayerTemplate.h"
+#include "scenes/parts/SceneBlocks.h"
 
 namespace vg {
 

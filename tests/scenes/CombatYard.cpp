@@ -5,15 +5,15 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/combat/CombatCharacter.h"
-#include "game/combat/DeathZone.h"
-#include "game/combat/DelayedRespawn.h"
-#include "game/combat/TrapTrigger.h"
+#include "game/combat/life/CombatCharacter.h"
+#include "game/combat/life/DeathZone.h"
+#include "game/combat/life/DelayedRespawn.h"
+#include "game/combat/life/TrapTrigger.h"
 #include "game/courses/CourseLayout.h"
 #include "game/courses/RespawnOnCheckPoints.h"
 #include "game/frame/composition/GameLayers.h"
 #include "scenes/CourseScenes.h"
-#include "scenes/PlayerTemplate.h"
+#include "scenes/parts/PlayerTemplate.h"
 
 namespace vg::test {
 

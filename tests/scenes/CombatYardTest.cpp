@@ -9,12 +9,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/SettingsStoreMemory.h"
 #include "engine/ui/RectTransform.h"
-#include "game/combat/CombatCharacter.h"
-#include "game/combat/DeathView.h"
+#include "game/combat/life/CombatCharacter.h"
+#include "game/combat/views/DeathView.h"
 #include "game/frame/settings/SaveFacade.h"
 #include "scenes/GameServices.h"
-#include "scenes/PlayerCombat.h"
-#include "scenes/PlayerTemplate.h"
+#include "scenes/parts/PlayerCombat.h"
+#include "scenes/parts/PlayerTemplate.h"
 #include "tests/scenes/CombatYard.h"
 
 namespace vg {

@@ -18,7 +18,7 @@
 #include "game/frame/settings/SaveFacade.h"
 #include "scenes/CourseScenes.h"
 #include "scenes/GameServices.h"
-#include "scenes/PlayerTemplate.h"
+#include "scenes/parts/PlayerTemplate.h"
 
 namespace vg {
 

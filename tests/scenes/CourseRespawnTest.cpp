@@ -5,7 +5,7 @@
 #include "engine/services/AdOverlay.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
-#include "game/combat/CombatCharacter.h"
+#include "game/combat/life/CombatCharacter.h"
 #include "game/control/camera/CameraMovement.h"
 #include "game/courses/CourseLayout.h"
 #include "game/courses/PointTrigger.h"

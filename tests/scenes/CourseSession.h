@@ -21,8 +21,8 @@
 #include "game/frame/boot/LevelList.h"
 #include "game/frame/settings/SaveFacade.h"
 #include "scenes/GameServices.h"
-#include "scenes/PlayerTemplate.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/parts/PlayerTemplate.h"
 #include "tests/engine/services/TempDir.h"
 #include "tests/support/TestGameServices.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/combat/CombatCharacter.h"
+#include "game/combat/life/CombatCharacter.h"
 #include "game/frame/audio/ButtonClickSound.h"
 #include "game/frame/audio/GameSounds.h"
 #include "game/frame/audio/PauseAudio.h"

@@ -30,9 +30,9 @@
 #include "game/items/inventory/InventoryRouters.h"
 #include "game/items/inventory/InventoryView.h"
 #include "scenes/CourseScenes.h"
-#include "scenes/PlayerInventory.h"
-#include "scenes/PlayerTemplate.h"
-#include "scenes/SceneBlocks.h"
+#include "scenes/parts/PlayerInventory.h"
+#include "scenes/parts/PlayerTemplate.h"
+#include "scenes/parts/SceneBlocks.h"
 
 namespace vg {
 namespace {

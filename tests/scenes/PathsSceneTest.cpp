@@ -10,7 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "game/bots/PathMovement.h"
 #include "game/bots/PredefinedPathObject.h"
-#include "scenes/PathsScene.h"
+#include "tests/scenes/PathsScene.h"
 
 namespace vg {
 namespace {

@@ -24,8 +24,8 @@
 #include "game/items/inventory/SlotView.h"
 #include "game/sandbox/SandboxRoot.h"
 #include "scenes/GameServices.h"
-#include "scenes/PlayerTemplate.h"
 #include "scenes/SandboxScene.h"
+#include "scenes/parts/PlayerTemplate.h"
 
 namespace vg {
 namespace {

@@ -16,7 +16,7 @@
 #include "game/blocks/BlocksCommunication.h"
 #include "game/blocks/dynamite/Dynamite.h"
 #include "game/blocks/dynamite/DynamiteExplosion.h"
-#include "game/combat/CombatCharacter.h"
+#include "game/combat/life/CombatCharacter.h"
 #include "game/frame/composition/GameLayers.h"
 #include "game/frame/settings/SaveFacade.h"
 #include "game/items/ItemExtensions.h"

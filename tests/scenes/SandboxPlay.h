@@ -23,7 +23,7 @@
 #include "game/items/ItemExtensions.h"
 #include "game/items/ItemsList.h"
 #include "scenes/SandboxScene.h"
-#include "scenes/SceneBlocks.h"
+#include "scenes/parts/SceneBlocks.h"
 #include "tests/support/TestGameServices.h"
 
 namespace vg::testing {

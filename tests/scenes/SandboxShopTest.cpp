@@ -19,8 +19,8 @@
 #include "game/items/shop/Shop.h"
 #include "game/sandbox/SandboxRoot.h"
 #include "scenes/GameServices.h"
-#include "scenes/PlayerTemplate.h"
 #include "scenes/SandboxScene.h"
+#include "scenes/parts/PlayerTemplate.h"
 
 namespace vg {
 namespace {

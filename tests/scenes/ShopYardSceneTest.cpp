@@ -17,9 +17,9 @@
 #include "game/items/shop/SelectedProductView.h"
 #include "game/items/shop/Shop.h"
 #include "game/items/shop/ShopTrigger.h"
-#include "scenes/PlayerTemplate.h"
-#include "scenes/ShopWindow.h"
-#include "scenes/ShopYardScene.h"
+#include "scenes/parts/PlayerTemplate.h"
+#include "scenes/parts/ShopWindow.h"
+#include "tests/scenes/ShopYardScene.h"
 
 namespace vg {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/combat/CombatCharacter.h"
+#include "game/combat/life/CombatCharacter.h"
 #include "game/courses/CourseLayout.h"
 #include "game/courses/TrampolineSettingView.h"
 #include "game/courses/TrampolineTrigger.h"

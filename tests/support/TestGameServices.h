@@ -8,7 +8,7 @@
 #include "engine/services/Localization.h"
 #include "game/frame/boot/LevelList.h"
 #include "scenes/GameServices.h"
-#include "scenes/PlayerTemplate.h"
+#include "scenes/parts/PlayerTemplate.h"
 
 namespace vg {
 

@@ -5,7 +5,7 @@
 #include "game/blocks/Block.h"
 #include "game/blocks/BlocksCommunication.h"
 #include "game/blocks/dynamite/Dynamite.h"
-#include "game/combat/ICombatCharacter.h"
+#include "game/combat/life/ICombatCharacter.h"
 
 namespace vg {
 

@@ -10,7 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "game/frame/composition/GameLayers.h"
 #include "game/items/dropped/DroppedItemFactory.h"
-#include "scenes/PlayerInventory.h"
+#include "scenes/parts/PlayerInventory.h"
 
 namespace vg {
 namespace {

@@ -15,7 +15,7 @@
 #include "game/items/ItemsLoader.h"
 #include "game/items/dropped/DroppedItem.h"
 #include "game/items/dropped/DroppedItemFactory.h"
-#include "scenes/PlayerInventory.h"
+#include "scenes/parts/PlayerInventory.h"
 
 namespace vg {
 namespace {

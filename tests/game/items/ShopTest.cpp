@@ -24,7 +24,7 @@
 #include "game/items/shop/SelectedProductView.h"
 #include "game/items/shop/ShopRouters.h"
 #include "game/items/shop/ShopView.h"
-#include "scenes/ShopWindow.h"
+#include "scenes/parts/ShopWindow.h"
 #include "tests/support/FakeInput.h"
 
 namespace vg {

@@ -18,7 +18,7 @@
 #include "game/control/movement/Sprint.h"
 #include "game/courses/CourseLayout.h"
 #include "scenes/CourseScenes.h"
-#include "scenes/PlayerTemplate.h"
+#include "scenes/parts/PlayerTemplate.h"
 
 namespace vg {
 namespace {

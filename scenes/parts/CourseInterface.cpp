@@ -1,0 +1,196 @@
+#include "scenes/parts/CourseInterface.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/services/Localization.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/frame/components/TimeCountView.h"
+#include "game/menu/LocalizedText.h"
+#include "scenes/parts/SettingsControls.h"
+
+namespace vg::scenes {
+
+namespace {
+
+// Above the touch controls, so a press on a button never turns the view.
+constexpr int InterfaceSortingOrder = 10;
+const Vector2 TopLeft{0, 1}, TopRight{1, 1}, TopCentre{0.5f, 1}, Centre{0.5f, 0.5f}, Right{1, 0.5f};
+const Color PanelColor = Color::FromRgb(30, 34, 44, 230);
+const Color ButtonColor = Color::FromRgb(70, 110, 170);
+const Color AccentColor = Color::FromRgb(60, 150, 80);
+
+class Labels {
+public:
+    explicit Labels(Localization* localization) : _localization(localization) {}
+    // A label of a phrase: the English text until the localization says otherwise.
+    Text* Phrase(GameObject& parent, const std::string& phrase, const std::string& english, float size,
+                 Vector2 anchor, Vector2 position, Vector2 extent) {
+        Text* text = ui::CreateText(phrase, parent, english, size);
+        text->GetRectTransform()->Place(anchor, position, extent);
+        text->SetAlignment(TextAnchor::MiddleCenter);
+        text->SetRaycastTarget(false);
+        Localize(*text, phrase);
+        return text;
+    }
+    Button* Button_(GameObject& parent, const std::string& phrase, const std::string& english, Vector2 anchor,
+                    Vector2 position, Vector2 extent, Color color = ButtonColor) {
+        Button* button = ui::CreateButton(phrase + "Button", parent, english, color);
+        button->gameObject().GetComponent<RectTransform>()->Place(anchor, position, extent);
+        if (Text* label = button->gameObject().GetComponentInChildren<Text>()) {
+            label->SetFontSize(26);
+            Localize(*label, phrase);
+        }
+        return button;
+    }
+    GameObject* Panel(GameObject& parent, const std::string& name, Vector2 extent) {
+        Image* panel = ui::CreateImage(name, parent, PanelColor);
+        panel->GetRectTransform()->Place(Centre, Vector2(0, 0), extent);
+        return &panel->gameObject();
+    }
+
+private:
+    void Localize(Text& text, const std::string& phrase) {
+        if (_localization)
+            text.gameObject().AddComponent<LocalizedText>()->Setup(text, phrase, *_localization);
+    }
+    Localization* _localization;
+};
+
+// Light text on the dark panels.
+void Lighten(GameObject& panel) {
+    for (Text* text : panel.GetComponentsInChildren<Text>(true))
+        text->SetColor(Color::White());
+}
+
+Text* Value(GameObject& parent, const std::string& name, float size, Vector2 anchor, Vector2 position,
+            Vector2 extent) {
+    Text* text = ui::CreateText(name, parent, "", size);
+    text->GetRectTransform()->Place(anchor, position, extent);
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetRaycastTarget(false);
+    return text;
+}
+
+}  // namespace
+
+CourseInterface BuildCourseInterface(Scene& scene, Localization* localization, bool onlyUp) {
+    CourseInterface hud;
+    Labels labels(localization);
+    hud.canvas = ui::CreateCanvas(scene, CourseInterfaceName);
+    hud.canvas->SetSortingOrder(InterfaceSortingOrder);
+    GameObject& root = hud.canvas->gameObject();
+
+    Text* clock = Value(root, "Timer", 40, TopCentre, Vector2(0, -40), Vector2(220, 56));
+    hud.timer = clock->gameObject().AddComponent<TimeCountView>(clock);
+    labels.Phrase(root, "Checkpoints", "Checkpoints", 24, TopLeft, Vector2(120, -30), Vector2(220, 36));
+    hud.points = Value(root, "PointsCount", 40, TopLeft, Vector2(120, -72), Vector2(120, 50));
+    hud.points->SetText("0");
+
+    hud.carry =
+        labels.Button_(root, "ToCheckpoint", "To checkpoint", Right, Vector2(-120, 120), Vector2(200, 70));
+    hud.carryGroup = hud.carry->gameObject().AddComponent<CanvasGroup>();
+
+    hud.english =
+        labels.Button_(root, "LanguageEnglish", "English", TopLeft, Vector2(80, -130), Vector2(130, 50));
+    hud.russian =
+        labels.Button_(root, "LanguageRussian", "Russian", TopLeft, Vector2(218, -130), Vector2(130, 50));
+    hud.leaderboardOpen =
+        labels.Button_(root, "Leaderboard", "Leaderboard", TopLeft, Vector2(149, -190), Vector2(268, 50));
+
+    hud.leaderboardWindow = labels.Panel(root, "LeaderboardWindow", Vector2(560, 480));
+    labels.Phrase(*hud.leaderboardWindow, "Leaderboard", "Leaderboard", 34, TopCentre, Vector2(0, -40),
+                  Vector2(400, 50));
+    hud.leaderboardRows = &ui::CreateRect("Rows", *hud.leaderboardWindow)->gameObject();
+    hud.leaderboardRows->GetComponent<RectTransform>()->Place(Centre, Vector2(0, 10), Vector2(500, 280));
+    hud.playerRank =
+        Value(*hud.leaderboardWindow, "PlayerRank", 24, Centre, Vector2(-120, -170), Vector2(220, 36));
+    hud.playerScore =
+        Value(*hud.leaderboardWindow, "PlayerScore", 24, Centre, Vector2(120, -170), Vector2(220, 36));
+    hud.leaderboardClose = labels.Button_(*hud.leaderboardWindow, "Close", "Close", TopRight,
+                                          Vector2(-70, -40), Vector2(110, 48));
+
+    hud.warning = labels.Panel(root, "LeaderboardWarning", Vector2(600, 280));
+    Text* ask =
+        labels.Phrase(*hud.warning, "AuthorizeWarning", "Sign in to the score service to see the leaderboard",
+                      26, Centre, Vector2(0, 50), Vector2(540, 110));
+    ask->SetWrap(true);
+    hud.authorize = labels.Button_(*hud.warning, "Authorize", "Sign in", Centre, Vector2(-110, -80),
+                                   Vector2(190, 60), AccentColor);
+    hud.warningClose =
+        labels.Button_(*hud.warning, "Close", "Close", Centre, Vector2(110, -80), Vector2(190, 60));
+
+    hud.finishPanel = labels.Panel(root, "FinishPanel", Vector2(560, 400));
+    if (!onlyUp) {
+        labels.Phrase(*hud.finishPanel, "Finish", "Finish!", 44, TopCentre, Vector2(0, -50),
+                      Vector2(400, 60));
+        labels.Phrase(*hud.finishPanel, "BestTime", "Best time", 28, Centre, Vector2(-110, 50),
+                      Vector2(220, 44));
+        hud.bestScore = Value(*hud.finishPanel, "BestScore", 36, Centre, Vector2(120, 50), Vector2(180, 44));
+        labels.Phrase(*hud.finishPanel, "YourTime", "Your time", 28, Centre, Vector2(-110, -5),
+                      Vector2(220, 44));
+        hud.currentScore =
+            Value(*hud.finishPanel, "CurrentScore", 36, Centre, Vector2(120, -5), Vector2(180, 44));
+    } else {
+        labels.Phrase(*hud.finishPanel, "YouWin", "You made it to the top!", 36, TopCentre, Vector2(0, -70),
+                      Vector2(520, 60));
+    }
+    hud.restart = labels.Button_(*hud.finishPanel, "Restart", "Play again", Centre, Vector2(-120, -120),
+                                 Vector2(210, 64), AccentColor);
+    hud.menu = labels.Button_(*hud.finishPanel, "Menu", "Menu", Centre, Vector2(120, -120), Vector2(210, 64));
+
+    // The finish shows it.
+    hud.finishPanel->SetActive(false);
+    Lighten(*hud.finishPanel);
+    Lighten(*hud.leaderboardWindow);
+    Lighten(*hud.warning);
+    if (onlyUp) {
+        hud.settings =
+            labels.Button_(root, "Settings", "Settings", TopLeft, Vector2(149, -250), Vector2(268, 50));
+        hud.settingsPanel = labels.Panel(root, "SettingsPanel", Vector2(560, 380));
+        labels.Phrase(*hud.settingsPanel, "Settings", "Settings", 36, TopCentre, Vector2(0, -40),
+                      Vector2(400, 50));
+        labels.Phrase(*hud.settingsPanel, "Sensitivity", "Sensitivity", 26, Centre, Vector2(-170, 60),
+                      Vector2(180, 40));
+        hud.sensitivity =
+            CreateSensitivitySlider(*hud.settingsPanel, "SensitivitySlider", Vector2(90, 60), 300);
+        labels.Phrase(*hud.settingsPanel, "Sound", "Sound", 26, Centre, Vector2(-170, -10), Vector2(180, 40));
+        hud.sound = CreateSoundToggle(*hud.settingsPanel, "SoundToggle", Vector2(-40, -10));
+        hud.settingsMenu =
+            labels.Button_(*hud.settingsPanel, "Menu", "Menu", Centre, Vector2(-120, -120), Vector2(210, 60));
+        hud.settingsClose = labels.Button_(*hud.settingsPanel, "Close", "Close", Centre, Vector2(120, -120),
+                                           Vector2(210, 60), AccentColor);
+        hud.settingsPanel->SetActive(false);
+        Lighten(*hud.settingsPanel);
+    }
+    return hud;
+}
+
+TrampolinePanel BuildTrampolinePanel(Scene&, CourseInterface& hud, Localization* localization) {
+    TrampolinePanel trampoline;
+    Labels labels(localization);
+    GameObject& root = hud.canvas->gameObject();
+    trampoline.open = labels.Button_(root, "Trampoline", "Trampoline", Right, Vector2(-120, 30),
+                                     Vector2(200, 70), AccentColor);
+    trampoline.panel = labels.Panel(root, "TrampolinePanel", Vector2(460, 300));
+    labels.Phrase(*trampoline.panel, "JumpForce", "Jump force", 32, TopCentre, Vector2(0, -40),
+                  Vector2(400, 50));
+    trampoline.minus =
+        labels.Button_(*trampoline.panel, "Minus", "-", Centre, Vector2(-140, 10), Vector2(80, 80));
+    trampoline.force = Value(*trampoline.panel, "Force", 44, Centre, Vector2(0, 10), Vector2(160, 60));
+    trampoline.plus =
+        labels.Button_(*trampoline.panel, "Plus", "+", Centre, Vector2(140, 10), Vector2(80, 80));
+    trampoline.close =
+        labels.Button_(*trampoline.panel, "Close", "Close", Centre, Vector2(0, -100), Vector2(200, 60));
+    Lighten(*trampoline.panel);
+    return trampoline;
+}
+
+}  // namespace vg::scenes
