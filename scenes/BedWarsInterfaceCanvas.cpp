@@ -15,7 +15,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSprite.h"
 #include "game/frame/audio/ButtonClickSound.h"
-#include "scenes/SettingsControls.h"
+#include "scenes/parts/SettingsControls.h"
 
 namespace vg::scenes {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/Transform.h"
-#include "game/combat/DelayedRespawn.h"
-#include "game/combat/ICombatCharacter.h"
+#include "game/combat/life/DelayedRespawn.h"
+#include "game/combat/life/ICombatCharacter.h"
 
 namespace vg {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/bedwars/IBedWarsTeamList.h"
 #include "game/bedwars/LosePanel.h"
-#include "game/combat/CombatCharacter.h"
+#include "game/combat/life/CombatCharacter.h"
 #include "game/control/camera/CameraMovement.h"
 #include "game/frame/audio/EnableAudio.h"
 #include "game/frame/boot/LevelList.h"

@@ -2,7 +2,7 @@
 // that is in play while it still has its bed or a living member.
 #pragma once
 
-#include "game/combat/ITeam.h"
+#include "game/combat/teams/ITeam.h"
 
 namespace vg {
 

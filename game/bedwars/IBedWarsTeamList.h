@@ -2,7 +2,7 @@
 // that team is the player's.
 #pragma once
 
-#include "game/combat/ITeam.h"
+#include "game/combat/teams/ITeam.h"
 
 namespace vg {
 

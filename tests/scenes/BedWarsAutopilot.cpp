@@ -10,7 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "game/bedwars/BedWarsTeam.h"
-#include "game/combat/CombatCharacter.h"
+#include "game/combat/life/CombatCharacter.h"
 #include "game/control/camera/CameraMovement.h"
 #include "game/items/inventory/Inventory.h"
 #include "game/items/shop/ProductView.h"

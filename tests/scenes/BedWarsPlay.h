@@ -22,7 +22,7 @@
 #include "game/bedwars/BedWarsUserInterface.h"
 #include "game/bedwars/IBedWarsTeamList.h"
 #include "game/blocks/BlocksCommunication.h"
-#include "game/combat/CombatCharacter.h"
+#include "game/combat/life/CombatCharacter.h"
 #include "game/control/input/ControlScheme.h"
 #include "game/frame/settings/SaveFacade.h"
 #include "scenes/BedWarsScene.h"

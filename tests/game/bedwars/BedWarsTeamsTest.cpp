@@ -16,8 +16,8 @@
 #include "game/bedwars/BedWarsTeam.h"
 #include "game/bedwars/BedWarsTeamList.h"
 #include "game/bedwars/BedWarsTeamsView.h"
-#include "game/combat/DelayedRespawn.h"
-#include "game/combat/ICombatCharacter.h"
+#include "game/combat/life/DelayedRespawn.h"
+#include "game/combat/life/ICombatCharacter.h"
 
 namespace vg {
 namespace {
