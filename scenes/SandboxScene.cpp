@@ -11,11 +11,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Localization.h"
 #include "game/blocks/BlocksRoot.h"
 #include "game/blocks/GridSetup.h"
 #include "game/blocks/dynamite/DynamiteActivateViewTarget.h"
 #include "game/blocks/dynamite/DynamiteContainer.h"
 #include "game/blocks/dynamite/DynamiteRoot.h"
+#include "game/bots/BotNicknamesList.h"
+#include "game/bots/SandboxBotRoot.h"
 #include "game/combat/CombatRoot.h"
 #include "game/combat/life/CombatCharacter.h"
 #include "game/combat/views/HealthView.h"
@@ -24,6 +27,7 @@
 #include "game/control/input/LookCursorLock.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/frame/boot/LoadingScreen.h"
+#include "game/frame/components/CountView.h"
 #include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/frame/composition/GameLayers.h"
@@ -130,6 +134,14 @@ void BuildBlocks(CellLayout& blocks) {
     blocks.Set({8, 1, -3}, "dynamite");
 }
 
+// The bots' names in the interface language.
+std::vector<std::string> LoadSandboxNicknames(Scene& scene) {
+    std::unique_ptr<BotNicknamesList> list = BotNicknamesList::LoadFile(BotNicknamesList::DefaultPath());
+    const Localization* localization = scene.Context().localization;
+    bool russian = localization && localization->CurrentLanguage() == "Language/Russian";
+    return list->Nicknames(russian ? BotNicknamesList::Language::RU : BotNicknamesList::Language::EN);
+}
+
 }  // namespace
 
 // What a new player finds in the Sandbox: building blocks and dynamite in the hotbar, a pick, a
@@ -152,21 +164,16 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     SceneItems* items = SceneItems::Load(scene, services.items);
     GridSetup* setup = AddSceneBlocks(scene, *items, layout.Sorted());
     GameObject* roots = scene.CreateGameObject("Roots");
+    // Before the block root in the frame: with a bot-spawn item in hand the bot router takes the
+    // place tap (on touch, reading it uses it up), and the block router has nothing to place.
+    auto* botRoot = roots->AddComponent<SandboxBotRoot>();
     BlocksRoot* blocksRoot = AddBlocksRoot(scene, *roots, *items, *setup, Vector3Int(200, 100, 200), true);
 
-    // Scene objects drawn through mesh renderers: a bed and a bot figure.
+    // A scene object drawn through a mesh renderer: a bed.
     GameObject* bed = scene.CreateGameObject("Bed");
     bed->transform().SetPosition({-7.5f, 1.5f, -4.5f});
     bed->transform().SetRotation(Quaternion::Euler(0, 90, 0));
     bed->AddComponent<MeshRenderer>("bed");
-    BoxCharacterLook bot;
-    bot.shirt = Color::FromRgb(200, 60, 50);
-    bot.trousers = Color::FromRgb(70, 40, 30);
-    BoxCharacterParts enemy = BoxCharacter::Build(scene, "Bot", {5.5f, 1.0f, -1.5f}, bot);
-    enemy.root->SetRotation(Quaternion::Euler(0, -150, 0));
-    enemy.leftLeg->SetLocalRotation(Quaternion::Euler(25, 0, 0));
-    enemy.rightLeg->SetLocalRotation(Quaternion::Euler(-25, 0, 0));
-
     TemplatePtr playerTemplate = services.playerTemplate ? services.playerTemplate : MakePlayerTemplate();
     PlayerParts player = SpawnPlayer(scene, *playerTemplate, {-4.5f, 1.0f, -8.5f}, 25);
     player.body->gameObject().AddComponent<DynamiteActivateViewTarget>();
@@ -201,7 +208,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
         pickUp.fromPosition->Create(item->Id(), item->Mesh(), item->Material(), Vector3(0, 0, 0));
     }
 
-    AddPlayerBuilding(scene, player, *blocksRoot, services.sounds);
+    PlayerBlockParts building = AddPlayerBuilding(scene, player, *blocksRoot, services.sounds);
 
     CombatHud hud = BuildCombatHud(scene);
     player.combat->SetHealthView(hud.playerHealth);
@@ -263,6 +270,19 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     auto* combatRoot = roots->AddComponent<CombatRoot>();
     auto* interfaceRoot = roots->AddComponent<SandboxInterfaceRoot>();
     auto* dynamiteRoot = roots->AddComponent<DynamiteRoot>();
+    auto* botsCount = sandboxHud.botsCount->AddComponent<CountView>(CountView::Parts{
+        sandboxHud.botsCountText, sandboxHud.botsCount, Color::White(), Color::FromRgb(255, 90, 70)});
+    sandboxHud.botsCount->SetActive(false);
+    SandboxBotRoot::Parts bots;
+    bots.blocksRoot = blocksRoot;
+    bots.hand = player.hand;
+    bots.animation = building.animator;
+    bots.botsRoot = &scene.CreateGameObject("Bots")->transform();
+    bots.cameraMovement = player.cameraMovement;
+    bots.layerMask = LayerMask::Of(GameLayers::Blocks);
+    bots.botsCountView = botsCount;
+    bots.nicknames = LoadSandboxNicknames(scene);
+    botRoot->Setup(std::move(bots));
     SandboxInterfaceRoot::Parts interfaceParts;
     interfaceParts.blocksRoot = blocksRoot;
     interfaceParts.outlineBlockView = blocksRoot->GetParts().outlineBlockView;
@@ -298,6 +318,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     parts.shopRoot = shopRoot;
     parts.combatRoot = combatRoot;
     parts.interfaceRoot = interfaceRoot;
+    parts.sandboxBotRoot = botRoot;
     parts.playerCombatCharacter = player.combat;
     parts.hand = player.hand;
     parts.inventoryView = inventory.view;
@@ -333,7 +354,8 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
             Ref<CompositeRoot>(sandboxRoot), Ref<CompositeRoot>(blocksRoot), Ref<CompositeRoot>(movementRoot),
             Ref<CompositeRoot>(shopRoot), Ref<CompositeRoot>(inventoryRoot), Ref<CompositeRoot>(combatRoot),
-            Ref<CompositeRoot>(interfaceRoot), Ref<CompositeRoot>(dynamiteRoot)});
+            Ref<CompositeRoot>(interfaceRoot), Ref<CompositeRoot>(dynamiteRoot),
+            Ref<CompositeRoot>(botRoot)});
 }
 
 }  // namespace vg::scenes

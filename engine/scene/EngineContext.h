@@ -44,6 +44,8 @@ struct EngineContext {
     // Meshes and block textures the game registered for the renderers.
     RenderContent* renderContent = nullptr;
     bool headless = true;
+    // Behaviour trees log every task status change (a debugging aid for tree authors).
+    bool traceBehaviorTrees = false;
 };
 
 }  // namespace vg
