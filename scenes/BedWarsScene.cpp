@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/bedwars/BedWarsBotRoot.h"
 #include "game/bedwars/BedWarsLayout.h"
 #include "game/bedwars/BedWarsRoot.h"
 #include "game/bedwars/BedWarsTeam.h"
@@ -29,11 +30,12 @@
 #include "game/blocks/Block.h"
 #include "game/blocks/BlockAnimator.h"
 #include "game/blocks/GridSetup.h"
+#include "game/bots/BedWarsBot.h"
 #include "game/bots/PathPart.h"
 #include "game/bots/PredefinedPathObject.h"
-#include "game/combat/views/CombatAnimator.h"
 #include "game/combat/life/CombatCharacter.h"
 #include "game/combat/life/DeathZone.h"
+#include "game/combat/views/CombatAnimator.h"
 #include "game/combat/views/HealthView.h"
 #include "game/content/BoxCharacter.h"
 #include "game/control/camera/CameraMovement.h"
@@ -54,6 +56,7 @@
 #include "game/items/shop/Shop.h"
 #include "game/items/shop/ShopTrigger.h"
 #include "scenes/BedWarsInterfaceCanvas.h"
+#include "scenes/parts/BedWarsBotBody.h"
 #include "scenes/parts/CellLayout.h"
 #include "scenes/parts/CombatHud.h"
 #include "scenes/parts/PlayerCombat.h"
@@ -72,7 +75,6 @@ namespace {
 // Blocks may be placed in this box around the origin: the map and room to bridge above and below.
 const Vector3Int BlockArea{160, 80, 160};
 constexpr float ShopAreaSize = 3;
-constexpr int BotMaxHealth = 100;
 
 GameObject* Node(Scene& scene, const std::string& name, Vector3 position, Transform* parent = nullptr) {
     GameObject* node = scene.CreateGameObject(name, parent);
@@ -141,6 +143,9 @@ void PlaceGenerators(Scene& scene, const BedWarsLayout& layout, const std::strin
             throw DataError(layout.source + ": " + where + ".generators[" + std::to_string(i) +
                             "]: no item \"" + g.item + "\" in the catalogue");
         GameObject* object = Node(scene, "Generator " + g.item, g.at);
+        // Found by the bots that come to gather: a box on the interface layer, which meets nothing.
+        object->SetLayer(GameLayers::UI);
+        object->AddComponent<BoxCollider>()->SetSize(Vector3(0.5f, 0.5f, 0.5f));
         auto* factory = object->AddComponent<DroppedItemFactory>();
         factory->Setup(dropped, nullptr, 2);
         // A plate on the floor in the resource's colour, and a marker floating over it.
@@ -156,7 +161,7 @@ void PlaceGenerators(Scene& scene, const BedWarsLayout& layout, const std::strin
         label->transform().SetParent(&object->transform(), false);
         label->transform().SetLocalPosition(Vector3(0, floor + 1.9f, 0));
         label->transform().SetLocalScale(Vector3(0.01f, 0.01f, 0.01f));
-        label->gameObject().AddComponent<FaceToCamera>(camera);
+        label->gameObject().AddComponent<FaceToCamera>(camera, false);
         Text* text = ui::CreateText("Delay", label->gameObject(), "", 36);
         text->GetRectTransform()->Stretch();
         text->SetAlignment(TextAnchor::MiddleCenter);
@@ -182,38 +187,6 @@ ShopTrigger* PlaceShopArea(Scene& scene, const BedWarsTeamLayout& team, Shop& sh
         scene, "Shopkeeper " + team.name, team.shop - Vector3(0, ShopAreaSize * 0.5f - 0.5f, 0), keeper);
     body.root->SetRotation(Quaternion::Euler(0, team.keeperYaw, 0));
     return trigger;
-}
-
-// A bot's body on its team's island: a box character in the team's colour with a health bar.
-CombatCharacter* PlaceBotBody(Scene& scene, const BedWarsTeamLayout& team, const GameSounds* sounds,
-                              GameObject* camera) {
-    GameObject* rig = scene.CreateGameObject("Bot " + team.name);
-    GameObject* body =
-        Node(scene, "Body", team.spawn + Vector3(0, PlayerHeight * 0.5f, 0), &rig->transform());
-    body->SetLayer(GameLayers::Characters);
-    body->AddComponent<Rigidbody>()->SetFreezeRotation(true);
-    body->AddComponent<BoxCollider>()->SetSize(Vector3(PlayerWidth, PlayerHeight, PlayerWidth));
-    BoxCharacterLook look;
-    look.shirt = team.color;
-    look.trousers = Color::FromRgb(45, 45, 60);
-    BoxCharacterParts model = BoxCharacter::Build(scene, "Model", team.spawn, look, &body->transform());
-    model.root->SetRotation(Quaternion::Euler(0, team.spawnYaw, 0));
-
-    Canvas* bar = ui::CreateWorldCanvas(scene, "HealthBar", Vector2(100, 14));
-    bar->transform().SetParent(&body->transform(), false);
-    bar->transform().SetLocalPosition(Vector3(0, PlayerHeight * 0.5f + 0.35f, 0));
-    bar->transform().SetLocalScale(Vector3(0.01f, 0.01f, 0.01f));
-    bar->gameObject().AddComponent<FaceToCamera>(camera);
-    Image* back = ui::CreateImage("Back", bar->gameObject(), Color(0, 0, 0, 0.6f));
-    back->GetRectTransform()->Stretch();
-    back->SetRaycastTarget(false);
-    Image* fill = ui::CreateImage("Fill", bar->gameObject(), team.color);
-    fill->GetRectTransform()->Stretch(2, 2, 2, 2);
-    fill->SetType(ImageType::Filled);
-    fill->SetRaycastTarget(false);
-    auto* healthView = bar->gameObject().AddComponent<HealthView>();
-    healthView->Setup(*fill, nullptr);
-    return AddCharacterCombat(*rig, *body, *model.root, BotMaxHealth, healthView, sounds);
 }
 
 // The routes between islands as predefined path objects; a run towards -x or -z becomes one part
@@ -252,11 +225,12 @@ void PlacePaths(Scene& scene, const BedWarsLayout& layout,
 
 }  // namespace
 
-void BuildBedWarsScene(Scene& scene, GameServices& services) {
-    BuildBedWarsScene(scene, services, LoadBedWarsLayout(AssetPath("levels/bedwars.json")));
+void BuildBedWarsScene(Scene& scene, GameServices& services, const BedWarsSceneOptions& options) {
+    BuildBedWarsScene(scene, services, LoadBedWarsLayout(AssetPath("levels/bedwars.json")), options);
 }
 
-void BuildBedWarsScene(Scene& scene, GameServices& services, const BedWarsLayout& layout) {
+void BuildBedWarsScene(Scene& scene, GameServices& services, const BedWarsLayout& layout,
+                       const BedWarsSceneOptions& options) {
     PhysicsWorld& physics = *scene.Context().physics;
     ConfigureItemLayers(physics);
     for (int layer = 0; layer < PhysicsLayers::Count; ++layer)
@@ -346,10 +320,18 @@ void BuildBedWarsScene(Scene& scene, GameServices& services, const BedWarsLayout
     voidBox->SetSize(Vector3(static_cast<float>(BlockArea.x) * 2, 4, static_cast<float>(BlockArea.z) * 2));
     voidZone->AddComponent<DeathZone>();
 
-    // A fighter for every team after the player's.
-    std::vector<CombatCharacter*> bots;
-    for (size_t i = 1; i < layout.teams.size(); ++i)
-        bots.push_back(PlaceBotBody(scene, layout.teams[i], services.sounds, camera));
+    // A bot for every team after the player's, bridging with its team's wool.
+    BedWarsBotAssets* botAssets = BedWarsBotAssets::Load(scene);
+    std::vector<BedWarsBot*> bots;
+    for (size_t i = 1; i < layout.teams.size(); ++i) {
+        const BedWarsTeamLayout& t = layout.teams[i];
+        std::string wool = "wool_" + t.island.id;
+        const IItem* block = nullptr;
+        if (!itemsList.TryGetItemById(wool, block))
+            wool = "planks";
+        bots.push_back(BuildBedWarsBot(scene, "Bot " + t.name, t.spawn, t.spawnYaw, t.color, wool, itemsList,
+                                       *botAssets));
+    }
 
     // The screen: team panels, death, win and settings panels.
     BedWarsInterfaceCanvas screen = BuildBedWarsInterfaceCanvas(scene, teamNames, teamColors);
@@ -453,8 +435,27 @@ void BuildBedWarsScene(Scene& scene, GameServices& services, const BedWarsLayout
     parts.dropArea = touch.drop;
     parts.mobileInput = mobile;
     root->Setup(std::move(parts));
-    scene.CreateGameObject("CompositionOrder")
-        ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{Ref<CompositeRoot>(root)});
+
+    auto* botRoot = roots->AddComponent<BedWarsBotRoot>();
+    BedWarsBotRoot::Parts botParts;
+    botParts.bedWarsRoot = root;
+    botParts.nicknamesList = botAssets->nicknames.get();
+    botParts.predefinedPaths = paths;
+    botParts.middleIsland = middle;
+    for (BedWarsTeam* team : teams)
+        botParts.teamIslands.push_back(&team->gameObject());
+    for (const BedWarsIsland& side : layout.sideIslands)
+        for (const auto& [id, object] : islands)
+            if (id == side.id)
+                botParts.sideIslands.push_back(object);
+    for (Transform* point : middle->transform().Children())
+        botParts.middleIslandPoints.push_back(point);
+    botRoot->Setup(std::move(botParts));
+    // The match first: the bots read its teams, islands and blocks.
+    std::vector<Ref<CompositeRoot>> order{Ref<CompositeRoot>(root)};
+    if (options.botsPlay)
+        order.emplace_back(botRoot);
+    scene.CreateGameObject("CompositionOrder")->AddComponent<CompositionOrder>(std::move(order));
 }
 
 }  // namespace vg::scenes

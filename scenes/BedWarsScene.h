@@ -14,9 +14,16 @@ namespace vg::scenes {
 
 inline constexpr const char* BedWarsScene = "BedWars";
 
+struct BedWarsSceneOptions {
+    // False: the bots stand at their spawns and are never composed, for scripted runs of the
+    // player's own play (a bot that decides would change the run with every change to its tree).
+    bool botsPlay = true;
+};
+
 // The map kept in assets/levels/bedwars.json.
-void BuildBedWarsScene(Scene& scene, GameServices& services);
+void BuildBedWarsScene(Scene& scene, GameServices& services, const BedWarsSceneOptions& options = {});
 // Any map; an item, block or bed the catalogue cannot place is a DataError naming the map's entry.
-void BuildBedWarsScene(Scene& scene, GameServices& services, const BedWarsLayout& layout);
+void BuildBedWarsScene(Scene& scene, GameServices& services, const BedWarsLayout& layout,
+                       const BedWarsSceneOptions& options = {});
 
 }  // namespace vg::scenes

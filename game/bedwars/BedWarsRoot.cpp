@@ -18,9 +18,10 @@
 #include "game/blocks/IBlockAnimation.h"
 #include "game/blocks/LockForPlaceBlocks.h"
 #include "game/blocks/OutlineBlockView.h"
+#include "game/bots/BedWarsBot.h"
 #include "game/combat/life/CombatCharacter.h"
-#include "game/combat/teams/CombatInputRouter.h"
 #include "game/combat/life/DelayedRespawn.h"
+#include "game/combat/teams/CombatInputRouter.h"
 #include "game/combat/views/ICombatAnimation.h"
 #include "game/combat/weapons/Magazine.h"
 #include "game/control/camera/CameraDefinitionState.h"
@@ -123,7 +124,7 @@ void BedWarsRoot::Compose() {
     for (size_t i = 0; i + 1 < p.teams.size(); ++i) {
         std::vector<ICombatCharacter*> members;
         if (i < p.bots.size() && p.bots[i]) {
-            members.push_back(p.bots[i]);
+            members.push_back(&p.bots[i]->CombatCharacter());
             _botIslands.emplace_back(p.bots[i], &p.teams[i + 1]->gameObject());
         }
         p.teams[i + 1]->Initialize(members, *_delayedRespawn);

@@ -15,6 +15,7 @@
 namespace vg {
 
 class Behaviour;
+class BedWarsBot;
 class BedWarsTeam;
 class BedWarsTeamList;
 class BedWarsUserInterface;
@@ -76,7 +77,7 @@ public:
     struct Parts {
         // Teams and bots: team 0 is the player's; bot i belongs to team i + 1.
         std::vector<BedWarsTeam*> teams;
-        std::vector<CombatCharacter*> bots;
+        std::vector<BedWarsBot*> bots;
         float respawnDelay = DefaultRespawnDelay;
 
         // Player.
@@ -149,7 +150,7 @@ public:
     std::unique_ptr<IInput> CreateTargetInput();
 
     // For the roots composed after this one; missing before Compose.
-    const std::vector<std::pair<CombatCharacter*, GameObject*>>& BotIslands() const { return _botIslands; }
+    const std::vector<std::pair<BedWarsBot*, GameObject*>>& BotIslands() const { return _botIslands; }
     BlocksCommunication* GetBlocksCommunication() const { return _blocksCommunication.get(); }
     IBedWarsTeamList* TeamList() const;
     ICombatAnimation* CombatAnimation() const;
@@ -172,7 +173,7 @@ private:
     bool _mobile = true;
     bool _waitingForWin = false;
     bool _winReported = false;
-    std::vector<std::pair<CombatCharacter*, GameObject*>> _botIslands;
+    std::vector<std::pair<BedWarsBot*, GameObject*>> _botIslands;
 
     std::unique_ptr<DelayedRespawn> _delayedRespawn;
     std::unique_ptr<BedWarsTeamList> _teamList;

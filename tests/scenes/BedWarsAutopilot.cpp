@@ -50,9 +50,8 @@ BedWarsAutopilot::BedWarsAutopilot(BedWarsPlay& play) : _play(play) {
     _origin = _input->Now();
     _script =
         "# The scripted BedWars match: collect iron, buy wool, a pick and a sword, bridge to each bot\n"
-        "# island, break its bed, beat its bot. Headless, keyboard controls, seed 1:\n"
-        "#   voxelgard --scene BedWars --controls keyboard --headless --seed 1 --seconds 240 \\\n"
-        "#       --input-script docs/bedwars-match.txt\n";
+        "# island, break its bed, beat its bot. Keyboard and mouse, headless; the scene tests replay it\n"
+        "# with the bots standing at home (BedWarsMatchTest), since it is the player's play alone.\n";
     PlanMatch();
 }
 
@@ -274,6 +273,8 @@ bool BedWarsAutopilot::BreakBed(BedWarsTeam& team) {
         }
         return true;
     }
+    if (!Select("pick_wood"))
+        return false;
     Vector3 corner = bed->transform().Position();
     Vector3 middle = corner + Vector3(0.5f, 0.3f, 1.0f);
     float side = corner.x > 0 ? -1.0f : 1.0f;
@@ -294,8 +295,17 @@ bool BedWarsAutopilot::BreakBed(BedWarsTeam& team) {
     return false;
 }
 
-bool BedWarsAutopilot::Fight(BedWarsTeam& team) {
+bool BedWarsAutopilot::Fight(BedWarsTeam& team, bool waitForIt, bool anywhere) {
     auto* bot = dynamic_cast<CombatCharacter*>(team.Members().at(0));
+    // A bot away from its island is not chased over the void: it is waited for, or let be.
+    if (!anywhere && bot && bot->Alive() && team.SpawnPoint() &&
+        Flat(bot->Root()->transform().Position() - team.SpawnPoint()->Position()).Magnitude() > 9.0f) {
+        if (_walking) {
+            Key(KeyCode::W, false);
+            _walking = false;
+        }
+        return !waitForIt;
+    }
     if (!bot || !bot->Alive()) {
         if (_walking) {
             Key(KeyCode::W, false);
@@ -329,6 +339,61 @@ bool BedWarsAutopilot::Fight(BedWarsTeam& team) {
     return false;
 }
 
+void BedWarsAutopilot::ReleaseAll() {
+    if (_walking) {
+        Key(KeyCode::W, false);
+        _walking = false;
+    }
+    if (_turning) {
+        Button(Input::MouseRight, false);
+        _turning = false;
+    }
+    if (_left) {
+        Button(Input::MouseLeft, false);
+        _left = false;
+    }
+    _clickPhase = 0;
+}
+
+bool BedWarsAutopilot::Defend() {
+    if (_step < _firstLeg)
+        return false;
+    BedWarsTeam* closest = nullptr;
+    float best = 3.0f;
+    std::vector<BedWarsTeam*> teams = _play.TeamsInOrder();
+    for (size_t i = 1; i < teams.size(); ++i) {
+        auto* bot = dynamic_cast<CombatCharacter*>(teams[i]->Members().at(0));
+        if (!bot || !bot->Alive())
+            continue;
+        // One at home is the plan's business; one that came out after the player is fought now.
+        if (teams[i]->SpawnPoint() &&
+            Flat(bot->Root()->transform().Position() - teams[i]->SpawnPoint()->Position()).Magnitude() < 3.0f)
+            continue;
+        Vector3 at = bot->Root()->transform().Position() - Vector3(0, scenes::PlayerHeight * 0.5f, 0);
+        float d = Flat(at - Feet()).Magnitude();
+        if (d < best && std::abs(at.y - Feet().y) < 1.5f) {
+            best = d;
+            closest = teams[i];
+        }
+    }
+    if (!closest) {
+        if (_defending) {
+            _defending = false;
+            ReleaseAll();
+            _phase = 0;
+        }
+        return false;
+    }
+    if (!_defending) {
+        ReleaseAll();
+        _defending = true;
+    }
+    if (!Select("sword_stone"))
+        return true;
+    Fight(*closest, false, true);
+    return true;
+}
+
 void BedWarsAutopilot::PlanMatch() {
     std::vector<BedWarsTeam*> teams = _play.TeamsInOrder();
     BedWarsTeam& blue = *teams[1];
@@ -339,14 +404,14 @@ void BedWarsAutopilot::PlanMatch() {
 
     // Back and forth over the iron and gold generators until there is iron enough.
     Add("collect iron", [this, inventory] {
-        if (inventory->CountOf("iron") >= 44) {
+        if (inventory->CountOf("iron") >= 52) {
             if (_walking) {
                 Key(KeyCode::W, false);
                 _walking = false;
             }
             return Speed() < 0.2f;
         }
-        if (inventory->CountOf("iron") < 44 &&
+        if (inventory->CountOf("iron") < 52 &&
             WalkTo(Vector3(-27.5f, 1, _sweepNorth ? -20.0f : -27.0f), 1.6f))
             _sweepNorth = !_sweepNorth;
         return false;
@@ -359,7 +424,7 @@ void BedWarsAutopilot::PlanMatch() {
         return false;
     });
     Add("choose wool", [this] { return ClickTile("wool_red"); });
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 8; ++i)
         Add("buy wool", [this] { return ClickWidget("Purchase"); });
     Add("choose a pick", [this] { return ClickTile("pick_wood"); });
     Add("buy the pick", [this] { return ClickWidget("Purchase"); });
@@ -372,18 +437,19 @@ void BedWarsAutopilot::PlanMatch() {
         return false;
     });
     Add("wool in hand", [this] { return Select("wool_red"); });
+    _firstLeg = _steps.size();
     Add("to the bridge head", [this] { return WalkTo(Vector3(-26.5f, 1, -23.5f), 1.8f); });
     Add("bridge to Blue", [this] { return Bridge(Vector3(21.5f, 1, -23.5f), Vector2(1, 0)); });
 
     auto raid = [this](BedWarsTeam& team, const char* name) {
         Add(std::string("sword for ") + name, [this] { return Select("sword_stone"); });
-        Add(std::string("beat ") + name, [this, &team] { return Fight(team); });
+        Add(std::string("beat ") + name, [this, &team] { return Fight(team, false); });
         Add(std::string("pick for ") + name, [this] { return Select("pick_wood"); });
         Add(std::string("break the bed of ") + name, [this, &team] { return BreakBed(team); });
         Add(std::string("sword again for ") + name, [this] { return Select("sword_stone"); });
         Add(std::string("beat ") + name + " for good", [this, &team] {
             // It comes back at its spawn once after the first blow, if it fell before the bed.
-            return Fight(team);
+            return Fight(team, true);
         });
     };
     raid(blue, "Blue");
@@ -422,6 +488,23 @@ void BedWarsAutopilot::Pump(Input& input) {
                      _play.Root().GetInventory()->CountOf("pick_wood"),
                      _play.Root().GetInventory()->CountOf("sword_stone"), _speed, _walking, _turning);
     }
+    // Down: let go of everything, and once back at home take up the plan from the first bridge;
+    // bridges already built are walked, beds already broken and bots already beaten are passed.
+    if (!_play.Player().Alive()) {
+        ReleaseAll();
+        _restart = true;
+        return;
+    }
+    if (_restart) {
+        _restart = false;
+        if (_step > _firstLeg && !Done()) {
+            _step = _firstLeg;
+            _phase = 0;
+        }
+    }
+    // A bot close by is beaten first, whatever the plan is at.
+    if (!Done() && Defend())
+        return;
     while (!Done() && _steps[_step]()) {
         ++_step;
         _phase = 0;

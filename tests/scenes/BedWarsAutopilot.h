@@ -64,7 +64,10 @@ private:
     bool ClickTile(const std::string& itemId);
     bool Select(const std::string& itemId);
     bool BreakBed(BedWarsTeam& team);
-    bool Fight(BedWarsTeam& team);
+    // waitForIt: a bot away from home is waited for, else let be; anywhere: fought where it is.
+    bool Fight(BedWarsTeam& team, bool waitForIt, bool anywhere = false);
+    bool Defend();
+    void ReleaseAll();
 
     BedWarsPlay& _play;
     Input* _input = nullptr;
@@ -81,6 +84,10 @@ private:
     int _clickPhase = 0;
     // Where the current step has got to, for steps of several stages.
     int _phase = 0;
+    // The plan's first step away from home, where it starts again after a death.
+    size_t _firstLeg = 0;
+    bool _restart = false;
+    bool _defending = false;
     Vector3 _lane;
     float _speed = 0;
     int _frame = 0, _lastClick = -100, _walkStart = 0;

@@ -1,4 +1,5 @@
-// The scripted BedWars match kept in docs/: played with keyboard controls headless, it collects
+// The scripted BedWars match kept in docs/: played with keyboard controls headless against bots
+// that stand at home, it collects
 // iron, buys wool, a pick and a sword, bridges to each bot island, breaks the three beds and
 // beats the bots, and the win panel shows with 30 points reported once; replayed, the same.
 #include <gtest/gtest.h>
@@ -34,8 +35,10 @@ struct Result {
     int blocks = 0;
 };
 
+// The bots stand at home: the script is the player's play alone, repeatable whatever the bots'
+// tree becomes.
 Result Replay() {
-    BedWarsPlay play;
+    BedWarsPlay play(false, false);
     LogCapture log;
     std::ifstream file(ScriptPath());
     std::stringstream text;
@@ -81,7 +84,7 @@ TEST(BedWarsMatchTest, TheScriptedMatchIsWonWithThirtyPointsOnceAndReplaysTheSam
 // Makes the script again after the map or the controls changed:
 //   vg_tests --gtest_also_run_disabled_tests --gtest_filter='*RecordTheMatchScript*'
 TEST(BedWarsMatchTest, DISABLED_RecordTheMatchScript) {
-    BedWarsPlay play;
+    BedWarsPlay play(false, false);
     BedWarsAutopilot pilot(play);
     play.In().AddFeed(&pilot);
     float took = play.Until([&] { return pilot.Done(); }, MatchLimit);

@@ -36,7 +36,8 @@ public:
     static constexpr float Frame = 1.0f / 60.0f;
 
     // The scene is composed and has run two frames.
-    explicit BedWarsPlay(bool touch = false) : _services(engine) {
+    // botsPlay false: the bots stand at their spawns, uncomposed.
+    explicit BedWarsPlay(bool touch = false, bool botsPlay = true) : _services(engine) {
         SaveFacade::UseStore(&store);
         _services.services.controls = touch ? ControlScheme::Touch : ControlScheme::KeyboardMouse;
         engine.Context().renderer = &renderer;
@@ -50,8 +51,15 @@ public:
             direction = ray.direction;
             return true;
         });
-        scenes::RegisterAll(_services.services);
-        engine.Scenes().LoadScene(scenes::BedWarsScene);
+        if (botsPlay) {
+            scenes::RegisterAll(_services.services);
+            engine.Scenes().LoadScene(scenes::BedWarsScene);
+        } else {
+            engine.Scenes().Register("StandingBots", [this](Scene& s) {
+                scenes::BuildBedWarsScene(s, _services.services, scenes::BedWarsSceneOptions{false});
+            });
+            engine.Scenes().LoadScene("StandingBots");
+        }
         engine.RunFrames(2);
     }
     ~BedWarsPlay() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/bedwars/LosePanel.h"
 #include "game/blocks/BlockGrid.h"
+#include "game/bots/BedWarsBot.h"
 #include "game/items/generators/ResourceGenerator.h"
 #include "game/items/shop/ShopTrigger.h"
 #include "tests/scenes/BedWarsPlay.h"
@@ -44,7 +45,8 @@ TEST(BedWarsSceneTest, FourTeamsOnIslandsApartEachWithItsBedSpawnShopAndGenerato
         EXPECT_TRUE(root.GetBlocksCommunication()->HasBlockIn(bed + Vector3(0.5f, 0.5f, 0.5f))) << i;
         EXPECT_TRUE(root.GetBlocksCommunication()->HasBlockIn(bed + Vector3(0.5f, 0.5f, 1.5f))) << i;
         if (i > 0) {
-            EXPECT_EQ(root.BotIslands()[i - 1].first, teams[i]->Members()[0]);
+            EXPECT_EQ(static_cast<ICombatCharacter*>(&root.BotIslands()[i - 1].first->CombatCharacter()),
+                      teams[i]->Members()[0]);
             EXPECT_EQ(root.BotIslands()[i - 1].second, &teams[i]->gameObject());
         }
         // Every member starts at its team's spawn point.
@@ -123,8 +125,8 @@ TEST(BedWarsSceneTest, ABotKilledWhileItsBedStandsIsBackAtItsSpawnAfterTheDelay)
     bot.Hit(1000, Vector3(0, 0, 0));
     play.Seconds(1.4f);
     EXPECT_FALSE(bot.Alive());
-    play.Seconds(0.2f);
-    ASSERT_TRUE(bot.Alive());
+    // Revived at its spawn point; its tree has it on its way again at once.
+    ASSERT_GE(play.Until([&] { return bot.Alive(); }, 0.2f), 0);
     EXPECT_LT((bot.Root()->transform().Position() - blue.SpawnPoint()->Position()).Magnitude(), 0.3f);
 }
 
