@@ -40,7 +40,6 @@
 #include "game/content/BoxCharacter.h"
 #include "game/control/camera/CameraMovement.h"
 #include "game/control/input/ButtonTrackingArea.h"
-#include "game/control/input/LookCursorLock.h"
 #include "game/frame/boot/LoadingScreen.h"
 #include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/components/FaceToCamera.h"
@@ -55,10 +54,12 @@
 #include "game/items/shop/CatalogLoader.h"
 #include "game/items/shop/Shop.h"
 #include "game/items/shop/ShopTrigger.h"
+#include "game/services/CursorPresenter.h"
 #include "scenes/BedWarsInterfaceCanvas.h"
 #include "scenes/parts/BedWarsBotBody.h"
 #include "scenes/parts/CellLayout.h"
 #include "scenes/parts/CombatHud.h"
+#include "scenes/parts/Crosshair.h"
 #include "scenes/parts/PlayerCombat.h"
 #include "scenes/parts/PlayerInventory.h"
 #include "scenes/parts/PlayerTemplate.h"
@@ -360,22 +361,22 @@ void BuildBedWarsScene(Scene& scene, GameServices& services, const BedWarsLayout
     userInterface->Setup(std::move(ui));
 
     const bool mobile = IsMobileInput(services.controls);
-    if (!mobile) {
-        Ref<InventoryView> view(inventory.view);
-        Ref<Shop> openedShop(shop.shop);
-        Ref<BedWarsUserInterface> settings(userInterface);
-        // Esc opens the settings panel and closes it again.
-        player.player->AddComponent<LookCursorLock>()->Setup(
-            *player.cameraMovement, EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem),
-            [view, openedShop, settings] {
-                return (view && view->Opened()) || (openedShop && openedShop->Opened()) ||
-                       (settings && settings->SettingsOpened());
-            },
-            [settings] {
-                if (settings)
-                    settings->ToggleSettings();
-            });
-    }
+    // The crosshair and the desktop cursor; at a win it stops the player's turning and routers.
+    Ref<BedWarsUserInterface> settings(userInterface);
+    CursorPresenter::Parts cursor;
+    cursor.cameraMovement = player.cameraMovement;
+    cursor.shop = shop.shop;
+    cursor.inventory = inventory.view;
+    cursor.crosshair = BuildCrosshair(scene);
+    cursor.mouseOverUI = EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem);
+    cursor.panelOpen = [settings] { return settings && settings->SettingsOpened(); };
+    // Esc opens the settings panel and closes it again.
+    cursor.onEscape = [settings] {
+        if (settings)
+            settings->ToggleSettings();
+    };
+    auto* presenter = player.player->AddComponent<CursorPresenter>();
+    presenter->Setup(std::move(cursor));
 
     const IItem* bolt = nullptr;
     const BulletItem* crossbowBullet = nullptr;
@@ -434,6 +435,7 @@ void BuildBedWarsScene(Scene& scene, GameServices& services, const BedWarsLayout
     parts.zoomArea = touch.zoom;
     parts.dropArea = touch.drop;
     parts.mobileInput = mobile;
+    parts.cursorPresenter = presenter;
     root->Setup(std::move(parts));
 
     auto* botRoot = roots->AddComponent<BedWarsBotRoot>();

@@ -49,6 +49,7 @@
 #include "game/items/shop/Shop.h"
 #include "game/items/shop/ShopRouters.h"
 #include "game/menu/LeaderboardSettings.h"
+#include "game/services/CursorPresenter.h"
 
 namespace vg {
 
@@ -198,6 +199,9 @@ void BedWarsRoot::Compose() {
     _blockRouter = std::make_unique<BlockInputRouter>(blockParts, placement);
     _movementRouter = std::make_unique<BedWarsMovementRouter>(*_input, *_characterMovementAdapter,
                                                               *p.cameraMovement, desktop);
+    if (p.cursorPresenter)
+        p.cursorPresenter->Initialize(_teamList.get(), _movementRouter.get(), _blockRouter.get(),
+                                      _combatRouter.get());
 
     // 27-28: the winning wait and the loops, in the order of work within a frame.
     _waitingForWin = true;

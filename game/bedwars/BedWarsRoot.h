@@ -32,6 +32,7 @@ class CameraMovement;
 class CharacterMovementAdapter;
 class CombatCharacter;
 class CombatInputRouter;
+class CursorPresenter;
 class DelayedRespawn;
 class DroppedItemCommunication;
 class DroppedItemFactory;
@@ -137,6 +138,8 @@ public:
         ButtonTrackingArea* dropArea = nullptr;
         // Touch controls, or keyboard and mouse: the platform's choice.
         bool mobileInput = true;
+        // Initialised once the routers exist; may be null.
+        CursorPresenter* cursorPresenter = nullptr;
     };
 
     BedWarsRoot();

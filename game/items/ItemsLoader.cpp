@@ -12,6 +12,7 @@
 #include "game/blocks/Block.h"
 #include "game/items/HeldModel.h"
 #include "game/items/ItemAssets.h"
+#include "game/items/inventory/InventorySlot.h"
 
 namespace vg {
 
@@ -133,8 +134,8 @@ void ReadCommon(EntryReader& r, Item& item, bool block, const ItemsLoader::Templ
     const std::string& id = item.Id();
     item.SetTranslationId(r.String("translationId"));
     int maxStack = r.Int("maxStack");
-    if (maxStack < 1)
-        r.Fail("field 'maxStack' must be at least 1");
+    if (maxStack < 1 || maxStack > InventorySlot::MaxStackLimit)
+        r.Fail("field 'maxStack' must be from 1 to " + std::to_string(InventorySlot::MaxStackLimit));
     item.SetMaxStack(maxStack);
     item.SetIcon(r.String("icon", "icon/" + id));
     item.SetMesh(r.String("mesh", "cube"));

@@ -26,6 +26,7 @@
 #include "game/items/shop/ShopRoot.h"
 #include "game/items/shop/ShopRouters.h"
 #include "game/sandbox/SandboxInterfaceRoot.h"
+#include "game/services/CursorPresenter.h"
 
 namespace vg {
 
@@ -41,6 +42,7 @@ void SandboxRoot::Setup(Parts parts) {
     _playerCombatCharacter = Ref<CombatCharacter>(_parts.playerCombatCharacter);
     _interfaceRoot = Ref<SandboxInterfaceRoot>(_parts.interfaceRoot);
     _sandboxBotRoot = Ref<SandboxBotRoot>(_parts.sandboxBotRoot);
+    _cursorPresenter = Ref<CursorPresenter>(_parts.cursorPresenter);
     _blocksRoot = Ref<BlocksRoot>(_parts.blocksRoot);
     _hand = Ref<Hand>(_parts.hand);
     _inventoryView = Ref<InventoryView>(_parts.inventoryView);
@@ -129,6 +131,8 @@ void SandboxRoot::Compose() {
 
     if (SandboxInterfaceRoot* interfaceRoot = _interfaceRoot.Get())
         interfaceRoot->Initialize(*itemsList, *_inventory, _mobile);
+    if (CursorPresenter* presenter = _cursorPresenter.Get())
+        presenter->Initialize(nullptr, movementRoot->MovementRouter(), nullptr, nullptr);
 }
 
 }  // namespace vg

@@ -13,6 +13,7 @@
 
 namespace vg {
 
+class CursorPresenter;
 class IInput;
 class Inventory;
 class ItemsList;
@@ -61,6 +62,8 @@ public:
         ButtonTrackingArea* drop = nullptr;
         // The game's control scheme: the touch controls, or keyboard and mouse.
         bool mobileInput = false;
+        // Handed the movement router last; optional.
+        CursorPresenter* cursorPresenter = nullptr;
         // What a new player finds in the inventory: item id and count, added unit by unit.
         std::vector<std::pair<std::string, int>> startItems;
     };
@@ -89,6 +92,7 @@ private:
     Ref<BlocksRoot> _blocksRoot;
     Ref<SandboxInterfaceRoot> _interfaceRoot;
     Ref<SandboxBotRoot> _sandboxBotRoot;
+    Ref<CursorPresenter> _cursorPresenter;
     Ref<Hand> _hand;
     Ref<InventoryView> _inventoryView;
     Ref<GameObject> _mobileUi;

@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "game/bedwars/LosePanel.h"
 #include "game/blocks/BlockGrid.h"
+#include "game/blocks/BlockInputRouter.h"
 #include "game/bots/BedWarsBot.h"
+#include "game/control/movement/BedWarsMovementRouter.h"
 #include "game/items/generators/ResourceGenerator.h"
 #include "game/items/shop/ShopTrigger.h"
 #include "tests/scenes/BedWarsPlay.h"
@@ -147,6 +149,9 @@ TEST(BedWarsSceneTest, TheLastTeamStandingWinsOnceWithTheWinPanelAndThirtyPoints
     EXPECT_TRUE(play.Shown("WinPanel"));
     EXPECT_TRUE(play.Root().WinReported());
     play.Seconds(2);
+    // The player can no longer walk, fight or build.
+    EXPECT_FALSE(play.Root().MovementRouter()->Enabled());
+    EXPECT_FALSE(play.Root().BlockRouter()->Active());
     int reports = 0;
     for (const LogEntry& entry : log.Entries())
         reports += entry.message == "Score reported: 30";

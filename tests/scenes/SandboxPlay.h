@@ -59,6 +59,8 @@ public:
 
     Scene& GetScene() { return engine.GetScene(); }
     Input& In() { return *engine.Context().input; }
+    // What the analytics services of this play were told.
+    const AnalyticsRecord& Analytics() const { return _services.record; }
     BlocksCommunication& Blocks() {
         return *GetScene().FindObjectOfType<BlocksRoot>()->GetBlocksCommunication();
     }
