@@ -35,11 +35,17 @@ for mode in "${modes[@]}"; do
   segment="$root/docs/soak-${mode,,}.txt"
   [ -f "$segment" ] || { echo "soak: no player script $segment" >&2; exit 2; }
   script="$work/$mode.txt"
-  # The one-minute segment again and again, each copy sixty seconds later.
-  awk -v n="$minutes" 'FNR == 1 { } /^[ \t]*(#|$)/ { next } { lines[++count] = $0 }
+  # What the mode needs once (docs/soak-<mode>-start.txt, optional), then the one-minute segment
+  # again and again, each copy sixty seconds after the last, all after the start's last event.
+  start="$root/docs/soak-${mode,,}-start.txt"
+  [ -f "$start" ] || start=/dev/null
+  awk -v n="$minutes" '
+    /^[ \t]*(#|$)/ { next }
+    FILENAME == ARGV[1] { print; if ($1 + 0.5 > offset) offset = $1 + 0.5; next }
+    { lines[++count] = $0 }
     END { for (i = 0; i < n; ++i) for (j = 1; j <= count; ++j) {
       split(lines[j], f, " "); rest = substr(lines[j], length(f[1]) + 1)
-      printf "%.2f%s\n", f[1] + 60 * i, rest } }' "$segment" >"$script"
+      printf "%.2f%s\n", offset + f[1] + 60 * i, rest } }' "$start" "$segment" >"$script"
   data="$work/$mode-data"
   log="$work/$mode-soak.log"
   echo "soak: $mode for $minutes minute(s) of game time"
