@@ -26,7 +26,7 @@ bool ParseWindowSize(const std::string& text, int& w, int& h) {
 std::string UsageText() {
     return "Usage: voxelgard [options]\n"
            "  --headless            run without a window or sound\n"
-           "  --scene NAME          start in a scene (MainMenu, Sandbox, Obby, OnlyUp)\n"
+           "  --scene NAME          start in a scene (MainMenu, BedWars, Sandbox, Obby, OnlyUp)\n"
            "  --frames N            stop after N frames\n"
            "  --seconds N           stop after N seconds of game time\n"
            "  --seed N              seed every random choice\n"
