@@ -70,6 +70,8 @@ public:
     BedWarsPlay& operator=(const BedWarsPlay&) = delete;
 
     Scene& GetScene() { return engine.GetScene(); }
+    // What the analytics services of this match were told.
+    const AnalyticsRecord& Analytics() const { return _services.record; }
     Input& In() { return *engine.Context().input; }
     BedWarsRoot& Root() { return *GetScene().FindObjectOfType<BedWarsRoot>(); }
     IBedWarsTeamList& Teams() { return *Root().TeamList(); }
