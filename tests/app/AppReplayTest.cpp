@@ -219,7 +219,10 @@ INSTANTIATE_TEST_SUITE_P(Docs, DocsScriptReplayTest,
                                            DocsScript{"sandbox-inventory", "Sandbox", "keyboard", 5},
                                            DocsScript{"sandbox-settings", "Sandbox", "keyboard", 3},
                                            DocsScript{"sandbox-shop", "Sandbox", "keyboard", 3},
-                                           DocsScript{"soak-sandbox", "Sandbox", "keyboard", 60}),
+                                           DocsScript{"soak-sandbox", "Sandbox", "keyboard", 60},
+                                           // A match with its three bots bridging and fighting.
+                                           DocsScript{"soak-bedwars", "BedWars", "keyboard", 40},
+                                           DocsScript{"sandbox-bots", "Sandbox", "keyboard", 8}),
                          [](const auto& info) {
                              std::string name = std::string(info.param.name) + "_in_" +
                                                 (*info.param.scene ? info.param.scene : "Boot");
