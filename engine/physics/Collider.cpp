@@ -14,13 +14,17 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-    if (_world)
-        _world->Unregister(*this);
+    if (PhysicsWorld* world = World())
+        world->Unregister(*this);
 }
 
 void Collider::ShapeChanged() {
-    if (_world)
-        _world->MarkDirty(*this);
+    if (PhysicsWorld* world = World())
+        world->MarkDirty(*this);
+}
+
+PhysicsWorld* Collider::World() const {
+    return _slot >= 0 ? scene().Context().physics : nullptr;
 }
 
 void Collider::OnTransformChanged() {

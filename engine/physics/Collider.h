@@ -27,7 +27,7 @@ public:
     // The nearest enabled body on this object or an ancestor; null for a static collider.
     Rigidbody* AttachedRigidbody() const { return _attachedBody; }
     // True while the physics world knows this collider (enabled, on an active object).
-    bool Registered() const { return _world != nullptr; }
+    bool Registered() const { return _slot >= 0; }
 
     void OnEnable() final;
     void OnDisable() final;
@@ -40,12 +40,14 @@ private:
     friend class PhysicsWorld;
     void OnTransformChanged() override;
 
-    bool _isTrigger = false;
-    PhysicsWorld* _world = nullptr;
+    // The world that knows it is the scene's (one per engine); a world's slot of -1 means none does.
+    PhysicsWorld* World() const;
+
     Rigidbody* _attachedBody = nullptr;
     int _slot = -1;
     uint32_t _serial = 0;
     int _pairCount = 0;  // trigger pairs this collider is in
+    bool _isTrigger = false;
 };
 
 class BoxCollider : public Collider {

@@ -31,7 +31,6 @@ PhysicsWorld::~PhysicsWorld() {
     for (Record& r : _records)
         if (r.collider) {
             r.collider->transform().RemoveWatcher(static_cast<ITransformWatcher*>(r.collider));
-            r.collider->_world = nullptr;
             r.collider->_slot = -1;
             r.collider->_attachedBody = nullptr;
         }
@@ -46,7 +45,7 @@ PhysicsWorld::~PhysicsWorld() {
 // ---- registration ----
 
 void PhysicsWorld::Register(Collider& c) {
-    if (c._world)
+    if (c._slot >= 0)
         return;
     uint32_t slot;
     if (!_freeSlots.empty()) {
@@ -61,7 +60,6 @@ void PhysicsWorld::Register(Collider& c) {
     r = Record{};
     r.collider = &c;
     r.dirty = dirty;
-    c._world = this;
     c._slot = static_cast<int>(slot);
     c._serial = _nextSerial++;
     c._pairCount = 0;
@@ -71,7 +69,7 @@ void PhysicsWorld::Register(Collider& c) {
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
-    if (c._world != this)
+    if (c._slot < 0)
         return;
     uint32_t slot = static_cast<uint32_t>(c._slot);
     Record& r = _records[slot];
@@ -81,7 +79,6 @@ void PhysicsWorld::Unregister(Collider& c) {
     c.transform().RemoveWatcher(static_cast<ITransformWatcher*>(&c));
     Ref<Rigidbody> formerBody = c._attachedBody;
     Attach(c, nullptr);
-    c._world = nullptr;
     c._slot = -1;
     if (c._pairCount == 0)
         return;
@@ -166,7 +163,7 @@ void PhysicsWorld::Attach(Collider& c, Rigidbody* body) {
     if (body)
         body->_colliders.push_back(&c);
     // Colliders with and without a body live in separate indexes.
-    if (c._world == this && _records[static_cast<size_t>(c._slot)].collider == &c)
+    if (c._slot >= 0 && _records[static_cast<size_t>(c._slot)].collider == &c)
         MarkDirty(c);
 }
 
@@ -177,7 +174,7 @@ void PhysicsWorld::RegisterBody(Rigidbody& b) {
     b._bodySlot = _bodies.size();
     _bodies.push_back(&b);
     for (Collider* c : b.gameObject().GetComponentsInChildren<Collider>())
-        if (c->_world == this)
+        if (c->_slot >= 0)
             Attach(*c, NearestBody(*c, nullptr));
 }
 

@@ -87,7 +87,6 @@ uint32_t SpatialHash::FindOrAddChunk(int cx, int cy, int cz) {
     uint32_t found = FindChunk(cx, cy, cz);
     if (found != NoChunk)
         return found;
-    // Chunks are never taken away: a sandbox that empties a region will fill it again.
     if ((_used + 1) * 2 > _keys.size())
         GrowTable();
     uint64_t key = ChunkKey(cx, cy, cz);
@@ -95,13 +94,45 @@ uint32_t SpatialHash::FindOrAddChunk(int cx, int cy, int cz) {
     size_t i = Spread(key) & mask;
     while (_keys[i] != EmptyKey)
         i = (i + 1) & mask;
-    uint32_t index = static_cast<uint32_t>(_chunks.size());
-    _chunks.emplace_back();
+    uint32_t index;
+    if (!_freeChunks.empty()) {
+        index = _freeChunks.back();
+        _freeChunks.pop_back();
+        _chunks[index] = std::make_unique<Chunk>();
+    } else {
+        index = static_cast<uint32_t>(_chunks.size());
+        _chunks.push_back(std::make_unique<Chunk>());
+    }
     _keys[i] = key;
     _slots[i] = index;
     ++_used;
     _lastKey = EmptyKey;
     return index;
+}
+
+void SpatialHash::FreeChunk(uint32_t chunk, uint64_t key) {
+    _chunks[chunk].reset();
+    _freeChunks.push_back(chunk);
+    // Linear probing: the entries after the freed one that could sit in its place move back.
+    size_t mask = _keys.size() - 1;
+    size_t hole = Spread(key) & mask;
+    while (_keys[hole] != key)
+        hole = (hole + 1) & mask;
+    for (size_t j = (hole + 1) & mask; _keys[j] != EmptyKey; j = (j + 1) & mask) {
+        size_t home = Spread(_keys[j]) & mask;
+        // The entry stays when its home lies cyclically after the hole and up to itself.
+        bool stays = hole < j ? (home > hole && home <= j) : (home > hole || home <= j);
+        if (stays)
+            continue;
+        _keys[hole] = _keys[j];
+        _slots[hole] = _slots[j];
+        hole = j;
+    }
+    _keys[hole] = EmptyKey;
+    _slots[hole] = NoChunk;
+    --_used;
+    _lastKey = EmptyKey;
+    _lastChunk = NoChunk;
 }
 
 void SpatialHash::Insert(uint32_t id, const CellRange& cells) {
@@ -130,7 +161,7 @@ void SpatialHash::Insert(uint32_t id, const CellRange& cells) {
                     entry = static_cast<uint32_t>(_entries.size());
                     _entries.push_back({});
                 }
-                Chunk& chunk = _chunks[FindOrAddChunk(x >> ChunkShift, y >> ChunkShift, z >> ChunkShift)];
+                Chunk& chunk = *_chunks[FindOrAddChunk(x >> ChunkShift, y >> ChunkShift, z >> ChunkShift)];
                 int local = Local({x, y, z});
                 uint32_t& head = chunk.head[local];
                 _entries[entry] = {id, head, 0, 0};
@@ -154,7 +185,7 @@ void SpatialHash::Remove(uint32_t id, const CellRange& cells) {
                 uint32_t c = FindChunk(x >> ChunkShift, y >> ChunkShift, z >> ChunkShift);
                 if (c == NoChunk || link == 0 || _entries[link - 1].id != id)
                     throw InvalidOperationException("Removing an id from a cell it was never in");
-                Chunk& chunk = _chunks[c];
+                Chunk& chunk = *_chunks[c];
                 int local = Local({x, y, z});
                 const uint32_t entry = link - 1;
                 const Entry e = _entries[entry];
@@ -170,7 +201,8 @@ void SpatialHash::Remove(uint32_t id, const CellRange& cells) {
                 link = e.nextOfId;
                 _freeEntries.push_back(entry);
                 --chunk.population[local];
-                --chunk.count;
+                if (--chunk.count == 0)
+                    FreeChunk(c, ChunkKey(x >> ChunkShift, y >> ChunkShift, z >> ChunkShift));
             }
     _firstOfId[id] = 0;
 }

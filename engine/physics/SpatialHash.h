@@ -1,8 +1,10 @@
 // Index of ids by the unit cells their boxes cover, in chunks of 8x8x8 cells found through a hash,
-// so a query visits what it crosses and adding or removing a block is a few array writes.
+// so a query visits what it crosses and adding or removing a block is a few array writes. A chunk
+// is freed when its last entry leaves: bodies wandering a large world leave no trail of chunks.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Vector.h"
@@ -31,6 +33,8 @@ public:
     // The range must be the one the id was inserted with.
     void Remove(uint32_t id, const CellRange& cells);
     size_t EntryCount() const { return _entries.size() - _freeEntries.size(); }
+    // Chunks holding at least one entry.
+    size_t ChunkCount() const { return _used; }
     // Every cell that ever held an id lies inside this range (empty before the first insert).
     bool HasCells() const { return _hasCells; }
     const CellRange& Extent() const { return _extent; }
@@ -67,12 +71,14 @@ private:
     }
     uint32_t FindChunk(int cx, int cy, int cz) const;
     uint32_t FindOrAddChunk(int cx, int cy, int cz);
+    void FreeChunk(uint32_t chunk, uint64_t key);
     void GrowTable();
 
     std::vector<uint64_t> _keys;
     std::vector<uint32_t> _slots;
     size_t _used = 0;
-    std::vector<Chunk> _chunks;
+    std::vector<std::unique_ptr<Chunk>> _chunks;  // null where a chunk was freed
+    std::vector<uint32_t> _freeChunks;
     std::vector<Entry> _entries;
     std::vector<uint32_t> _freeEntries;
     std::vector<uint32_t> _firstOfId;  // entry index + 1 of each id's first cell, 0 when not in
@@ -88,7 +94,7 @@ void SpatialHash::ForEachInCell(Vector3Int cell, Fn&& fn) const {
     uint32_t chunk = FindChunk(cell.x >> ChunkShift, cell.y >> ChunkShift, cell.z >> ChunkShift);
     if (chunk == NoChunk)
         return;
-    for (uint32_t e = _chunks[chunk].head[Local(cell)]; e != 0; e = _entries[e - 1].next)
+    for (uint32_t e = _chunks[chunk]->head[Local(cell)]; e != 0; e = _entries[e - 1].next)
         fn(_entries[e - 1].id);
 }
 
@@ -108,7 +114,7 @@ void SpatialHash::ForEachInRange(const CellRange& range, Fn&& fn, uint32_t maxPe
                 uint32_t chunk = FindChunk(cx, cy, cz);
                 if (chunk == NoChunk)
                     continue;
-                const Chunk& c = _chunks[chunk];
+                const Chunk& c = *_chunks[chunk];
                 int x0 = std::max(lo.x, cx << ChunkShift),
                     x1 = std::min(hi.x, (cx << ChunkShift) + ChunkSize - 1);
                 int y0 = std::max(lo.y, cy << ChunkShift),
@@ -119,7 +125,7 @@ void SpatialHash::ForEachInRange(const CellRange& range, Fn&& fn, uint32_t maxPe
                     for (int y = y0; y <= y1; ++y)
                         for (int x = x0; x <= x1; ++x) {
                             int local = Local({x, y, z});
-                            if (c.population[local] > maxPerCell)
+                            if (maxPerCell != NoLimit && c.population[local] > maxPerCell)
                                 continue;
                             for (uint32_t e = c.head[local]; e != 0; e = _entries[e - 1].next)
                                 fn(_entries[e - 1].id);

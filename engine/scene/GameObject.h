@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentList.h"
 #include "engine/scene/Transform.h"
 
 namespace vg {
@@ -49,7 +50,7 @@ public:
     std::vector<T*> GetComponents() const;
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    const ComponentList& Components() const { return _components; }
 
     // Calls fn on every behaviour of this object (physics notifications, focus and quit).
     template <typename Fn>
@@ -59,15 +60,16 @@ private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> component, BehaviourPhases phases);
 
+    // Small fields first: they fill the end of the base's storage.
+    bool _activeSelf = true;
+    bool _persistent = false;
+    int _layer = 0;
     Scene* _scene;
     std::string _name;
     const std::string* _tag;  // one shared copy per distinct tag: few exist, every object has one
-    int _layer = 0;
-    bool _activeSelf = true;
     Transform _transform;
-    std::vector<std::unique_ptr<Component>> _components;
+    ComponentList _components;
     uint32_t _sceneIndex = 0;
-    bool _persistent = false;
 };
 
 namespace detail {

@@ -304,7 +304,16 @@ void Scene::Unregister(Behaviour& b) {
 void Scene::DestroyNow(GameObject* go) {
     if (!go || !go->Alive())
         return;
-    MarkPending(*go);
+    // The first object of a subtree marks all of it; below it only what callbacks added since.
+    if (!go->_pendingDestroy) {
+        MarkPending(*go);
+    } else {
+        for (auto& c : go->_components)
+            c->_pendingDestroy = true;
+        for (Transform* child : go->transform().Children())
+            if (!child->gameObject()._pendingDestroy)
+                MarkPending(child->gameObject());
+    }
     std::vector<Transform*> children = go->transform().Children();
     for (Transform* child : children)
         DestroyNow(&child->gameObject());
@@ -327,12 +336,30 @@ void Scene::DestroyNow(GameObject* go) {
     go->transform().DetachFromParent();
     uint32_t idx = go->_sceneIndex;
     std::unique_ptr<GameObject> owned = std::move(_objects[idx]);
-    if (idx + 1 != _objects.size()) {
-        _objects[idx] = std::move(_objects.back());
-        _objects[idx]->_sceneIndex = idx;
+    if (_bulk) {
+        // Clearing the scene: the list closes up once at the end instead of one move per object.
+        ++_objectHoles;
+    } else {
+        if (idx + 1 != _objects.size()) {
+            _objects[idx] = std::move(_objects.back());
+            _objects[idx]->_sceneIndex = idx;
+        }
+        _objects.pop_back();
     }
-    _objects.pop_back();
     owned.reset();
+}
+
+void Scene::CloseObjectHoles() const {
+    if (_objectHoles == 0)
+        return;
+    size_t kept = 0;
+    for (auto& go : _objects)
+        if (go) {
+            go->_sceneIndex = static_cast<uint32_t>(kept);
+            _objects[kept++] = std::move(go);
+        }
+    _objects.resize(kept);
+    _objectHoles = 0;
 }
 
 void Scene::DestroyComponentNow(Component* c) {
@@ -347,8 +374,8 @@ void Scene::DestroyComponentNow(Component* c) {
         }
         Unregister(*b);
     }
-    auto it = std::find_if(go._components.begin(), go._components.end(),
-                           [c](const auto& owned) { return owned.get() == c; });
+    auto* it = std::find_if(go._components.begin(), go._components.end(),
+                            [c](const auto& owned) { return owned.get() == c; });
     if (it != go._components.end())
         go._components.erase(it);
 }
@@ -366,7 +393,7 @@ bool Scene::IsPersistent(const GameObject* object) const {
 }
 
 GameObject* Scene::Find(const std::string& name) const {
-    for (const auto& go : _objects)
+    for (const auto& go : Objects())
         if (!go->IsDestroyed() && go->ActiveInHierarchy() && go->Name() == name)
             return go.get();
     return nullptr;
@@ -377,23 +404,45 @@ void Scene::Guarded(const std::function<void()>& fn) {
 }
 
 void Scene::SendApplicationFocus(bool focused) {
+    CloseObjectHoles();
     for (size_t i = 0; i < _objects.size(); ++i)
-        _objects[i]->ForEachBehaviour([&](Behaviour& b) { Guard([&] { b.OnApplicationFocus(focused); }); });
+        if (_objects[i])
+            _objects[i]->ForEachBehaviour(
+                [&](Behaviour& b) { Guard([&] { b.OnApplicationFocus(focused); }); });
 }
 
 void Scene::SendApplicationQuit() {
+    CloseObjectHoles();
     for (size_t i = 0; i < _objects.size(); ++i)
-        _objects[i]->ForEachBehaviour([&](Behaviour& b) { Guard([&] { b.OnApplicationQuit(); }); });
+        if (_objects[i])
+            _objects[i]->ForEachBehaviour([&](Behaviour& b) { Guard([&] { b.OnApplicationQuit(); }); });
+}
+
+void Scene::DestroyRoots(bool keepPersistent) {
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& go : Objects())
+        if (!go->transform().Parent() && !(keepPersistent && go->_persistent))
+            roots.emplace_back(go.get());
+    // Every object of these trees goes: the scene's list closes up once, after the last of them.
+    const bool outer = !_bulk;
+    _bulk = true;
+    try {
+        for (auto& r : roots)
+            DestroyNow(r.Get());
+    } catch (...) {
+        if (outer)
+            _bulk = false;
+        CloseObjectHoles();
+        throw;
+    }
+    if (outer)
+        _bulk = false;
+    CloseObjectHoles();
 }
 
 void Scene::ClearForLoad() {
     FlushDestroyed();
-    std::vector<Ref<GameObject>> roots;
-    for (const auto& go : _objects)
-        if (!go->transform().Parent() && !go->_persistent)
-            roots.emplace_back(go.get());
-    for (auto& r : roots)
-        DestroyNow(r.Get());
+    DestroyRoots(true);
     FlushDestroyed();
 }
 
@@ -401,14 +450,8 @@ void Scene::Clear() {
     if (_clearing)
         return;
     _clearing = true;
-    while (!_objects.empty()) {
-        std::vector<Ref<GameObject>> roots;
-        for (const auto& go : _objects)
-            if (!go->transform().Parent())
-                roots.emplace_back(go.get());
-        for (auto& r : roots)
-            DestroyNow(r.Get());
-    }
+    while (!Objects().empty())
+        DestroyRoots(false);
     _startQueue.clear();
     _delayedDestroys.clear();
     _destroyQueue.clear();

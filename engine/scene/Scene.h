@@ -39,7 +39,7 @@ public:
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     GameObject* Find(const std::string& name) const;
-    size_t ObjectCount() const { return _objects.size(); }
+    size_t ObjectCount() const { return _objects.size() - _objectHoles; }
 
     // While building a batch (a template, a whole scene), components wake only when the batch ends,
     // so they see the fields their builder set.
@@ -77,6 +77,14 @@ private:
     void RegisterRoutines(Behaviour& b);
     void MarkPending(GameObject& go);
     void DestroyNow(GameObject* go);
+    // Destroys every root (and its tree), the persistent ones too unless kept.
+    void DestroyRoots(bool keepPersistent);
+    void CloseObjectHoles() const;
+    // The live objects; a scene being cleared leaves holes that close on the next read.
+    const std::vector<std::unique_ptr<GameObject>>& Objects() const {
+        CloseObjectHoles();
+        return _objects;
+    }
     void DestroyComponentNow(Component* c);
     void Unregister(Behaviour& b);
     void RunPhase(Phase phase);
@@ -88,7 +96,9 @@ private:
     bool _inert;
     int _batchDepth = 0;
     std::vector<Ref<Behaviour>> _pendingWake;
-    std::vector<std::unique_ptr<GameObject>> _objects;
+    mutable std::vector<std::unique_ptr<GameObject>> _objects;
+    mutable size_t _objectHoles = 0;  // null slots in _objects while clearing
+    bool _bulk = false;
     std::vector<Behaviour*> _phaseLists[PhaseCount];
     bool _phaseDirty[PhaseCount]{};
     std::vector<Ref<Behaviour>> _startQueue;
@@ -103,7 +113,7 @@ private:
 
 template <typename T>
 T* Scene::FindObjectOfType(bool includeInactive) const {
-    for (const auto& go : _objects) {
+    for (const auto& go : Objects()) {
         if (go->IsDestroyed() || (!includeInactive && !go->ActiveInHierarchy()))
             continue;
         if (T* t = go->GetComponent<T>())
@@ -115,7 +125,7 @@ T* Scene::FindObjectOfType(bool includeInactive) const {
 template <typename T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
-    for (const auto& go : _objects) {
+    for (const auto& go : Objects()) {
         if (go->IsDestroyed() || (!includeInactive && !go->ActiveInHierarchy()))
             continue;
         for (T* t : go->GetComponents<T>())

@@ -95,8 +95,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     _parent = parent;
     if (parent) {
-        _siblingIndex = static_cast<uint32_t>(parent->_children.size());
-        parent->_children.push_back(this);
+        if (!parent->_children)
+            parent->_children = std::make_unique<ChildList>();
+        _siblingIndex = static_cast<uint32_t>(parent->_children->list.size());
+        parent->_children->list.push_back(this);
     }
     if (worldPositionStays) {
         if (parent) {
@@ -117,25 +119,31 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 void Transform::DetachFromParent() {
     if (!_parent)
         return;
-    auto& siblings = _parent->_children;
-    if (_siblingIndex + 1 == siblings.size()) {
-        siblings.pop_back();
+    ChildList& siblings = *_parent->_children;
+    if (_siblingIndex + 1 == siblings.list.size()) {
+        siblings.list.pop_back();
     } else {
-        siblings[_siblingIndex] = nullptr;
-        ++_parent->_holes;
+        siblings.list[_siblingIndex] = nullptr;
+        ++siblings.holes;
     }
     _parent = nullptr;
 }
 
 void Transform::CloseHoles() const {
+    std::vector<Transform*>& list = _children->list;
     size_t kept = 0;
-    for (Transform* c : _children)
+    for (Transform* c : list)
         if (c) {
             c->_siblingIndex = static_cast<uint32_t>(kept);
-            _children[kept++] = c;
+            list[kept++] = c;
         }
-    _children.resize(kept);
-    _holes = 0;
+    list.resize(kept);
+    _children->holes = 0;
+}
+
+const std::vector<Transform*>& Transform::NoChildren() {
+    static const std::vector<Transform*> none;
+    return none;
 }
 
 Transform* Transform::Find(const std::string& name) const {

@@ -71,14 +71,18 @@ public:
     Transform* Parent() const { return _parent; }
     // Keeps the world placement by default, as reparenting a held item or a dropped block expects.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    int ChildCount() const { return static_cast<int>(_children.size() - _holes); }
+    int ChildCount() const {
+        return _children ? static_cast<int>(_children->list.size() - _children->holes) : 0;
+    }
     Transform* GetChild(int index) const { return Children().at(static_cast<size_t>(index)); }
     // In sibling order. A child leaving marks its slot; the list closes up when next read, so that
     // removing many children (a world torn down, a pile of items taken) stays linear.
     const std::vector<Transform*>& Children() const {
-        if (_holes)
+        if (!_children)
+            return NoChildren();
+        if (_children->holes)
             CloseHoles();
-        return _children;
+        return _children->list;
     }
     // Depth-first search by name among descendants, not this transform itself.
     Transform* Find(const std::string& name) const;
@@ -98,10 +102,17 @@ private:
     void TellWatchers();
     void DetachFromParent();
     void CloseHoles() const;
+    static const std::vector<Transform*>& NoChildren();
+
+    // Made with the first child: most transforms (every block's collider) are leaves.
+    struct ChildList {
+        std::vector<Transform*> list;
+        uint32_t holes = 0;  // null slots in list
+    };
 
     GameObject* _gameObject;
     Transform* _parent = nullptr;
-    mutable std::vector<Transform*> _children;
+    mutable std::unique_ptr<ChildList> _children;
     // Watchers in the order they came: nearly always one (a collider), kept inline.
     ITransformWatcher* _watcher = nullptr;
     std::unique_ptr<std::vector<ITransformWatcher*>> _moreWatchers;
@@ -109,8 +120,7 @@ private:
     Quaternion _localRotation{};
     Vector3 _localScale{1, 1, 1};
     unsigned _version = 0;
-    mutable uint32_t _holes = 0;         // null slots in _children
-    mutable uint32_t _siblingIndex = 0;  // slot in the parent's _children
+    mutable uint32_t _siblingIndex = 0;  // slot in the parent's child list
 };
 
 }  // namespace vg

@@ -24,7 +24,14 @@ bool BlocksCommunication::TryPlaceAtCell(const Block& block, Vector3Int cell, co
                                          int health, bool withRotation, GameObject* blockObject,
                                          TemplatePtr interactableObject, bool triggerCollider,
                                          bool setupBlock) {
-    Vector3Int size = block.Size();
+    return TryPlaceAtCell(block.Size(), cell, id, health, withRotation, blockObject,
+                          std::move(interactableObject), triggerCollider, setupBlock);
+}
+
+bool BlocksCommunication::TryPlaceAtCell(Vector3Int size, Vector3Int cell, const std::string& id, int health,
+                                         bool withRotation, GameObject* blockObject,
+                                         TemplatePtr interactableObject, bool triggerCollider,
+                                         bool setupBlock) {
     if (!_blockGrid.CanAdd(cell, size, false))
         return false;
     _blockGrid.Add(id, health, cell, size, blockObject, withRotation, std::move(interactableObject),

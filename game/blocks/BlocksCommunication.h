@@ -32,6 +32,10 @@ public:
     bool TryPlaceAtCell(const Block& block, Vector3Int cell, const std::string& id, int health,
                         bool withRotation, GameObject* blockObject, TemplatePtr interactableObject,
                         bool triggerCollider, bool setupBlock);
+    // The same for a block of the given size (in cells, as turned) that has no Block component.
+    bool TryPlaceAtCell(Vector3Int size, Vector3Int cell, const std::string& id, int health,
+                        bool withRotation, GameObject* blockObject, TemplatePtr interactableObject,
+                        bool triggerCollider, bool setupBlock);
     // Bridging: the floored cell must touch an occupied cell.
     bool TryPlaceNear(const Block& block, Vector3 position, const std::string& id, int health);
     // Throws InvalidOperationException on an empty cell; placeholders, and scene blocks while they are

@@ -1,5 +1,6 @@
 #include "game/blocks/GridBlock.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -15,11 +16,18 @@ GridBlock::GridBlock(std::string itemId, int maxHealth, Vector3Int size, Ref<Gam
       _itemId(std::move(itemId)),
       _maxHealth(maxHealth),
       _size(size),
-      _occupiedPositions(std::move(occupiedPositions)),
+      _cellCount(static_cast<uint32_t>(occupiedPositions.size())),
       _interactableObject(std::move(interactableObject)),
       _triggerCollider(triggerCollider),
       _currentHealth(maxHealth),
-      _setupBlock(setupBlock) {}
+      _setupBlock(setupBlock) {
+    if (_cellCount == 1) {
+        _cell = occupiedPositions.front();
+    } else if (_cellCount > 1) {
+        _moreCells = std::make_unique<Vector3Int[]>(_cellCount);
+        std::copy(occupiedPositions.begin(), occupiedPositions.end(), _moreCells.get());
+    }
+}
 
 void GridBlock::ApplyDamage(int value) {
     if (value < 0)

@@ -2,6 +2,9 @@
 // one record shared by all of them.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,7 +24,9 @@ public:
     const std::string& ItemId() const { return _itemId; }
     int MaxHealth() const { return _maxHealth; }
     Vector3Int Size() const { return _size; }
-    const std::vector<Vector3Int>& OccupiedPositions() const { return _occupiedPositions; }
+    std::span<const Vector3Int> OccupiedPositions() const {
+        return {_moreCells ? _moreCells.get() : &_cell, _cellCount};
+    }
     const TemplatePtr& InteractableObject() const { return _interactableObject; }
     bool TriggerCollider() const { return _triggerCollider; }
     int CurrentHealth() const { return _currentHealth; }
@@ -39,7 +44,10 @@ private:
     std::string _itemId;
     int _maxHealth;
     Vector3Int _size;
-    std::vector<Vector3Int> _occupiedPositions;
+    // A one-cell block, nearly every block of a world, keeps its cell here; larger ones on the heap.
+    Vector3Int _cell;
+    uint32_t _cellCount;
+    std::unique_ptr<Vector3Int[]> _moreCells;
     TemplatePtr _interactableObject;
     bool _triggerCollider;
     int _currentHealth;

@@ -12,7 +12,7 @@ namespace vg {
 void GridSetup::SetBlocks(std::vector<Block*> blocks) {
     _blocks.clear();
     for (Block* block : blocks)
-        _blocks.emplace_back(block);
+        AddBlock(block);
 }
 
 void GridSetup::Initialize(BlocksCommunication* blocksCommunication, const ItemsList* itemsList) {
@@ -24,27 +24,42 @@ void GridSetup::Initialize(BlocksCommunication* blocksCommunication, const Items
     _itemsList = itemsList;
 }
 
+int GridSetup::HealthOf(const std::string& id) const {
+    const IItem* item = nullptr;
+    const IBlock* blockItem = nullptr;
+    if (id != _nullableItem.Id() && _itemsList->TryGetItemById(id, item) &&
+        ItemExtensions::TryConvertTo<IBlock>(item, blockItem))
+        return blockItem->Health();
+    return std::numeric_limits<int>::max();
+}
+
 void GridSetup::UploadBlocks() {
     if (!_blocksCommunication || !_itemsList)
         throw InvalidOperationException("Need initialize");
-    for (size_t i = 0; i < _blocks.size(); ++i) {
-        Block* block = _blocks[i].Get();
-        if (!block)
-            throw NullReferenceException("GridSetup block " + std::to_string(i) + " is missing");
-        bool placeholder = block->ItemId() == _nullableItem.Id();
-        int health = std::numeric_limits<int>::max();
-        const IItem* item = nullptr;
-        const IBlock* blockItem = nullptr;
-        if (!placeholder && _itemsList->TryGetItemById(block->ItemId(), item) &&
-            ItemExtensions::TryConvertTo<IBlock>(item, blockItem))
-            health = blockItem->Health();
-        const std::string& id = placeholder ? _nullableItem.Id() : block->ItemId();
-        GameObject* blockObject = placeholder ? nullptr : &block->gameObject();
-        bool ok = _blocksCommunication->TryPlace(*block, block->transform().Position(), id, health, true,
-                                                 blockObject, nullptr, false, true);
-        if (!ok)
-            Log::Error("Positions intersect for: {0}", block->ToString());
+    for (size_t i = 0; i < _blocks.size(); ++i)
+        Upload(_blocks[i], i);
+    _blocks.clear();
+    _blocks.shrink_to_fit();
+}
+
+void GridSetup::Upload(const Entry& entry, size_t index) {
+    if (entry.item) {
+        const std::string& id = entry.item->Id();
+        if (!_blocksCommunication->TryPlaceAtCell(Vector3Int::One(), entry.cell, id, HealthOf(id), true,
+                                                  nullptr, nullptr, false, true))
+            Log::Error("Positions intersect for: {0} (Block)", id);
+        return;
     }
+    Block* block = entry.block.Get();
+    if (!block)
+        throw NullReferenceException("GridSetup block " + std::to_string(index) + " is missing");
+    bool placeholder = block->ItemId() == _nullableItem.Id();
+    const std::string& id = placeholder ? _nullableItem.Id() : block->ItemId();
+    GameObject* blockObject = placeholder ? nullptr : &block->gameObject();
+    bool ok = _blocksCommunication->TryPlace(*block, block->transform().Position(), id, HealthOf(id), true,
+                                             blockObject, nullptr, false, true);
+    if (!ok)
+        Log::Error("Positions intersect for: {0}", block->ToString());
 }
 
 }  // namespace vg

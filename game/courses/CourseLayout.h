@@ -50,7 +50,7 @@ struct CourseVolume {
 // builder to them. (The grid also groups its colliders under one object per 4 x 4 x 4 cells, a
 // small share left out of the count.)
 namespace CourseObjects {
-inline constexpr long long PerCell = 2;            // the scene block and the grid's collider object
+inline constexpr long long PerCell = 1;            // the grid's collider object (scene blocks have none)
 inline constexpr long long PerCheckpoint = 3;      // the gate volume, its pole and its flag
 inline constexpr long long PerDeathZone = 1;       // the volume
 inline constexpr long long PerTrapVolume = 1;      // plus its spikes, see CourseTrap::SpikeCount

@@ -95,14 +95,9 @@ GridSetup* AddSceneBlocks(Scene& scene, const SceneItems& items,
                           const std::vector<std::pair<Vector3Int, std::string>>& blocks) {
     GameObject* parent = scene.CreateGameObject("SceneBlocks");
     auto* setup = parent->AddComponent<GridSetup>();
-    for (const auto& [cell, itemId] : blocks) {
-        const IBlock* block = &items.BlockKind(itemId);
-        GameObject* object = scene.CreateGameObject(itemId);
-        object->transform().SetParent(&parent->transform(), false);
-        // At the cell's corner, so that rounding to the nearest cell finds it exactly.
-        object->transform().SetPosition(cell.ToVector3());
-        setup->AddBlock(object->AddComponent<Block>(Vector3Int::One(), block));
-    }
+    // Plain one-cell blocks: the grid and its view hold everything they need, so none gets an object.
+    for (const auto& [cell, itemId] : blocks)
+        setup->AddBlock(cell, &items.BlockKind(itemId));
     return setup;
 }
 

@@ -51,8 +51,8 @@ private:
     GameItems* _items = nullptr;
 };
 
-// The scene's blocks as scene objects, each at its cell's corner, registered in this order; cells
-// listed twice are reported by the set-up when it runs. An unknown kind is a DataError naming it.
+// The scene's blocks, one cell each, registered in this order without scene objects of their own;
+// cells listed twice are reported by the set-up when it runs. An unknown kind is a DataError naming it.
 GridSetup* AddSceneBlocks(Scene& scene, const SceneItems& items,
                           const std::vector<std::pair<Vector3Int, std::string>>& blocks);
 

@@ -5,6 +5,8 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Random.h"
@@ -115,6 +117,40 @@ TEST(SpatialHashTest, AgreesWithAPlainMapThroughInsertsAndRemovals) {
                     expected.insert(id);
     EXPECT_EQ(inRange, expected);
     EXPECT_THROW(hash.Remove(999999, {{0, 0, 0}, {0, 0, 0}}), InvalidOperationException);
+
+    // Only chunks that hold an entry are kept.
+    std::set<std::tuple<int, int, int>> chunks;
+    for (auto& [id, r] : live)
+        for (int x = r.min.x; x <= r.max.x; ++x)
+            for (int y = r.min.y; y <= r.max.y; ++y)
+                for (int z = r.min.z; z <= r.max.z; ++z)
+                    chunks.insert({x >> SpatialHash::ChunkShift, y >> SpatialHash::ChunkShift,
+                                   z >> SpatialHash::ChunkShift});
+    EXPECT_EQ(hash.ChunkCount(), chunks.size());
+}
+
+// A body wandering a large world moves its id from chunk to chunk: each chunk it leaves is freed, and
+// the cells it left and the ids that stayed behind read right after the table closed up.
+TEST(SpatialHashTest, AnIdWanderingFarFreesTheChunksItLeaves) {
+    SpatialHash hash;
+    hash.Insert(1, {{0, 0, 0}, {0, 0, 0}});  // stays put
+    CellRange at{{3, 0, 0}, {4, 0, 0}};
+    hash.Insert(2, at);
+    for (int step = 1; step <= 2000; ++step) {
+        hash.Remove(2, at);
+        at = {{3 + step * 5, step % 7, -step * 3}, {4 + step * 5, step % 7, -step * 3}};
+        hash.Insert(2, at);
+        ASSERT_LE(hash.ChunkCount(), 3u) << step;
+    }
+    std::vector<uint32_t> ids;
+    hash.ForEachInCell({0, 0, 0}, [&](uint32_t id) { ids.push_back(id); });
+    hash.ForEachInCell(at.max, [&](uint32_t id) { ids.push_back(id); });
+    hash.ForEachInCell({8, 1, -3}, [&](uint32_t id) { ids.push_back(id); });
+    EXPECT_EQ(ids, (std::vector<uint32_t>{1, 2}));
+    hash.Remove(2, at);
+    hash.Remove(1, {{0, 0, 0}, {0, 0, 0}});
+    EXPECT_EQ(hash.ChunkCount(), 0u);
+    EXPECT_EQ(hash.EntryCount(), 0u);
 }
 
 }  // namespace

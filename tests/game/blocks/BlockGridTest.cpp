@@ -46,7 +46,9 @@ TEST_F(BlockGridTest, AMultiCellBlockIsOneRecordUnderEachCell) {
     EXPECT_FALSE(grid.HasBlockIn({5, 0, 5}));
     ASSERT_TRUE(grid.HasBlockIn({3, 0, 5}));
     EXPECT_EQ(grid.BlockBy({3, 0, 5}), grid.BlockBy({4, 0, 5}));
-    EXPECT_EQ(grid.BlockBy({4, 0, 5})->OccupiedPositions(), (std::vector<Vector3Int>{{3, 0, 5}, {4, 0, 5}}));
+    auto cells = grid.BlockBy({4, 0, 5})->OccupiedPositions();
+    EXPECT_EQ(std::vector<Vector3Int>(cells.begin(), cells.end()),
+              (std::vector<Vector3Int>{{3, 0, 5}, {4, 0, 5}}));
     EXPECT_EQ(grid.BlockBy({4, 0, 5})->Size(), Vector3Int(-2, 1, 1));
     EXPECT_FALSE(grid.CanAdd({4, 0, 5}, {1, 1, 1}, false));
     EXPECT_FALSE(grid.CanAdd({2, 0, 5}, {2, 1, 1}, false));

@@ -47,7 +47,7 @@ TEST(CourseLayoutTest, HostileNumbersAndOversizedBoxesAreRefusedBeforeAnythingIs
     const std::string box = R"({"block": "stone", "from": [0, 0, 0], "to": [1, 1, 1]})";
     const std::string hugeBox =
         R"({"block": "stone", "from": [-4096, -4096, -4096], "to": [4096, 4096, 4096]})";
-    const std::string slab = R"({"block": "stone", "from": [0, 0, 0], "to": [999, 0, 499]})";
+    const std::string slab = R"({"block": "stone", "from": [0, 0, 0], "to": [999, 0, 999]})";
     const std::string boxes = R"(, "boxes": [)" + box + "]}";
     const Case cases[] = {
         {R"({"spawn": [1e300, 0, 0])" + boxes, "\"spawn\" 1e+300 is out of range"},
@@ -58,11 +58,11 @@ TEST(CourseLayoutTest, HostileNumbersAndOversizedBoxesAreRefusedBeforeAnythingIs
         {R"({"spawn": [0, 0, 0], "spawnYaw": -3.5e38)" + boxes, "\"spawnYaw\" -3.5e+38 is out of range"},
         {R"({"spawn": [0, 0, 0], "spawnYaw": 361)" + boxes, "\"spawnYaw\" 361 is out of range"},
         {R"({"spawn": [0, 0, 0], "boxes": [)" + box + "," + hugeBox + "]}",
-         "boxes[1]: the course would make 1099914330130 objects (block cells, spikes, gates, pads and "
+         "boxes[1]: the course would make 549957165065 objects (block cells, spikes, gates, pads and "
          "volumes), "
          "more than the 1000000"},
         {R"({"spawn": [0, 0, 0], "boxes": [)" + slab + "," + box + "]}",
-         "boxes[1]: the course would make 1000016 objects"},
+         "boxes[1]: the course would make 1000008 objects"},
         {R"({"spawn": [0, 0, 0], "boxes": [)" + box +
              R"(, {"block": "stone", "from": [0, 0, 4097], "to": [0, 0, 0]}]})",
          "boxes[1].from: coordinate out of range"},
@@ -83,9 +83,9 @@ TEST(CourseLayoutTest, HostileNumbersAndOversizedBoxesAreRefusedBeforeAnythingIs
 // panel, as much as its block cells. Each case is refused at the entry that crosses the limit,
 // before anything is built, however small the entry looks in the file.
 TEST(CourseLayoutTest, EveryObjectALevelMakesCountsAgainstOneLimit) {
-    // A floor making `objects` objects (two a cell), the rest of the limit left for the other entries.
+    // A floor making `objects` objects, the rest of the limit left for the other entries.
     auto floor = [](long long objects) {
-        long long cells = objects / 2, rows = cells / 1000, rest = cells % 1000;
+        long long cells = objects / CourseObjects::PerCell, rows = cells / 1000, rest = cells % 1000;
         std::vector<std::string> boxes;
         if (rows)
             boxes.push_back(R"({"block": "stone", "from": [0, 0, 0], "to": [999, 0, )" +
