@@ -11,7 +11,7 @@
 #include "engine/services/JsonFile.h"
 #include "game/blocks/Block.h"
 #include "game/items/HeldModel.h"
-#include "game/items/ItemAssets.h"
+#include "game/items/ItemKinds.h"
 
 namespace vg {
 

@@ -17,6 +17,7 @@
 #include "game/items/inventory/InventoryRoot.h"
 #include "game/items/inventory/InventoryRouters.h"
 #include "game/items/inventory/InventoryView.h"
+#include "game/items/inventory/SandboxInventoryRouterFactory.h"
 
 namespace vg::testing_scenes {
 

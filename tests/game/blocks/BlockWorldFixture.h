@@ -16,7 +16,7 @@
 #include "game/blocks/BoxGridAvailableArea.h"
 #include "game/blocks/GridBlockDrawRule.h"
 #include "game/blocks/GridView.h"
-#include "game/items/ItemAssets.h"
+#include "game/items/ItemKinds.h"
 #include "game/items/ItemsList.h"
 
 namespace vg::testing {

@@ -1,6 +1,7 @@
 // The two inventory routers over a scripted command source and a recording view: what dropping
 // does in each mode, the order pick-ups are added in, and the hand following the selected slot.
 #include "game/items/inventory/InventoryRouters.h"
+#include "game/items/inventory/SandboxInventoryRouter.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,8 @@
 #include "engine/ui/UiSprite.h"
 #include "game/control/input/IInput.h"
 #include "game/items/Hand.h"
-#include "game/items/ItemAssets.h"
 #include "game/items/ItemIcons.h"
+#include "game/items/ItemKinds.h"
 #include "game/items/ItemTemplates.h"
 #include "game/items/ItemsList.h"
 #include "game/items/ItemsLoader.h"

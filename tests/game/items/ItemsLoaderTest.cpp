@@ -8,8 +8,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "game/blocks/Block.h"
-#include "game/items/ItemAssets.h"
 #include "game/items/ItemExtensions.h"
+#include "game/items/ItemKinds.h"
 #include "game/items/ItemTemplates.h"
 
 namespace vg {
