@@ -2,7 +2,7 @@
 // that loads goes through the list's own check of repeated ids.
 #include "engine/core/Errors.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/combat/WeaponTemplates.h"
+#include "game/combat/weapons/WeaponTemplates.h"
 #include "game/items/ItemTemplates.h"
 #include "game/items/ItemsLoader.h"
 

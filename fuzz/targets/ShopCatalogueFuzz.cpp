@@ -3,7 +3,7 @@
 #include "engine/services/Assets.h"
 #include "engine/services/JsonFile.h"
 #include "fuzz/FuzzSupport.h"
-#include "game/combat/WeaponTemplates.h"
+#include "game/combat/weapons/WeaponTemplates.h"
 #include "game/items/ItemTemplates.h"
 #include "game/items/ItemsLoader.h"
 #include "game/items/shop/CatalogLoader.h"
