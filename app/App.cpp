@@ -19,22 +19,14 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/services/AnalyticsStandIns.h"
 #include "engine/services/Assets.h"
-#include "engine/services/Localization.h"
 #include "engine/time/Time.h"
 #include "game/content/GameRenderContent.h"
-#include "game/frame/audio/EnableAudio.h"
-#include "game/frame/audio/GameSounds.h"
-#include "game/frame/audio/PauseAudio.h"
 #include "game/frame/boot/LevelList.h"
-#include "game/frame/settings/SaveFacade.h"
+#include "scenes/GameSession.h"
 #include "scenes/LoadFailedScreen.h"
 #include "scenes/SceneCatalogue.h"
-#include "scenes/parts/GameItems.h"
-#include "scenes/parts/PlayerTemplate.h"
 
 namespace vg::app {
 
@@ -52,19 +44,6 @@ long FramesToRun(const Options& o) {
 // step itself).
 void UseSurfaceSize(Engine& engine, int width, int height) {
     engine.Events().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
-}
-
-// Clicks on world-space canvases need a ray from the main camera.
-void UseMainCameraRays(Engine& engine) {
-    engine.Events().SetScreenRay([&engine](Vector2 point, Vector3& origin, Vector3& direction) {
-        Camera* camera = Camera::Main(engine.GetScene());
-        if (!camera)
-            return false;
-        Ray ray = camera->ScreenPointToRay(point);
-        origin = ray.origin;
-        direction = ray.direction;
-        return true;
-    });
 }
 
 // False (after a message listing the known scenes) when the start scene does not exist.
@@ -146,9 +125,6 @@ int Run(const Options& options) {
     EngineOptions engineOptions;
     engineOptions.seed = options.seed;
     engineOptions.headless = options.headless;
-    // Read by the first scene that needs it and shared by every later one; declared before the
-    // engine so that it outlives every scene the engine still holds when the run ends.
-    scenes::GameItems items;
     Engine engine(engineOptions);
     GameRenderContent::Register(engine.Content());
     UseSurfaceSize(engine, options.windowWidth, options.windowHeight);
@@ -162,8 +138,6 @@ int Run(const Options& options) {
     // Process-wide stores and devices outlive the engine's scenes.
     const std::string dataDir = DataDir(options);
     Backends backends(options, dataDir, engine.GetScene());
-    SaveFacade::UseStore(&backends.Settings());
-    engine.Context().settings = &backends.Settings();
     IWindow& window = backends.Window();
     if (!options.headless)
         engine.GetInput().AddFeed(&window.InputFeed());
@@ -172,41 +146,25 @@ int Run(const Options& options) {
     // mouse then stands in for a finger.
     const ControlScheme controls = ChooseControlScheme(options.controls, window.HasTouchScreen());
     engine.GetInput().SetMouseActsAsTouch(IsMobileInput(controls));
-    UseMainCameraRays(engine);
     StatsToggle statsToggle(engine.GetInput(), window);
     engine.AddSystem(&statsToggle);
 
     AudioSystem audio(&backends.AudioDevice());
     engine.Context().audio = &audio;
-    EnableAudio::UseAudio(&audio);
-    PauseAudio::UseAudio(&audio);
 
     IRenderer& renderer = backends.Renderer();
     engine.Context().renderer = &renderer;
     engine.AddSystem(&renderer);
 
-    Localization localization(AssetPath("localization"));
-    engine.Context().localization = &localization;
-    AnalyticsRecord analyticsRecord((std::filesystem::path(dataDir) / "analytics.log").string());
-    SecondAnalyticsService secondAnalytics(analyticsRecord, engine.MainThread());
-    MobileAnalyticsService mobileAnalytics(analyticsRecord);
-    LevelList levelList(engine.Scenes());
+    GameSessionOptions sessionOptions;
+    sessionOptions.store = &backends.Settings();
+    sessionOptions.audio = &audio;
+    sessionOptions.controls = controls;
+    sessionOptions.analyticsLog = (std::filesystem::path(dataDir) / "analytics.log").string();
+    sessionOptions.sounds = true;
+    GameSession session(engine, sessionOptions);
 
-    GameServices services;
-    services.engine = &engine;
-    services.levelList = &levelList;
-    services.localization = &localization;
-    services.analyticsRecord = &analyticsRecord;
-    services.secondAnalytics = &secondAnalytics;
-    services.mobileAnalytics = &mobileAnalytics;
-    services.items = &items;
-    GameSounds sounds;
-    services.sounds = &sounds;
-    services.playerTemplate = scenes::MakePlayerTemplate(&sounds);
-    services.controls = controls;
-    scenes::RegisterAll(services);
-
-    ShowLoadFailures(engine, levelList);
+    ShowLoadFailures(engine, session.Levels());
     if (!LoadStartScene(engine, options))
         return 2;
     int result = 0;
@@ -230,11 +188,6 @@ int Run(const Options& options) {
     engine.Quit();
     engine.GetInput().RemoveFeed(inputScript.get());
     engine.GetInput().RemoveFeed(&window.InputFeed());
-    secondAnalytics.Join();
-    engine.GetScene().Clear();
-    EnableAudio::UseAudio(nullptr);
-    PauseAudio::UseAudio(nullptr);
-    SaveFacade::UseStore(nullptr);
     return result;
 }
 

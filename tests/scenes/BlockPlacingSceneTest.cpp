@@ -19,10 +19,10 @@
 #include "game/blocks/GridBlock.h"
 #include "game/content/BlockTextureRecipes.h"
 #include "game/control/camera/CameraMovement.h"
-#include "game/frame/settings/SaveFacade.h"
 #include "game/items/dropped/DroppedItem.h"
 #include "game/items/inventory/Inventory.h"
 #include "tests/scenes/BlockTestScene.h"
+#include "tests/support/Sessions.h"
 
 namespace vg {
 namespace {
@@ -43,7 +43,6 @@ std::vector<std::pair<Vector3Int, std::string>> Box(Vector3Int from, Vector3Int 
 class BlockWorld {
 public:
     explicit BlockWorld(const BlockTestSetup& setup, int settleFrames = 30) {
-        SaveFacade::UseStore(&_store);
         _playerTemplate = scenes::MakePlayerTemplate();
         engine.Scenes().Register("BlockTest", [this, setup](Scene& scene) {
             testing_scenes::BuildBlockTestScene(scene, *_playerTemplate, setup, s);
@@ -51,7 +50,6 @@ public:
         engine.Scenes().LoadScene("BlockTest");
         engine.RunFrames(settleFrames);
     }
-    ~BlockWorld() { SaveFacade::UseStore(nullptr); }
 
     Input& In() { return *engine.Context().input; }
     BlocksCommunication& Blocks() { return *s.blocksRoot->GetBlocksCommunication(); }
@@ -85,6 +83,7 @@ public:
 
 private:
     SettingsStoreMemory _store;
+    GameSession _session{engine, test::SessionOver(_store)};
     TemplatePtr _playerTemplate;
 };
 

@@ -7,7 +7,7 @@
 #include "engine/services/paths/PathRequester.h"
 #include "game/bots/PathMovement.h"
 #include "game/bots/PredefinedPath.h"
-#include "tests/support/FakeVoxels.h"
+#include "tests/support/test::FakeVoxels.h"
 
 namespace vg {
 namespace {
@@ -36,7 +36,7 @@ protected:
     const PathIteration* Iteration() const { return movement->Iteration(); }
 
     Engine engine;
-    FakeVoxels world;
+    test::FakeVoxels world;
     RecordingExecution execution;
     GameObject* jumpPoint = nullptr;
     PathMovement* movement = nullptr;

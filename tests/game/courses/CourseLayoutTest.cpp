@@ -8,15 +8,15 @@
 #include "engine/core/Errors.h"
 #include "engine/services/Assets.h"
 #include "game/courses/TrampolineTrigger.h"
-#include "tests/engine/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace vg {
 namespace {
 
 TEST(CourseLayoutTest, ReadsSpawnYawAndBoxes) {
-    testing::TempDir dir;
+    test::TempDir dir;
     std::string path = dir / "course.json";
-    testing::WriteFile(path, R"({"spawn": [0.5, 2, -0.5], "spawnYaw": -90,
+    test::WriteFile(path, R"({"spawn": [0.5, 2, -0.5], "spawnYaw": -90,
         "boxes": [{"block": "stone", "from": [3, 0, -4096], "to": [-3, 0, 4096]}]})");
     CourseLayout layout = LoadCourseLayout(path);
     EXPECT_EQ(layout.source, path);
@@ -56,10 +56,10 @@ TEST(CourseLayoutTest, HostileNumbersAndOversizedBoxesAreRefusedBeforeAnythingIs
         {R"({"spawn": [0, 0, 0], "boxes": [{"block": "stone", "from": [0, 0, 1e10], "to": [0, 0, 0]}]})",
          "boxes[0].from: expected three whole numbers"},
     };
-    testing::TempDir dir;
+    test::TempDir dir;
     std::string path = dir / "level.json";
     for (const Case& c : cases) {
-        testing::WriteFile(path, c.text);
+        test::WriteFile(path, c.text);
         try {
             LoadCourseLayout(path);
             ADD_FAILURE() << "accepted " << c.text;
@@ -81,7 +81,7 @@ protected:
         std::ofstream(path) << "{" << Floor << body << "}";
         return path;
     }
-    testing::TempDir dir;
+    test::TempDir dir;
 };
 
 TEST_F(CourseObjectsLayoutTest, ReadsTheCourseObjectsBesideTheBlocks) {

@@ -16,6 +16,7 @@
 #include "game/frame/settings/SaveFacade.h"
 #include "game/menu/IScoreService.h"
 #include "game/menu/LeaderboardSettings.h"
+#include "tests/support/Sessions.h"
 
 namespace vg {
 namespace {
@@ -34,7 +35,6 @@ struct RecordingScores : IScoreService {
 class FinishTriggerTest : public ::testing::Test {
 protected:
     FinishTriggerTest() {
-        SaveFacade::UseStore(&store);
         LeaderboardSettings::UseService(&scores);
         Scene& scene = engine.GetScene();
         GameObject* hud = scene.CreateGameObject("Hud");
@@ -44,10 +44,7 @@ protected:
         best = scene.CreateGameObject("Best")->AddComponent<Text>();
         current = scene.CreateGameObject("Current")->AddComponent<Text>();
     }
-    ~FinishTriggerTest() override {
-        LeaderboardSettings::UseService(nullptr);
-        SaveFacade::UseStore(nullptr);
-    }
+    ~FinishTriggerTest() override { LeaderboardSettings::UseService(nullptr); }
     // Lets the course timer count to about `seconds`; answers what it shows.
     float RunFor(float seconds) {
         engine.RunFrames(static_cast<int>(std::lround(seconds * 60)));
@@ -57,6 +54,7 @@ protected:
     SettingsStoreMemory store;
     RecordingScores scores;
     Engine engine;
+    GameSession session{engine, test::SessionOver(store)};
     TimeCountView* timer = nullptr;
     GameObject* panel = nullptr;
     Text* best = nullptr;

@@ -25,7 +25,7 @@
 #include "game/items/shop/ShopRouters.h"
 #include "game/items/shop/ShopView.h"
 #include "scenes/parts/ShopWindow.h"
-#include "tests/support/FakeInput.h"
+#include "tests/support/test::FakeInput.h"
 
 namespace vg {
 namespace {
@@ -86,7 +86,7 @@ protected:
     Inventory inventory{33};
     CountingView view;
     ItemsWalletAdapter wallet{inventory, view};
-    FakeInput input;
+    test::FakeInput input;
     std::vector<std::unique_ptr<Catalog>> catalogs;
     scenes::ShopWindow window;
 };

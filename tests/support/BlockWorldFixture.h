@@ -19,7 +19,7 @@
 #include "game/items/ItemKinds.h"
 #include "game/items/ItemsList.h"
 
-namespace vg::testing {
+namespace vg::test {
 
 struct HealthViewSpy final : IBlockHealthView {
     struct Shown {
@@ -135,4 +135,4 @@ public:
     std::unique_ptr<BlocksCommunication> blocks;
 };
 
-}  // namespace vg::testing
+}  // namespace vg::test

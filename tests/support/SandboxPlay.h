@@ -1,5 +1,5 @@
-// The Sandbox scene in a headless engine for scene tests: the null renderer, screen rays from the
-// main camera for world buttons, the game's services, and the mouse and keys a player uses.
+// The Sandbox scene in a headless engine for scene tests: the null renderer, the game session (with
+// its screen rays from the main camera for world buttons), and the mouse and keys a player uses.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,7 +9,6 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/render/null/RendererNull.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -19,40 +18,31 @@
 #include "game/blocks/BlocksRoot.h"
 #include "game/blocks/GridExtensions.h"
 #include "game/control/input/ControlScheme.h"
-#include "game/frame/settings/SaveFacade.h"
 #include "game/items/ItemExtensions.h"
 #include "game/items/ItemsList.h"
-#include "scenes/SandboxScene.h"
+#include "scenes/GameSession.h"
 #include "scenes/parts/SceneBlocks.h"
-#include "tests/support/TestGameServices.h"
 
-namespace vg::testing {
+namespace vg::test {
 
 class SandboxPlay {
 public:
     // The store stays installed until this play ends; the scene is composed and has run two frames.
-    explicit SandboxPlay(ISettingsStore& store, bool touch = false) : _services(engine) {
-        SaveFacade::UseStore(&store);
-        _services.services.controls = touch ? ControlScheme::Touch : ControlScheme::KeyboardMouse;
+    explicit SandboxPlay(ISettingsStore& store, bool touch = false) : SandboxPlay(store, Later) { Load(touch, 2); }
+    // For a fixture that chooses the controls (or the scene's sounds) in the test: call Load then.
+    enum LaterTag { Later };
+    SandboxPlay(ISettingsStore& store, LaterTag) : session(engine, Options(store)) {
         engine.Context().renderer = &renderer;
         engine.AddSystem(&renderer);
-        engine.Events().SetScreenRay([this](Vector2 point, Vector3& origin, Vector3& direction) {
-            Camera* camera = Camera::Main(engine.GetScene());
-            if (!camera)
-                return false;
-            Ray ray = camera->ScreenPointToRay(point);
-            origin = ray.origin;
-            direction = ray.direction;
-            return true;
-        });
-        engine.Scenes().Register("Sandbox",
-                                 [this](Scene& s) { scenes::BuildSandboxScene(s, _services.services); });
+    }
+    // Composes the scene and runs the given frames.
+    void Load(bool touch, int frames) {
+        session.Services().controls = touch ? ControlScheme::Touch : ControlScheme::KeyboardMouse;
         engine.Scenes().LoadScene("Sandbox");
-        engine.RunFrames(2);
+        engine.RunFrames(frames);
     }
     ~SandboxPlay() {
         engine.Quit();  // quitting stores the play time
-        SaveFacade::UseStore(nullptr);
     }
     SandboxPlay(const SandboxPlay&) = delete;
     SandboxPlay& operator=(const SandboxPlay&) = delete;
@@ -119,9 +109,14 @@ public:
 
     Engine engine;
     RendererNull renderer;
+    GameSession session;
 
 private:
-    TestGameServices _services;
+    static GameSessionOptions Options(ISettingsStore& store) {
+        GameSessionOptions options;
+        options.store = &store;
+        return options;
+    }
 };
 
-}  // namespace vg::testing
+}  // namespace vg::test
