@@ -5,7 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/Assets.h"
 #include "game/frame/composition/GameLayers.h"
-#include "tests/support/test::CourseFixture.h"
+#include "tests/support/CourseFixture.h"
 
 namespace vg {
 namespace {

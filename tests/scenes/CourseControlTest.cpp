@@ -6,7 +6,7 @@
 #include "game/control/input/Joystick.h"
 #include "game/control/input/MobileInteractiveArea.h"
 #include "game/control/movement/Jump.h"
-#include "tests/support/test::CourseFixture.h"
+#include "tests/support/CourseFixture.h"
 
 namespace vg {
 namespace {

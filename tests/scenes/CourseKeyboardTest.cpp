@@ -4,7 +4,7 @@
 
 #include "game/control/input/Joystick.h"
 #include "game/control/input/LookCursorLock.h"
-#include "tests/support/test::CourseFixture.h"
+#include "tests/support/CourseFixture.h"
 
 namespace vg {
 namespace {

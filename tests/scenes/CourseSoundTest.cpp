@@ -14,7 +14,7 @@
 #include "game/frame/audio/GameSounds.h"
 #include "game/frame/audio/PauseAudio.h"
 #include "game/frame/audio/SoundRecipes.h"
-#include "tests/support/test::CourseFixture.h"
+#include "tests/support/CourseFixture.h"
 
 namespace vg {
 namespace {

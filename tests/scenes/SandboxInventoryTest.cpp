@@ -150,7 +150,8 @@ TEST_F(SandboxInventoryTest, TheMouseRearrangesSlotsInThePanelAndDigitKeysSelect
     Press(KeyCode::E);
     EXPECT_FALSE(view->Opened());
 
-    GameObject* grassModel = hand->ItemInstance();
+    // A weak handle: a new model may sit where the destroyed one was.
+    Ref<GameObject> grassModel(hand->ItemInstance());
     struct Case {
         KeyCode key;
         int slot;
@@ -163,7 +164,7 @@ TEST_F(SandboxInventoryTest, TheMouseRearrangesSlotsInThePanelAndDigitKeysSelect
         // An empty slot leaves the last held item in the hand.
         EXPECT_EQ(hand->CurrentItem().Id(), c.held) << c.slot;
         EXPECT_NE(hand->ItemInstance(), nullptr);
-        EXPECT_NE(hand->ItemInstance(), grassModel);
+        EXPECT_NE(hand->ItemInstance(), grassModel.Get());
         for (int i = 0; i < InventoryView::FastSlotsCount; ++i)
             EXPECT_FLOAT_EQ(SlotHeight(i),
                             i == c.slot ? InventoryView::OffsetPosition : InventoryView::Position);

@@ -21,6 +21,7 @@
 #include "game/items/ItemExtensions.h"
 #include "game/items/ItemsList.h"
 #include "scenes/GameSession.h"
+#include "scenes/SandboxScene.h"
 #include "scenes/parts/SceneBlocks.h"
 
 namespace vg::test {
@@ -28,7 +29,9 @@ namespace vg::test {
 class SandboxPlay {
 public:
     // The store stays installed until this play ends; the scene is composed and has run two frames.
-    explicit SandboxPlay(ISettingsStore& store, bool touch = false) : SandboxPlay(store, Later) { Load(touch, 2); }
+    explicit SandboxPlay(ISettingsStore& store, bool touch = false) : SandboxPlay(store, Later) {
+        Load(touch, 2);
+    }
     // For a fixture that chooses the controls (or the scene's sounds) in the test: call Load then.
     enum LaterTag { Later };
     SandboxPlay(ISettingsStore& store, LaterTag) : session(engine, Options(store)) {

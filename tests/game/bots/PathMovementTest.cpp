@@ -7,7 +7,7 @@
 #include "engine/services/paths/PathRequester.h"
 #include "game/bots/PathMovement.h"
 #include "game/bots/PredefinedPath.h"
-#include "tests/support/test::FakeVoxels.h"
+#include "tests/support/FakeVoxels.h"
 
 namespace vg {
 namespace {

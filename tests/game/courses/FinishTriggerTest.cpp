@@ -14,6 +14,7 @@
 #include "game/courses/onlyup/FinishTrigger.h"
 #include "game/frame/components/TimeCountView.h"
 #include "game/frame/settings/SaveFacade.h"
+#include "game/frame/settings/SaveKeys.h"
 #include "game/menu/IScoreService.h"
 #include "game/menu/LeaderboardSettings.h"
 #include "tests/support/Sessions.h"
@@ -77,7 +78,7 @@ TEST_F(FinishTriggerTest, TheObbyKeepsTheFastestRunShowsBothTimesAndFreezes) {
         Engine run;
         SaveFacade::DeleteAll();
         if (c.record)
-            SaveFacade::SetFloat(obby::FinishTrigger::BestTimeScoreKey, *c.record);
+            SaveFacade::SetFloat(SaveKeys::BestTimeScoreKey, *c.record);
         GameObject* hud = run.GetScene().CreateGameObject("Hud");
         auto* time = hud->AddComponent<TimeCountView>();
         auto* finish = hud->AddComponent<obby::FinishTrigger>();

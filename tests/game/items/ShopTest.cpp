@@ -25,7 +25,7 @@
 #include "game/items/shop/ShopRouters.h"
 #include "game/items/shop/ShopView.h"
 #include "scenes/parts/ShopWindow.h"
-#include "tests/support/test::FakeInput.h"
+#include "tests/support/FakeInput.h"
 
 namespace vg {
 namespace {

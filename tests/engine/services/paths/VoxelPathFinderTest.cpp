@@ -11,7 +11,7 @@
 #include "engine/services/paths/VoxelGraph.h"
 #include "engine/services/paths/VoxelPathFinder.h"
 #include "engine/services/paths/VoxelSearch.h"
-#include "tests/support/test::FakeVoxels.h"
+#include "tests/support/FakeVoxels.h"
 
 namespace vg {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/control/movement/ObbyMovementRouter.h"
 #include "game/control/movement/OnlyUpMovementRouter.h"
 #include "game/control/movement/SandboxMovementRouter.h"
-#include "tests/support/test::FakeInput.h"
+#include "tests/support/FakeInput.h"
 
 namespace vg {
 namespace {
