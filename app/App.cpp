@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameClock.h"
 #include "app/RenderBench.h"
+#include "app/SoakMonitor.h"
 #include "app/StatsToggle.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
@@ -148,6 +149,11 @@ int Run(const Options& options) {
     engine.GetInput().SetMouseActsAsTouch(IsMobileInput(controls));
     StatsToggle statsToggle(engine.GetInput(), window);
     engine.AddSystem(&statsToggle);
+    std::unique_ptr<SoakMonitor> soakMonitor;
+    if (!options.soakLog.empty()) {
+        soakMonitor = std::make_unique<SoakMonitor>(engine, options.soakLog);
+        engine.AddSystem(soakMonitor.get());
+    }
 
     AudioSystem audio(&backends.AudioDevice());
     engine.Context().audio = &audio;

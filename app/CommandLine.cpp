@@ -38,6 +38,7 @@ std::string UsageText() {
            "  --stats               show frame time and draw count (F3 toggles them)\n"
            "  --no-vsync            draw as fast as possible instead of once per display refresh\n"
            "  --bench-render N      print frames per second with about N blocks in view\n"
+           "  --soak-log FILE       write memory and object counts to FILE every minute of game time\n"
            "  --help                show this text\n";
 }
 
@@ -101,6 +102,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ParseNumber(v, n) || n < 1 || n > 10000000)
                 return fail("--bench-render needs a number of blocks, got '" + v + "'");
             o.benchRender = n;
+        } else if (a == "--soak-log") {
+            if (!value(o.soakLog))
+                return fail("--soak-log needs a file");
         } else if (a == "--window") {
             if (!value(v) || !ParseWindowSize(v, o.windowWidth, o.windowHeight))
                 return fail("--window needs a size like 1280x720, got '" + v + "'");

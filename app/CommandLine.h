@@ -23,6 +23,7 @@ struct Options {
     bool vsync = true;
     bool stats = false;    // frame statistics shown from the start (F3 toggles them)
     long benchRender = 0;  // blocks in view; 0: no rendering benchmark
+    std::string soakLog;   // empty: no soak log
 };
 
 struct ParseResult {
