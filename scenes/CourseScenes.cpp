@@ -364,8 +364,7 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     modeRoot->Setup(CourseRoot::Controls{movementRoot, touch.canvas, touch.joystick, touch.lookArea,
                                          touch.sprint, touch.jump, mobileInput});
     IntegrationsRoot::Parts integrationParts;
-    integrationParts.objectTransitionView = carry;
-    integrationParts.respawn = respawn;
+    integrationParts.advertisementUsers = {carry, respawn};
     integrations->Setup(integrationParts);
     // The mode root hands the movement root its factory, so it comes first.
     scene.CreateGameObject("CompositionOrder")

@@ -1,9 +1,10 @@
 #include "game/services/IntegrationsRoot.h"
 
+#include "engine/core/Errors.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
-#include "game/courses/ObjectTransitionView.h"
-#include "game/courses/RespawnOnCheckPoints.h"
 #include "game/services/Advertisement.h"
+#include "game/services/IAdvertisementUser.h"
 #include "game/services/InterstitialLaunch.h"
 #include "game/services/MediationReward.h"
 
@@ -15,8 +16,15 @@ IntegrationsRoot::~IntegrationsRoot() = default;
 void IntegrationsRoot::Setup(Parts parts) {
     _interstitialLaunch = Ref<InterstitialLaunch>(parts.interstitialLaunch);
     _needInterstitialOnStart = parts.needInterstitialOnStart;
-    _objectTransitionView = Ref<ObjectTransitionView>(parts.objectTransitionView);
-    _respawn = Ref<RespawnOnCheckPoints>(parts.respawn);
+    _advertisementUsers.clear();
+    for (Behaviour* user : parts.advertisementUsers) {
+        if (!user)
+            continue;
+        if (!dynamic_cast<IAdvertisementUser*>(user))
+            throw ArgumentException(
+                "IntegrationsRoot: a part given to be told the advertisement shows no ads");
+        _advertisementUsers.emplace_back(user);
+    }
 }
 
 void IntegrationsRoot::Compose() {
@@ -27,10 +35,9 @@ void IntegrationsRoot::Compose() {
         if (_needInterstitialOnStart)
             StartCoroutine(launch->Execute());
     }
-    if (ObjectTransitionView* view = _objectTransitionView.Get())
-        view->Initialize(*_advertisement);
-    if (RespawnOnCheckPoints* respawn = _respawn.Get())
-        respawn->Initialize(*_advertisement);
+    for (const Ref<Behaviour>& user : _advertisementUsers)
+        if (auto* shower = dynamic_cast<IAdvertisementUser*>(user.Get()))
+            shower->Initialize(*_advertisement);
 }
 
 }  // namespace vg

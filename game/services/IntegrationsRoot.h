@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene/Object.h"
 #include "game/frame/composition/CompositeRoot.h"
@@ -13,8 +14,7 @@ namespace vg {
 class Advertisement;
 class IAdvertisement;
 class InterstitialLaunch;
-class ObjectTransitionView;
-class RespawnOnCheckPoints;
+class Behaviour;
 
 class IntegrationsRoot final : public CompositeRoot {
 public:
@@ -22,8 +22,8 @@ public:
     struct Parts {
         InterstitialLaunch* interstitialLaunch = nullptr;
         bool needInterstitialOnStart = false;
-        ObjectTransitionView* objectTransitionView = nullptr;
-        RespawnOnCheckPoints* respawn = nullptr;
+        // Components that show ads (each an IAdvertisementUser), told the advertisement on Compose.
+        std::vector<Behaviour*> advertisementUsers;
     };
     void Setup(Parts parts);
 
@@ -37,8 +37,7 @@ public:
 private:
     Ref<InterstitialLaunch> _interstitialLaunch;
     bool _needInterstitialOnStart = false;
-    Ref<ObjectTransitionView> _objectTransitionView;
-    Ref<RespawnOnCheckPoints> _respawn;
+    std::vector<Ref<Behaviour>> _advertisementUsers;
     std::unique_ptr<Advertisement> _advertisement;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSprite.h"
+#include "game/blocks/BlockTemplates.h"
 #include "game/control/input/IInput.h"
 #include "game/items/Hand.h"
 #include "game/items/ItemIcons.h"
@@ -95,7 +96,11 @@ protected:
                                                         *hand);
     }
 
-    std::unique_ptr<ItemTemplates> templates = ItemTemplates::Default();
+    std::unique_ptr<ItemTemplates> templates = [] {
+        auto made = ItemTemplates::Default();
+        RegisterBlockTemplates(*made);
+        return made;
+    }();
     std::unique_ptr<ItemCatalogue> catalogue;
     Engine engine;
     Hand* hand = nullptr;
@@ -180,6 +185,7 @@ TEST_F(InventoryRoutersTest, TheHandFollowsTheSelectedSlotAndKeepsItsItemOverAnE
 
 TEST(ItemIconsTest, EveryCatalogueItemHasAPaintedIcon) {
     auto templates = ItemTemplates::Default();
+    RegisterBlockTemplates(*templates);
     auto catalogue = ItemsLoader::LoadFile(ItemsLoader::DefaultPath(), templates->Lookup());
     ItemIcons icons(catalogue->itemsList);
     for (const Item* item : catalogue->itemsList.Items()) {
