@@ -206,11 +206,15 @@ void PlaceHazards(Scene& scene, const CourseLayout& layout) {
     for (const CourseTrap& trap : layout.traps) {
         GameObject* volume = CellsVolume(scene, "Trap" + std::to_string(index++), trap.volume);
         volume->AddComponent<TrapTrigger>()->Setup(trap.damage, trap.delay);
-        // Spikes along the floor of the trap.
+        // Spikes along the floor of the trap, as many as the level loader counted.
         Vector3 size = volume->GetComponent<BoxCollider>()->Size();
-        for (float x = -size.x * 0.5f + 0.25f; x < size.x * 0.5f; x += 0.5f)
-            for (float z = -size.z * 0.5f + 0.25f; z < size.z * 0.5f; z += 0.5f)
-                Box(scene, "Spike", &volume->transform(), Vector3(x, -size.y * 0.5f + 0.15f, z),
+        const long long perSide = CourseObjects::SpikesPerCellSide;
+        const float spacing = 1.0f / static_cast<float>(perSide);
+        for (long long i = 0; i < trap.volume.Width() * perSide; ++i)
+            for (long long k = 0; k < trap.volume.Depth() * perSide; ++k)
+                Box(scene, "Spike", &volume->transform(),
+                    Vector3(-size.x * 0.5f + spacing * (static_cast<float>(i) + 0.5f), -size.y * 0.5f + 0.15f,
+                            -size.z * 0.5f + spacing * (static_cast<float>(k) + 0.5f)),
                     Vector3(0.12f, 0.3f, 0.12f), TrapColor);
     }
 }

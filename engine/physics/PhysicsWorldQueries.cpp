@@ -1,12 +1,21 @@
 // The physics world's queries: ray, line and box casts, sphere and box overlaps.
 #include "engine/physics/PhysicsWorld.h"
 
+#include <cmath>
+
 #include "engine/physics/BoxSweep.h"
 #include "engine/physics/PhysicsWorldInternals.h"
 
 namespace vg {
 
 using namespace physics_internal;
+
+namespace {
+// A cast from an infinite or NaN point, or along such a direction, has no cell walk that ends.
+bool Finite(Vector3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+}  // namespace
 
 // ---- queries ----
 
@@ -131,6 +140,10 @@ bool PhysicsWorld::Sweep(Vector3 center, Vector3 half, Vector3 dir, float maxDis
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
                            LayerMask mask, QueryTriggers triggers) {
+    // An infinite length is no limit (the walk still ends where the world's boxes end); NaN is refused
+    // with the negative lengths below.
+    if (!Finite(origin) || !Finite(direction))
+        return false;
     Vector3 dir = direction.Normalized();
     if (dir == Vector3::Zero() || !(maxDistance >= 0))
         return false;
@@ -141,12 +154,18 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
 
 bool PhysicsWorld::Linecast(Vector3 from, Vector3 to, RaycastHit& hit, LayerMask mask,
                             QueryTriggers triggers) {
+    // Two finite ends can still lie further apart than a float holds.
     Vector3 d = to - from;
-    return Raycast(from, d, d.Magnitude(), hit, mask, triggers);
+    float length = d.Magnitude();
+    if (!Finite(from) || !Finite(to) || !std::isfinite(length))
+        return false;
+    return Raycast(from, d, length, hit, mask, triggers);
 }
 
 bool PhysicsWorld::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, float maxDistance,
                            RaycastHit& hit, LayerMask mask, QueryTriggers triggers) {
+    if (!Finite(center) || !Finite(halfExtents) || !Finite(direction))
+        return false;
     Vector3 dir = direction.Normalized();
     if (dir == Vector3::Zero() || !(maxDistance >= 0))
         return false;

@@ -6,36 +6,104 @@
 #include <cstring>
 #include <fstream>
 #include <limits>
-#include <set>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Errors.h"
 
 namespace vg {
 
+namespace {
+
+using nlohmann::json;
+
+// Builds the document from the parser's events and refuses a key an object already holds. The
+// parser's own duplicate hook (a parse callback) rescans the enclosing array whenever an object
+// ends, which makes long lists of objects quadratic; here each key costs one lookup in its object.
+class DomWithoutRepeatedKeys {
+public:
+    DomWithoutRepeatedKeys(json& root, const std::string& sourceName)
+        : _root(root), _sourceName(sourceName) {}
+
+    bool null() { return Value(nullptr); }
+    bool boolean(bool v) { return Value(v); }
+    bool number_integer(json::number_integer_t v) { return Value(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return Value(v); }
+    bool number_float(json::number_float_t v, const json::string_t&) { return Value(v); }
+    bool string(json::string_t& v) { return Value(std::move(v)); }
+    bool binary(json::binary_t& v) { return Value(std::move(v)); }
+    bool start_object(std::size_t) {
+        _open.push_back(Place(json::value_t::object));
+        return true;
+    }
+    bool key(json::string_t& key) {
+        json& object = *_open.back();
+        if (object.contains(key))
+            throw DataError("Malformed JSON in " + _sourceName + ": the key \"" + key +
+                            "\" appears twice in one object");
+        _member = &object[key];
+        return true;
+    }
+    bool end_object() {
+        _open.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        _open.push_back(Place(json::value_t::array));
+        return true;
+    }
+    bool end_array() {
+        _open.pop_back();
+        return true;
+    }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+
+private:
+    template <typename V>
+    bool Value(V&& v) {
+        Place(std::forward<V>(v));
+        return true;
+    }
+    // Puts a value where the document expects the next one and answers where it went.
+    template <typename V>
+    json* Place(V&& v) {
+        if (_open.empty()) {
+            _root = json(std::forward<V>(v));
+            return &_root;
+        }
+        json& parent = *_open.back();
+        if (parent.is_array()) {
+            parent.push_back(json(std::forward<V>(v)));
+            return &parent.back();
+        }
+        *_member = json(std::forward<V>(v));
+        return _member;
+    }
+
+    json& _root;
+    const std::string& _sourceName;
+    std::vector<json*> _open;  // the arrays and objects being filled, innermost last
+    json* _member = nullptr;   // the member the last key made
+};
+
+}  // namespace
+
 nlohmann::json ParseJson(const std::string& text, const std::string& sourceName) {
     // The parser would keep the last of two equal keys and drop the first without a word.
-    std::vector<std::set<std::string>> keysOfOpenObjects;
-    auto refuseDuplicateKeys = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-        using Event = nlohmann::json::parse_event_t;
-        if (event == Event::object_start)
-            keysOfOpenObjects.emplace_back();
-        else if (event == Event::object_end && !keysOfOpenObjects.empty())
-            keysOfOpenObjects.pop_back();
-        else if (event == Event::key && !keysOfOpenObjects.empty() &&
-                 !keysOfOpenObjects.back().insert(parsed.get<std::string>()).second)
-            throw DataError("Malformed JSON in " + sourceName + ": the key \"" + parsed.get<std::string>() +
-                            "\" appears twice in one object");
-        return true;
-    };
+    nlohmann::json root;
+    DomWithoutRepeatedKeys dom(root, sourceName);
     try {
-        return nlohmann::json::parse(text, refuseDuplicateKeys);
+        nlohmann::json::sax_parse(text, &dom);
     } catch (const nlohmann::json::exception& e) {
         // what() carries the line and column of a syntax fault, and the text of a number too large
         // for a double.
         throw DataError("Malformed JSON in " + sourceName + ": " + e.what());
     }
+    return root;
 }
 
 std::optional<float> JsonFloat(const nlohmann::json& value, double limit) {

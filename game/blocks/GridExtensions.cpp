@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
+
+#include "engine/core/Errors.h"
 
 namespace vg::GridExtensions {
 
@@ -46,8 +49,18 @@ namespace {
 
 std::vector<Vector3Int> Expand(Vector3Int start, const int64_t lo[3], const int64_t hi[3]) {
     std::vector<Vector3Int> cells;
-    if (lo[0] < hi[0] && lo[1] < hi[1] && lo[2] < hi[2])
-        cells.reserve(static_cast<size_t>((hi[0] - lo[0]) * (hi[1] - lo[1]) * (hi[2] - lo[2])));
+    if (!(lo[0] < hi[0] && lo[1] < hi[1] && lo[2] < hi[2]))
+        return cells;
+    // Counted a factor at a time: sizes near the int range on every axis would overflow the product.
+    int64_t count = 1;
+    for (int a = 0; a < 3; ++a) {
+        int64_t span = hi[a] - lo[a];
+        if (span > MaxBlockCells / count)
+            throw ArgumentOutOfRangeException(
+                "size", "a block covers at most " + std::to_string(MaxBlockCells) + " cells");
+        count *= span;
+    }
+    cells.reserve(static_cast<size_t>(count));
     for (int64_t i = lo[0]; i < hi[0]; ++i) {
         int64_t x = start.x + i;
         for (int64_t j = lo[1]; j < hi[1]; ++j) {

@@ -21,9 +21,13 @@ inline constexpr int OppositeFace(int face) {
 // non-finite ones, land on the range's edge.
 Vector3Int ConvertToGrid(Vector3 worldPosition, bool withRotation);
 
+// The most cells one block may cover; block sizes read from data stay far inside it.
+inline constexpr long long MaxBlockCells = 1 << 16;
+
 // The cells a block of `size` covers from the cell of startPosition: positive sizes grow from the
 // start cell, negative ones grow the other way without the start column, zero gives no cell.
 // Order: x outermost, z innermost, each ascending. Cells past the integer range are left out.
+// A size covering more than MaxBlockCells throws ArgumentOutOfRangeException naming "size".
 std::vector<Vector3Int> ToGridPositionWith(Vector3 startPosition, Vector3 size, bool withRotation);
 std::vector<Vector3Int> ToGridPositionWith(Vector3Int startPosition, Vector3Int size, bool withRotation);
 

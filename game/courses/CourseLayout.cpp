@@ -84,6 +84,33 @@ Vector3Int CourseVolume::Max() const {
     return {std::max(from.x, to.x), std::max(from.y, to.y), std::max(from.z, to.z)};
 }
 
+long long CourseVolume::Width() const {
+    return static_cast<long long>(Max().x) - Min().x + 1;
+}
+
+long long CourseVolume::Depth() const {
+    return static_cast<long long>(Max().z) - Min().z + 1;
+}
+
+long long CourseTrap::SpikeCount() const {
+    return volume.Width() * CourseObjects::SpikesPerCellSide * volume.Depth() *
+           CourseObjects::SpikesPerCellSide;
+}
+
+long long CourseLayout::ObjectCount() const {
+    long long objects = 0;
+    for (const CourseBox& box : boxes)
+        objects += box.CellCount() * CourseObjects::PerCell;
+    objects += static_cast<long long>(checkpoints.size()) * CourseObjects::PerCheckpoint;
+    objects += static_cast<long long>(deathZones.size()) * CourseObjects::PerDeathZone;
+    for (const CourseTrap& trap : traps)
+        objects += CourseObjects::PerTrapVolume + trap.SpikeCount();
+    objects += static_cast<long long>(trampolines.size()) * CourseObjects::PerTrampoline;
+    if (finish)
+        objects += CourseObjects::PerFinish;
+    return objects;
+}
+
 Vector3Int CourseBox::Min() const {
     return {std::min(from.x, to.x), std::min(from.y, to.y), std::min(from.z, to.z)};
 }
@@ -126,7 +153,16 @@ CourseLayout LoadCourseLayout(const std::string& path) {
     }
     if (!root.contains("boxes") || !root["boxes"].is_array())
         throw DataError(path + ": \"boxes\" must be a list");
-    long long cells = 0;
+    // Counted entry by entry before anything is built: one box across the whole range would be
+    // 5 * 10^11 cells, one trap across it 2.7 * 10^8 spikes.
+    long long objects = 0;
+    auto count = [&](long long made, const std::string& where) {
+        objects += made;
+        if (objects > MaxCourseObjects)
+            throw DataError(where + ": the course would make " + std::to_string(objects) +
+                            " objects (block cells, spikes, gates, pads and volumes), more than the " +
+                            std::to_string(MaxCourseObjects) + " a course may have");
+    };
     int index = 0;
     for (const auto& entry : root["boxes"]) {
         std::string where = path + ": boxes[" + std::to_string(index++) + "]";
@@ -139,21 +175,19 @@ CourseLayout LoadCourseLayout(const std::string& path) {
             throw DataError(where + ": needs \"from\" and \"to\"");
         CourseBox box{entry["block"].get<std::string>(), ReadCell(entry["from"], where + ".from"),
                       ReadCell(entry["to"], where + ".to")};
-        // Counted before anything is built: one box across the whole range would be 5 * 10^11 cells.
-        cells += box.CellCount();
-        if (cells > MaxCourseCells)
-            throw DataError(where + ": the course would hold " + std::to_string(cells) +
-                            " cells, more than the " + std::to_string(MaxCourseCells) + " a course may have");
+        count(box.CellCount() * CourseObjects::PerCell, where);
         layout.boxes.push_back(std::move(box));
     }
     ReadList(root, "checkpoints", path, [&](const nlohmann::json& entry, const std::string& where) {
         CourseCheckpoint point{ReadCell(Field(entry, "at", where), where + ".at"), Vector3()};
         if (entry.contains("cameraRotate"))
             point.cameraRotate = ReadVector(entry["cameraRotate"], where + ".cameraRotate", 360);
+        count(CourseObjects::PerCheckpoint, where);
         layout.checkpoints.push_back(point);
     });
     ReadList(root, "deathZones", path, [&](const nlohmann::json& entry, const std::string& where) {
         layout.deathZones.push_back(ReadVolume(entry, where));
+        count(CourseObjects::PerDeathZone, where);
     });
     ReadList(root, "traps", path, [&](const nlohmann::json& entry, const std::string& where) {
         CourseTrap trap{ReadVolume(entry, where)};
@@ -161,18 +195,22 @@ CourseLayout LoadCourseLayout(const std::string& path) {
             trap.damage = static_cast<int>(ReadNumber(entry["damage"], where + ".damage", 0, 1000000));
         if (entry.contains("delay"))
             trap.delay = ReadNumber(entry["delay"], where + ".delay", 0, 3600);
+        count(CourseObjects::PerTrapVolume + trap.SpikeCount(), where);
         layout.traps.push_back(trap);
     });
     ReadList(root, "trampolines", path, [&](const nlohmann::json& entry, const std::string& where) {
         CourseTrampoline trampoline{ReadCell(Field(entry, "at", where), where + ".at")};
         if (entry.contains("force"))
             trampoline.force = ReadNumber(entry["force"], where + ".force", 0, 1000);
+        count(CourseObjects::PerTrampoline, where);
         layout.trampolines.push_back(trampoline);
     });
     if (root.contains("groundY"))
         layout.groundY = ReadNumber(root["groundY"], path + ": groundY", -MaxCourseExtent, MaxCourseExtent);
-    if (root.contains("finish"))
+    if (root.contains("finish")) {
         layout.finish = ReadVolume(root["finish"], path + ": finish");
+        count(CourseObjects::PerFinish, path + ": finish");
+    }
     return layout;
 }
 

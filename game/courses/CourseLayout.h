@@ -30,15 +30,33 @@ struct CourseBox {
     long long CellCount() const;
 };
 
-// Cells a course may hold in all its boxes together.
-inline constexpr long long MaxCourseCells = 4'000'000;
+// Scene objects a course file may make in all: two for each block cell, and the gates, spikes,
+// pads and volumes of its other entries. The whole file is counted while it is read, so a file over
+// the limit is refused before anything is built.
+inline constexpr long long MaxCourseObjects = 1'000'000;
 
 struct CourseVolume {
     Vector3Int from;
     Vector3Int to;
     Vector3Int Min() const;
     Vector3Int Max() const;
+    // Cells along x and z, both ends included.
+    long long Width() const;
+    long long Depth() const;
 };
+
+// The scene objects the course builder makes for each kind of entry; a scene test holds the
+// builder to them. (The grid also groups its colliders under one object per 4 x 4 x 4 cells, a
+// small share left out of the count.)
+namespace CourseObjects {
+inline constexpr long long PerCell = 2;            // the scene block and the grid's collider object
+inline constexpr long long PerCheckpoint = 3;      // the gate volume, its pole and its flag
+inline constexpr long long PerDeathZone = 1;       // the volume
+inline constexpr long long PerTrapVolume = 1;      // plus its spikes, see CourseTrap::SpikeCount
+inline constexpr long long SpikesPerCellSide = 2;  // rows of spikes across each cell of a trap's floor
+inline constexpr long long PerTrampoline = 14;     // the pad volume and pad, the nearby volume, its panel
+inline constexpr long long PerFinish = 4;          // the volume, two posts and the bar
+}  // namespace CourseObjects
 
 struct CourseCheckpoint {
     Vector3Int at;
@@ -49,6 +67,8 @@ struct CourseTrap {
     CourseVolume volume;
     int damage = 10;
     float delay = 1;
+    // Spikes along the floor of the volume.
+    long long SpikeCount() const;
 };
 
 struct CourseTrampoline {
@@ -67,9 +87,13 @@ struct CourseLayout {
     std::vector<CourseTrampoline> trampolines;
     std::optional<CourseVolume> finish;
     std::optional<float> groundY;
+
+    // Every scene object the builder makes for the entries, block cells included.
+    long long ObjectCount() const;
 };
 
-// Throws DataError naming the file and the entry at fault.
+// Throws DataError naming the file and the entry at fault, and naming the entry at which the file
+// would make more than MaxCourseObjects.
 CourseLayout LoadCourseLayout(const std::string& path);
 
 }  // namespace vg

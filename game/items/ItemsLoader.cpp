@@ -11,6 +11,7 @@
 #include "engine/services/JsonFile.h"
 #include "game/items/HeldModel.h"
 #include "game/items/ItemKinds.h"
+#include "game/items/inventory/InventorySlot.h"
 
 namespace vg {
 
@@ -132,8 +133,8 @@ void ReadCommon(EntryReader& r, Item& item, bool block, const ItemsLoader::Templ
     const std::string& id = item.Id();
     item.SetTranslationId(r.String("translationId"));
     int maxStack = r.Int("maxStack");
-    if (maxStack < 1)
-        r.Fail("field 'maxStack' must be at least 1");
+    if (maxStack < 1 || maxStack > InventorySlot::MaxStackLimit)
+        r.Fail("field 'maxStack' must be from 1 to " + std::to_string(InventorySlot::MaxStackLimit));
     item.SetMaxStack(maxStack);
     item.SetIcon(r.String("icon", "icon/" + id));
     item.SetMesh(r.String("mesh", "cube"));

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -31,6 +32,15 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 // which the load would otherwise turn into a quote.
 std::string JsonString(const std::string& value) {
     return ReplaceAll(nlohmann::json(value).dump(), "&", "\\u0026");
+}
+
+bool IsUtf8(const std::string& text) {
+    try {
+        (void)nlohmann::json(text).dump();
+        return true;
+    } catch (const nlohmann::json::type_error&) {
+        return false;
+    }
 }
 
 bool ReadInt(const nlohmann::json& value, int& out) {
@@ -142,7 +152,16 @@ void GridUserData::Save() {
     } restore{_available};
 
     GridDataObject data;
+    std::set<std::string> refused;
     for (const auto& [cell, id] : _blocksCommunication->SaveGrid()) {
+        // JSON holds only UTF-8 text: such an id would stop the whole save. Its blocks alone stay out.
+        if (!IsUtf8(id)) {
+            if (refused.insert(id).second)
+                Log::Error("Block id {0} is not valid UTF-8: its blocks are left out of the saved grid '{1}'",
+                           nlohmann::json(id).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                           _saveKey);
+            continue;
+        }
         data.Keys.emplace_back(cell);
         data.Values.push_back(id);
     }

@@ -29,7 +29,8 @@ public:
 
     // Both borrowed for the scene's life.
     void Initialize(BlocksCommunication* blocksCommunication, const ItemsList* itemsList);
-    // Writes every player block under the key at once.
+    // Writes every player block under the key at once. Blocks whose id is not valid UTF-8 cannot be
+    // written as JSON: they are left out, with an error in the log, and the rest is stored.
     void Save();
     // Places the stored entries again, in order; an unknown or non-block id ends the load there.
     // Text that is not the stored form ends it with an error in the log. The stored text is never changed.

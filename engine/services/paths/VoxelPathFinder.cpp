@@ -8,12 +8,15 @@
 namespace vg {
 
 namespace {
+// Only for points already known to lie inside the searchable world.
 Vector3Int Floor(Vector3 p) {
     return {static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)),
             static_cast<int>(std::floor(p.z))};
 }
-bool Finite(Vector3 p) {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+bool Searchable(Vector3 p) {
+    constexpr auto limit = static_cast<float>(VoxelPathFinder::SearchableExtent);
+    // Written so that NaN fails too.
+    return std::fabs(p.x) <= limit && std::fabs(p.y) <= limit && std::fabs(p.z) <= limit;
 }
 }  // namespace
 
@@ -32,23 +35,26 @@ VoxelPathFinder::~VoxelPathFinder() {
 }
 
 std::shared_ptr<VoxelPath> VoxelPathFinder::StartPath(const IVoxelWorld& world, Vector3 start, Vector3 end) {
+    // Points the search cannot reach (non-finite, or beyond the searchable world) fail at once:
+    // there is nothing to copy or search, and nothing to wait a frame for.
+    if (!Searchable(start) || !Searchable(end))
+        return Failed();
+    Vector3Int a = Floor(start), b = Floor(end);
+    Vector3Int margin(_settings.horizontalMargin, _settings.verticalMargin, _settings.horizontalMargin);
+    Vector3Int lo(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z));
+    Vector3Int hi(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z));
+    Vector3Int size = hi - lo + margin * 2 + Vector3Int(1, 1, 1);
+    double cells = static_cast<double>(size.x) * size.y * size.z;
+    if (cells > static_cast<double>(_settings.maxSnapshotCells)) {
+        Log::Info("Path request spans too many cells: {0}", static_cast<long long>(cells));
+        return Failed();
+    }
     auto path = std::make_shared<VoxelPath>();
     auto job = std::make_shared<Job>();
     job->path = path;
     job->start = start;
     job->end = end;
-    if (Finite(start) && Finite(end)) {
-        Vector3Int a = Floor(start), b = Floor(end);
-        Vector3Int margin(_settings.horizontalMargin, _settings.verticalMargin, _settings.horizontalMargin);
-        Vector3Int lo(std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z));
-        Vector3Int hi(std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z));
-        Vector3Int size = hi - lo + margin * 2 + Vector3Int(1, 1, 1);
-        double cells = static_cast<double>(size.x) * size.y * size.z;
-        if (cells <= static_cast<double>(_settings.maxSnapshotCells))
-            job->snapshot = VoxelSnapshot::Take(world, lo - margin, hi + margin);
-        else
-            Log::Info("Path request spans too many cells: {0}", static_cast<long long>(cells));
-    }
+    job->snapshot = VoxelSnapshot::Take(world, lo - margin, hi + margin);
     _pending.push_back({job, job->result.get_future()});
     {
         std::lock_guard lock(_mutex);

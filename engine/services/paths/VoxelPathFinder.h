@@ -37,12 +37,18 @@ struct VoxelPathSettings {
 
 class VoxelPathFinder final : public IFrameSystem {
 public:
+    // Points farther than this from the origin on any axis lie outside the world the finder
+    // searches: every cell there still has a float centre, and the search box stays far inside int.
+    static constexpr int SearchableExtent = 1 << 22;
+
     explicit VoxelPathFinder(VoxelPathSettings settings = {});
     ~VoxelPathFinder() override;
     VoxelPathFinder(const VoxelPathFinder&) = delete;
     VoxelPathFinder& operator=(const VoxelPathFinder&) = delete;
 
-    // Main thread. The world is read before this returns and not kept.
+    // Main thread. The world is read before this returns and not kept. A request with a point that
+    // is not finite or lies outside SearchableExtent, or whose copy would exceed maxSnapshotCells,
+    // returns an error path at once.
     std::shared_ptr<VoxelPath> StartPath(const IVoxelWorld& world, Vector3 start, Vector3 end);
     // The path is never filled; the search stops soon if it is running.
     void Cancel(const std::shared_ptr<VoxelPath>& path);

@@ -1,5 +1,9 @@
 #include "game/items/inventory/Inventory.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/Errors.h"
 #include "game/items/inventory/IInventoryView.h"
 #include "game/items/inventory/InventorySlot.h"
@@ -63,16 +67,16 @@ void Inventory::Add(const InventoryItem& inventoryItem) {
 }
 
 int Inventory::CountOf(const std::string& itemId) const {
-    int sum = 0;
+    int64_t sum = 0;
     for (const auto& slot : _slots)
         if (slot->ItemsCount() > 0 && slot->CurrentItem().Id == itemId)
             sum += slot->ItemsCount();
-    return sum;
+    return static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
 }
 
 bool Inventory::HasItemsWith(const std::string& itemId, int count) const {
     bool any = false;
-    int sum = 0;
+    int64_t sum = 0;
     for (const auto& slot : _slots)
         if (slot->CurrentItem().Id == itemId) {
             any = true;
@@ -84,6 +88,8 @@ bool Inventory::HasItemsWith(const std::string& itemId, int count) const {
 }
 
 void Inventory::Remove(const InventoryItem& item, int count) {
+    if (count < 0)
+        throw ArgumentOutOfRangeException("count");
     if (!HasItemsWith(item.Id, count))
         throw InvalidOperationException();
     int taken = 0;
@@ -101,6 +107,8 @@ void Inventory::Remove(const InventoryItem& item, int count) {
 
 bool Inventory::TryRemove(int index, int count) {
     ISlot& slot = At(index);
+    if (count < 0)
+        throw ArgumentOutOfRangeException("count");
     if (slot.ItemsCount() == 0)
         return false;
     slot.Remove(count);

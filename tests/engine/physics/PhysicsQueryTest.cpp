@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "engine/core/Errors.h"
@@ -76,6 +77,67 @@ TEST_F(PhysicsQueryTest, LinecastStopsAtItsEnd) {
     ASSERT_TRUE(physics.Linecast({0, 0.5f, 0.5f}, {5.1f, 0.5f, 0.5f}, hit));
     EXPECT_EQ(hit.collider, wall);
     EXPECT_NEAR(hit.point.x, 5, 1e-5f);
+}
+
+// Casts toward or from points at infinity, or along NaN directions, would walk cells for ever; each
+// aims through a row of blocks that a sane cast along the same line would hit.
+TEST_F(PhysicsQueryTest, CastsWithNonFiniteEndsOrDirectionsAnswerNoHitAtOnce) {
+    for (int z = -4; z < 4; ++z)
+        Block({0, 0, z});
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float big = std::numeric_limits<float>::max();
+    enum Kind { Line, Ray, Box };
+    struct Cast {
+        const char* name;
+        Kind kind;
+        Vector3 from;  // start, or centre of the box
+        Vector3 to;    // end of the line, or direction
+        float distance = 100;
+        Vector3 half = {0.2f, 0.2f, 0.2f};
+    };
+    const Cast cases[] = {
+        {"line to +infinity", Line, {0.5f, 0.5f, -9}, {0.5f, 0.5f, inf}},
+        {"line to -infinity", Line, {0.5f, 0.5f, 9}, {0.5f, -inf, -inf}},
+        {"line from infinity", Line, {inf, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}},
+        {"line to NaN", Line, {0.5f, 0.5f, -9}, {nan, 0.5f, 0.5f}},
+        {"line between finite ends a float apart", Line, {0.5f, 0.5f, -big}, {0.5f, 0.5f, big}},
+        {"ray from infinity", Ray, {0.5f, 0.5f, -inf}, {0, 0, 1}},
+        {"ray from NaN", Ray, {nan, nan, nan}, {0, 0, 1}},
+        {"ray along an infinite direction", Ray, {0.5f, 0.5f, -9}, {0, 0, inf}},
+        {"ray along a NaN direction", Ray, {0.5f, 0.5f, -9}, {0, nan, 1}},
+        {"ray of NaN length", Ray, {0.5f, 0.5f, -9}, {0, 0, 1}, nan},
+        {"ray of length -infinity", Ray, {0.5f, 0.5f, -9}, {0, 0, 1}, -inf},
+        {"box cast from infinity", Box, {0.5f, inf, 0.5f}, {0, -1, 0}},
+        {"box cast of infinite size", Box, {0.5f, 5, 0.5f}, {0, -1, 0}, 100, {inf, 0.2f, 0.2f}},
+        {"box cast along a NaN direction", Box, {0.5f, 5, 0.5f}, {nan, -1, 0}},
+        {"box cast of NaN length", Box, {0.5f, 5, 0.5f}, {0, -1, 0}, nan},
+    };
+    auto run = [&](const Cast& c, RaycastHit& hit) {
+        switch (c.kind) {
+            case Line:
+                return physics.Linecast(c.from, c.to, hit);
+            case Ray:
+                return physics.Raycast(c.from, c.to, c.distance, hit);
+            default:
+                return physics.BoxCast(c.from, c.half, c.to, c.distance, hit);
+        }
+    };
+    for (const Cast& c : cases) {
+        RaycastHit hit;
+        EXPECT_FALSE(run(c, hit)) << c.name;
+        EXPECT_EQ(hit.collider, nullptr) << c.name;
+    }
+    // The same lines with finite ends, and casts without a length limit, do hit.
+    const Cast sane[] = {
+        {"line", Line, {0.5f, 0.5f, -9}, {0.5f, 0.5f, 9}},
+        {"ray of infinite length", Ray, {0.5f, 0.5f, -9}, {0, 0, 1}, inf},
+        {"box cast of infinite length", Box, {0.5f, 5, 0.5f}, {0, -1, 0}, inf},
+    };
+    for (const Cast& c : sane) {
+        RaycastHit hit;
+        EXPECT_TRUE(run(c, hit)) << c.name;
+    }
 }
 
 TEST_F(PhysicsQueryTest, BoxCastMeetsTheNearestFaceAndIgnoresWhatItStartsIn) {

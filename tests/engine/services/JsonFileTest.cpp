@@ -67,6 +67,58 @@ TEST(JsonFileTest, NumbersBeyondADoubleAndRepeatedKeysAreFaultsOfTheFile) {
     EXPECT_EQ(ParseJson(R"([{"id": 1}, {"id": 2, "o": {"id": 3}}])", "ok.json")[1]["o"]["id"], 3);
 }
 
+// The repeated-key check builds the document itself; it must read every document as the plain
+// parser does, and find a repeated key however deep and however late in a long list it comes.
+TEST(JsonFileTest, ReadsWhatThePlainParserReadsAndFindsRepeatsAnywhere) {
+    std::string longList = "{\"checkpoints\": [";
+    for (int i = 0; i < 20000; ++i)
+        longList +=
+            (i ? ",{\"at\": [" : "{\"at\": [") + std::to_string(i) + ", 1, -2], \"n\": {\"k\": null}}";
+    longList += "]}";
+    const std::string same[] = {
+        "null",
+        "true",
+        "-0",
+        "18446744073709551615",
+        "-9223372036854775808",
+        "1.5e-300",
+        "\"\\u00e9\\ud83d\\ude00\"",
+        "[]",
+        "{}",
+        "[[], {}, [[[]]], {\"a\": {}}]",
+        R"({"b": 1, "a": [1, 2.5, "x", false, null]})",
+        R"({"": 1, " ": 2, "a\u0000b": 3})",
+        std::string(500, '[') + std::string(500, ']'),
+        longList,
+    };
+    for (const std::string& text : same)
+        EXPECT_EQ(ParseJson(text, "same.json"), nlohmann::json::parse(text)) << text.substr(0, 60);
+
+    struct Repeat {
+        std::string text;
+        const char* key;
+    };
+    const Repeat repeats[] = {
+        {longList.substr(0, longList.size() - 2) + ", {\"at\": 1, \"at\": 2}]}", "\"at\""},
+        {R"([[[[{"deep": {"x": 1, "y": {"z": 1, "z": 2}}}]]]])", "\"z\""},
+        {R"({"a": [], "b": {}, "a": 3})", "\"a\""},
+        {R"({"": 1, "": 2})", "\"\""},
+    };
+    for (const Repeat& r : repeats) {
+        try {
+            ParseJson(r.text, "levels/repeat.json");
+            ADD_FAILURE() << "accepted " << r.text.substr(r.text.size() > 80 ? r.text.size() - 80 : 0);
+        } catch (const DataError& e) {
+            std::string message = e.what();
+            EXPECT_NE(message.find("levels/repeat.json"), std::string::npos) << message;
+            EXPECT_NE(message.find(std::string(r.key) + " appears twice"), std::string::npos) << message;
+        }
+    }
+    // Text after the document, and none at all, are faults as before.
+    for (const char* bad : {"{} {}", "", "[1,]"})
+        EXPECT_THROW(ParseJson(bad, "bad.json"), DataError) << bad;
+}
+
 TEST(AssetsTest, PathsJoinTheAssetsFolderWhichTheEnvironmentCanMove) {
     // Found from where the test binary runs: the build folder inside the source tree.
     std::string found = AssetsDir();

@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/Errors.h"
+
 namespace vg {
 namespace {
 
@@ -63,6 +65,37 @@ TEST(GridExtensionsTest, FloatFormConvertsTheStartAndTruncatesTheSize) {
     EXPECT_EQ(GridExtensions::ToGridPositionWith(Vector3{2.5f, 0.2f, -0.5f}, Vector3{-1.9f, 1, 1}, false),
               (Cells{{1, 0, -1}}));
     EXPECT_EQ(GridExtensions::ToGridPositionWith(Vector3{0, 0, 0}, Vector3{0.9f, 5, 5}, false), Cells{});
+}
+
+// A size near the int range on every axis overflowed the count of cells; a block may cover only so
+// many cells, and a larger size is a caller's fault named as such, whichever form it comes in.
+TEST(GridExtensionsTest, SizesCoveringTooManyCellsAreRefusedWithoutOverflow) {
+    const int hi = std::numeric_limits<int>::max(), lo = std::numeric_limits<int>::min();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vector3Int huge[] = {
+        {hi, hi, hi},  {lo, lo, lo},
+        {hi, lo, hi},  {1 << 21, 1 << 21, 1 << 21},
+        {hi, 1, 1},    {static_cast<int>(GridExtensions::MaxBlockCells) + 1, 1, 1},
+        {257, 256, 1}, {-300, 300, 1},
+    };
+    for (Vector3Int size : huge) {
+        for (Vector3Int start : {Vector3Int{0, 0, 0}, Vector3Int{hi, lo, 0}}) {
+            try {
+                GridExtensions::ToGridPositionWith(start, size, false);
+                ADD_FAILURE() << size << " from " << start << " was expanded";
+            } catch (const ArgumentOutOfRangeException& e) {
+                EXPECT_EQ(e.ParamName(), "size") << size;
+            }
+        }
+    }
+    for (Vector3 size : {Vector3{3e38f, 3e38f, 3e38f}, Vector3{-inf, inf, -inf}, Vector3{1e10f, 1, 1}})
+        EXPECT_THROW(GridExtensions::ToGridPositionWith(Vector3{}, size, false), ArgumentOutOfRangeException)
+            << size;
+    // At the limit a block still expands, and a NaN size covers nothing.
+    EXPECT_EQ(GridExtensions::ToGridPositionWith(Vector3Int{0, 0, 0}, Vector3Int{256, -256, 1}, false).size(),
+              static_cast<size_t>(GridExtensions::MaxBlockCells));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(GridExtensions::ToGridPositionWith(Vector3{}, Vector3{nan, 5, 5}, false), Cells{});
 }
 
 TEST(GridExtensionsTest, CellsPastTheIntegerRangeAreLeftOut) {

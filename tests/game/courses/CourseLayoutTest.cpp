@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/services/Assets.h"
@@ -12,6 +13,17 @@
 
 namespace vg {
 namespace {
+
+// The message of the fault the level written to path is refused with, or "" when it is read.
+std::string FaultOf(const std::string& path, const std::string& text) {
+    test::WriteFile(path, text);
+    try {
+        LoadCourseLayout(path);
+    } catch (const DataError& e) {
+        return e.what();
+    }
+    return "";
+}
 
 TEST(CourseLayoutTest, ReadsSpawnYawAndBoxes) {
     test::TempDir dir;
@@ -35,7 +47,7 @@ TEST(CourseLayoutTest, HostileNumbersAndOversizedBoxesAreRefusedBeforeAnythingIs
     const std::string box = R"({"block": "stone", "from": [0, 0, 0], "to": [1, 1, 1]})";
     const std::string hugeBox =
         R"({"block": "stone", "from": [-4096, -4096, -4096], "to": [4096, 4096, 4096]})";
-    const std::string slab = R"({"block": "stone", "from": [0, 0, 0], "to": [999, 0, 999]})";
+    const std::string slab = R"({"block": "stone", "from": [0, 0, 0], "to": [999, 0, 499]})";
     const std::string boxes = R"(, "boxes": [)" + box + "]}";
     const Case cases[] = {
         {R"({"spawn": [1e300, 0, 0])" + boxes, "\"spawn\" 1e+300 is out of range"},
@@ -46,10 +58,11 @@ TEST(CourseLayoutTest, HostileNumbersAndOversizedBoxesAreRefusedBeforeAnythingIs
         {R"({"spawn": [0, 0, 0], "spawnYaw": -3.5e38)" + boxes, "\"spawnYaw\" -3.5e+38 is out of range"},
         {R"({"spawn": [0, 0, 0], "spawnYaw": 361)" + boxes, "\"spawnYaw\" 361 is out of range"},
         {R"({"spawn": [0, 0, 0], "boxes": [)" + box + "," + hugeBox + "]}",
-         "boxes[1]: the course would hold 549957165065 cells, more than the 4000000"},
-        {R"({"spawn": [0, 0, 0], "boxes": [)" + slab + "," + slab + "," + slab + "," + slab + "," + box +
-             "]}",
-         "boxes[4]: the course would hold 4000008 cells"},
+         "boxes[1]: the course would make 1099914330130 objects (block cells, spikes, gates, pads and "
+         "volumes), "
+         "more than the 1000000"},
+        {R"({"spawn": [0, 0, 0], "boxes": [)" + slab + "," + box + "]}",
+         "boxes[1]: the course would make 1000016 objects"},
         {R"({"spawn": [0, 0, 0], "boxes": [)" + box +
              R"(, {"block": "stone", "from": [0, 0, 4097], "to": [0, 0, 0]}]})",
          "boxes[1].from: coordinate out of range"},
@@ -59,16 +72,67 @@ TEST(CourseLayoutTest, HostileNumbersAndOversizedBoxesAreRefusedBeforeAnythingIs
     test::TempDir dir;
     std::string path = dir / "level.json";
     for (const Case& c : cases) {
-        test::WriteFile(path, c.text);
-        try {
-            LoadCourseLayout(path);
-            ADD_FAILURE() << "accepted " << c.text;
-        } catch (const DataError& e) {
-            std::string message = e.what();
-            EXPECT_NE(message.find(path), std::string::npos) << message;
-            EXPECT_NE(message.find(c.fault), std::string::npos) << message;
-        }
+        std::string message = FaultOf(path, c.text);
+        EXPECT_NE(message.find(path), std::string::npos) << "accepted or unnamed: " << c.text << "\n"
+                                                         << message;
+        EXPECT_NE(message.find(c.fault), std::string::npos) << message;
     }
+}
+
+// Whatever a level makes counts against one limit: a trap's spikes, a gate's pole and flag, a pad's
+// panel, as much as its block cells. Each case is refused at the entry that crosses the limit,
+// before anything is built, however small the entry looks in the file.
+TEST(CourseLayoutTest, EveryObjectALevelMakesCountsAgainstOneLimit) {
+    // A floor making `objects` objects (two a cell), the rest of the limit left for the other entries.
+    auto floor = [](long long objects) {
+        long long cells = objects / 2, rows = cells / 1000, rest = cells % 1000;
+        std::vector<std::string> boxes;
+        if (rows)
+            boxes.push_back(R"({"block": "stone", "from": [0, 0, 0], "to": [999, 0, )" +
+                            std::to_string(rows - 1) + "]}");
+        if (rest)
+            boxes.push_back(R"({"block": "stone", "from": [0, -1, 0], "to": [)" + std::to_string(rest - 1) +
+                            ", -1, 0]}");
+        std::string text = R"({"spawn": [0.5, 1, 0.5], "boxes": [)";
+        for (size_t i = 0; i < boxes.size(); ++i)
+            text += (i ? ", " : "") + boxes[i];
+        return text + "]";
+    };
+    const long long limit = MaxCourseObjects;
+    struct Case {
+        std::string text;
+        const char* entry;
+        long long objects;
+    };
+    const std::string fourCheckpoints =
+        R"(, "checkpoints": [{"at": [0, 1, 0]}, {"at": [0, 1, 1]}, {"at": [0, 1, 2]}, {"at": [0, 1, 3]}])";
+    const Case cases[] = {
+        // 8193 x 8193 cells of floor, two rows of spikes across each: 2.7 * 10^8 objects from one entry.
+        {floor(16) + R"(, "traps": [{"from": [-4096, 1, -4096], "to": [4096, 1, 4096]}]})", "traps[0]",
+         16 + 1 + 8193LL * 8193 * 4},
+        // Small in the file, but a quarter of a million cells of floor at four spikes a cell.
+        {floor(16) +
+             R"(, "traps": [{"from": [0, 1, 0], "to": [0, 1, 0]}, {"from": [0, 1, 0], "to": [499, 1, 499]}]})",
+         "traps[1]", 16 + 5 + 1 + 500LL * 500 * 4},
+        {floor(limit - 10) + fourCheckpoints + "}", "checkpoints[3]", limit - 10 + 12},
+        {floor(limit - 12) + R"(, "trampolines": [{"at": [0, 1, 0]}]})", "trampolines[0]", limit - 12 + 14},
+        {floor(limit - 2) + R"(, "finish": {"from": [0, 1, 0], "to": [1, 2, 0]}})", "finish", limit + 2},
+        {floor(limit) + R"(, "deathZones": [{"from": [0, -5, 0], "to": [9, -5, 9]}]})", "deathZones[0]",
+         limit + 1},
+    };
+    test::TempDir dir;
+    std::string path = dir / "level.json";
+    for (const Case& c : cases) {
+        std::string expected =
+            path + ": " + c.entry + ": the course would make " + std::to_string(c.objects) + " objects";
+        std::string message = FaultOf(path, c.text);
+        EXPECT_NE(message.find(expected), std::string::npos) << message << "\nexpected " << expected;
+    }
+    // Up to the limit itself the level is read, and counted as it will be built.
+    test::WriteFile(path, floor(limit - 4 - 3 - 14 - 1) + R"(, "checkpoints": [{"at": [0, 1, 0]}],
+        "trampolines": [{"at": [2, 1, 2]}], "deathZones": [{"from": [0, -5, 0], "to": [0, -5, 0]}],
+        "finish": {"from": [0, 1, 0], "to": [1, 2, 0]}})");
+    EXPECT_EQ(LoadCourseLayout(path).ObjectCount(), limit);
 }
 
 const std::string Floor =

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,63 @@ TEST(InventoryTest, FailuresNameWhatWentWrongAndChangeNothing) {
     EXPECT_THROW(inventory.Move(0, 33), IndexOutOfRangeException);
     EXPECT_THROW(inventory.Merge(-1, 0), IndexOutOfRangeException);
     EXPECT_THROW(inventory.TryRemove(40, 1), IndexOutOfRangeException);
+}
+
+// Counts from outside the model: a negative one must not create units, leave a negative stack or
+// grow a stack past its limit, and a limit near the int range must not overflow the room check.
+TEST(InventoryTest, HostileCountsAreRefusedNamingTheArgument) {
+    struct Hostile {
+        const char* name;
+        std::function<void(Inventory&, InventorySlot&)> act;
+    };
+    const std::vector<Hostile> cases = {
+        {"Remove(-5) from the inventory",
+         [](Inventory& inv, InventorySlot&) { inv.Remove(InventoryItem("A"), -5); }},
+        {"Remove(INT_MIN) from the inventory",
+         [](Inventory& inv, InventorySlot&) {
+             inv.Remove(InventoryItem("A"), std::numeric_limits<int>::min());
+         }},
+        {"Remove(-1) of an id no slot holds",
+         [](Inventory& inv, InventorySlot&) { inv.Remove(InventoryItem("Z"), -1); }},
+        {"TryRemove(slot 0, -4)", [](Inventory& inv, InventorySlot&) { inv.TryRemove(0, -4); }},
+        {"TryRemove(empty slot, -1)", [](Inventory& inv, InventorySlot&) { inv.TryRemove(5, -1); }},
+        {"slot Add(-20) past the limit the other way",
+         [](Inventory&, InventorySlot& slot) { slot.Add(Item("A", 10), -20); }},
+        {"slot Add(INT_MIN)",
+         [](Inventory&, InventorySlot& slot) { slot.Add(Item("A", 10), std::numeric_limits<int>::min()); }},
+        {"slot Remove(-7)", [](Inventory&, InventorySlot& slot) { slot.Remove(-7); }},
+    };
+    for (const Hostile& c : cases) {
+        Inventory inventory(33);
+        Fill(inventory, {{0, {"A", 3}}}, 10);
+        InventorySlot slot;
+        ASSERT_TRUE(slot.Add(Item("A", 10), 3));
+        try {
+            c.act(inventory, slot);
+            ADD_FAILURE() << c.name << ": accepted";
+        } catch (const ArgumentOutOfRangeException& e) {
+            EXPECT_EQ(e.ParamName(), "count") << c.name;
+        }
+        EXPECT_EQ(Stacks(inventory, 0, 2), (std::vector<Stack>{{"A", 3}, {"", 0}})) << c.name;
+        EXPECT_EQ(slot.ItemsCount(), 3) << c.name;
+        EXPECT_EQ(slot.CurrentItem().Id, "A") << c.name;
+    }
+
+    // A stack limit at the top of the int range: room is counted without overflow.
+    constexpr int Largest = std::numeric_limits<int>::max();
+    InventorySlot wide;
+    ASSERT_TRUE(wide.Add(Item("A", Largest), 5));
+    struct Room {
+        int count;
+        bool fits;
+    };
+    for (Room r : {Room{Largest, false}, Room{Largest - 5, true}, Room{Largest - 4, false}, Room{1, true}})
+        EXPECT_EQ(wide.HasFreeSpaceFor(r.count), r.fits) << r.count;
+    EXPECT_FALSE(wide.Add(Item("A", Largest), Largest));
+    EXPECT_EQ(wide.ItemsCount(), 5);
+    ASSERT_TRUE(wide.Add(Item("A", Largest), Largest - 5));
+    EXPECT_FALSE(wide.Add(Item("A", Largest), 1)) << "a full stack at the int limit takes no more";
+    EXPECT_EQ(wide.ItemsCount(), Largest);
 }
 
 }  // namespace

@@ -134,6 +134,45 @@ TEST_F(GridUserDataTest, AQuotedIdOfTheCatalogueIsPlacedAgain) {
     EXPECT_EQ(again.blocks->BlockIdIn({2, 2, 2}), "glass \"clear\"");
 }
 
+// An id that is not UTF-8 cannot be written as JSON; the save must not throw into the button's
+// handler, and the blocks around it must still be stored and come back.
+TEST_F(GridUserDataTest, ABlockWhoseIdIsNotUtf8IsLeftOutAndTheRestIsSaved) {
+    const char* badIds[] = {
+        "\xFF",              // never in UTF-8
+        "stone\xC3\x28",     // a lead byte without its continuation
+        "\xC0\xAF",          // an overlong slash
+        "\xED\xA0\x80",      // a lone surrogate
+        "\xE2\x82",          // cut short at the end
+        "\xF4\x90\x80\x80",  // past U+10FFFF
+    };
+    for (const char* badId : badIds) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(badId)));
+        BlockWorld world;
+        BlockItem bad;
+        bad.SetId(badId);
+        bad.SetHealth(3);
+        bad.SetBlockTemplate(MakeBlockTemplate("bad", &bad, {1, 1, 1}));
+        ASSERT_TRUE(world.Place("stone", Vector3Int{0, 0, 0}));
+        ASSERT_TRUE(world.blocks->TryPlace(*bad.BlockTemplate()->Inspect<Block>(), {1, 0, 0}, bad.Id(), 3,
+                                           false, nullptr, nullptr, false, false));
+        ASSERT_TRUE(world.Place("dirt", Vector3Int{2, 0, 0}));
+        GridUserData& data = DataOf(world);
+        LogCapture log;
+        EXPECT_NO_THROW(data.Save());
+        EXPECT_TRUE(data.Available());
+        EXPECT_TRUE(log.Contains(
+            "is not valid UTF-8: its blocks are left out of the saved grid 'SandboxGrid'", LogLevel::Error));
+
+        GridUserData::GridDataObject stored;
+        std::string error;
+        ASSERT_TRUE(GridUserData::TryParseStoredText(store.GetString(Key, ""), stored, error)) << error;
+        EXPECT_EQ(stored.Entries, 2);
+        auto again = Restart();
+        EXPECT_EQ(Cells(*again),
+                  (std::map<Vector3Int, std::string>{{{0, 0, 0}, "stone"}, {{2, 0, 0}, "dirt"}}));
+    }
+}
+
 std::string Stored(const std::vector<std::pair<Vector3Int, std::string>>& entries, int count) {
     GridUserData::GridDataObject data;
     for (const auto& [cell, id] : entries) {

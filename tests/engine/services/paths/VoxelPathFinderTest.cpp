@@ -2,6 +2,7 @@
 // world, the node bound, cancelling and delivery at the frame start.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <queue>
 #include <set>
@@ -190,6 +191,46 @@ TEST(VoxelPathFinderTest, RequestsThatCannotStartAreErrors) {
     EXPECT_EQ(nowhere->State(), PathState::Error);
     EXPECT_EQ(tooFar->State(), PathState::Error);
     EXPECT_TRUE(log.Contains("Path request spans too many cells"));
+}
+
+// Points past the int range, spans wider than it, and non-finite points: the box arithmetic and
+// the float-to-cell conversion would overflow, so these fail before any copy or search is made.
+TEST(VoxelPathFinderTest, FarAndNonFiniteRequestsAreErrorsAtOnce) {
+    test::FakeVoxels world;
+    world.Fill({0, 0, 0}, {4, 0, 4});
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float largest = std::numeric_limits<float>::max();
+    const float edge = static_cast<float>(VoxelPathFinder::SearchableExtent);
+    const Vector3 home = Feet({1, 1, 1});
+    struct Far {
+        const char* name;
+        Vector3 start, end;
+    };
+    const Far cases[] = {
+        {"end at +infinity", home, {inf, 1, 1}},
+        {"start at -infinity", {1, -inf, 1}, home},
+        {"end NaN", home, {1, 1, nan}},
+        {"start NaN on every axis", {nan, nan, nan}, home},
+        {"end beyond the int range", home, {3e9f, 1, 1}},
+        {"end at the largest float", home, {1, 1, largest}},
+        {"both ends in int range, spanning more than it", {-2e9f, 1, 1}, {2e9f, 1, 1}},
+        {"start and end far out together", {1e12f, 1, 1e12f}, {1e12f + 4096, 1, 1e12f}},
+        {"just past the searchable world", home, {edge * 2, 1, 1}},
+    };
+    VoxelPathFinder finder;
+    for (const Far& c : cases) {
+        auto path = finder.StartPath(world, c.start, c.end);
+        EXPECT_EQ(path->State(), PathState::Error) << c.name;
+        EXPECT_TRUE(path->Points().empty()) << c.name;
+    }
+    EXPECT_EQ(finder.Pending(), 0u) << "nothing was queued for the worker";
+
+    // An ordinary request beside them is still searched and delivered at the frame start.
+    auto near = finder.StartPath(world, home, Feet({3, 1, 3}));
+    EXPECT_EQ(near->State(), PathState::NotCalculated);
+    finder.Deliver();
+    EXPECT_EQ(near->State(), PathState::Complete);
 }
 
 TEST(VoxelPathFinderTest, CancellingDeliversNothing) {
