@@ -1,24 +1,32 @@
 #include "app/App.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/Backends.h"
 #include "app/CommandLine.h"
 #include "app/FrameClock.h"
+#include "app/RecordKey.h"
+#include "app/Recording.h"
 #include "app/RenderBench.h"
+#include "app/ReplayChecks.h"
 #include "app/SoakMonitor.h"
 #include "app/StatsToggle.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/Assets.h"
@@ -28,6 +36,8 @@
 #include "scenes/GameSession.h"
 #include "scenes/LoadFailedScreen.h"
 #include "scenes/SceneCatalogue.h"
+#include "scenes/parts/GameChecksum.h"
+#include "scenes/parts/RecordingMark.h"
 
 namespace vg::app {
 
@@ -41,11 +51,51 @@ long FramesToRun(const Options& o) {
     return -1;
 }
 
-// The interface follows the drawing surface's size (the GL renderer keeps the engine's screen in
-// step itself).
+// The interface lays out and the camera casts rays by the drawing surface's size.
 void UseSurfaceSize(Engine& engine, int width, int height) {
+    engine.GetScreen().SetSize(width, height);
     engine.Events().SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
 }
+
+// What a run plays and records: the script or recording that feeds its input (which may give each
+// frame's length), the recorder of everything the input takes, the per-second checks.
+struct RunInput {
+    const InputScript* script = nullptr;
+    const Recording* replay = nullptr;
+    InputRecorder* recorder = nullptr;
+    ReplayChecks* checks = nullptr;
+
+    float StepFor(long frame, float fallback) const {
+        return script ? script->StepFor(frame, fallback) : fallback;
+    }
+    // The frames a replay runs unless the command line says otherwise.
+    long ReplayFrames() const { return replay ? replay->Script().FrameCount() : -1; }
+    void AfterFrame(const Input& input, float seconds) const {
+        if (checks)
+            checks->AfterFrame(input.FrameIndex(), input.Now(), seconds);
+    }
+};
+
+// A replay without --data-dir plays in a fresh folder, removed afterwards: a recorded "Save build"
+// must not write over the player's own.
+class ScratchDataDir {
+public:
+    ScratchDataDir() {
+        _path = std::filesystem::temp_directory_path() / ("voxelgard-replay-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_path);
+        std::filesystem::create_directories(_path);
+    }
+    ~ScratchDataDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    ScratchDataDir(const ScratchDataDir&) = delete;
+    ScratchDataDir& operator=(const ScratchDataDir&) = delete;
+    std::string Path() const { return _path.string(); }
+
+private:
+    std::filesystem::path _path;
+};
 
 // False (after a message listing the known scenes) when the start scene does not exist.
 bool LoadStartScene(Engine& engine, const Options& options) {
@@ -74,13 +124,17 @@ void ShowLoadFailures(Engine& engine, LevelList& levelList) {
 
 // As fast as it can, a fixed delta per frame; only the last frame is drawn. A scene that fails to
 // load ends the run: false, after the message naming what is wrong.
-bool RunHeadless(Engine& engine, Backends& backends, const Options& options) {
+bool RunHeadless(Engine& engine, Backends& backends, const Options& options, const RunInput& run) {
     long frames = FramesToRun(options);
+    if (frames < 0)
+        frames = run.ReplayFrames();
     if (frames < 0)
         frames = 600;  // a headless run without a limit plays ten seconds
     for (long i = 0; i < frames && !engine.Scenes().LastFailure(); ++i) {
         backends.SetDrawing(i == frames - 1);
-        engine.RunFrame(HeadlessFrameDelta);
+        float dt = run.StepFor(i, HeadlessFrameDelta);
+        engine.RunFrame(dt);
+        run.AfterFrame(engine.GetInput(), dt);
     }
     if (const auto& failure = engine.Scenes().LastFailure()) {
         std::cerr << "voxelgard: scene '" << failure->scene << "' failed to load: " << failure->error << "\n";
@@ -89,38 +143,72 @@ bool RunHeadless(Engine& engine, Backends& backends, const Options& options) {
     return true;
 }
 
-// Real time until the window closes or the asked frames or seconds have passed.
-void RunWindowed(Engine& engine, IWindow& window, const Options& options) {
+// Real time until the window closes or the asked frames or seconds have passed. A replay plays each
+// frame for the length it was recorded with, at the pace it was recorded, and ends with the recording.
+void RunWindowed(Engine& engine, IWindow& window, const Options& options, const RunInput& run) {
+    using Clock = std::chrono::steady_clock;
     FrameClock clock;
+    const Clock::time_point start = Clock::now();
+    double paced = 0;
     double elapsed = 0;
-    bool focused = window.Focused();
+    int width = options.windowWidth, height = options.windowHeight;
+    const long replayFrames = options.frames || options.seconds ? -1 : run.ReplayFrames();
     for (long frame = 0; !window.CloseRequested(); ++frame) {
         if (options.frames && frame >= *options.frames)
             break;
         if (options.seconds && elapsed >= *options.seconds)
             break;
+        if (replayFrames >= 0 && frame >= replayFrames)
+            break;
         window.PollEvents();
-        // The game hears the window going to the background and coming back (the sound pauses).
-        if (window.Focused() != focused) {
-            focused = window.Focused();
-            engine.SetFocus(focused);
+        // A new surface size arrives as input, so a recording carries it.
+        if (int w = window.DrawableWidth(), h = window.DrawableHeight();
+            w > 0 && h > 0 && (w != width || h != height) && !run.replay) {
+            width = w;
+            height = h;
+            engine.GetInput().SetScreenSize(w, h);
         }
-        int width = window.DrawableWidth(), height = window.DrawableHeight();
-        if (width > 0 && height > 0)
-            UseSurfaceSize(engine, width, height);
         float dt = clock.Tick();
+        if (run.replay) {
+            dt = run.StepFor(frame, dt);
+            paced += dt;
+            std::this_thread::sleep_until(
+                start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(paced)));
+        }
         engine.RunFrame(dt);
+        run.AfterFrame(engine.GetInput(), dt);
         // Game time: a stalled frame (a scene's first, a slow driver) moves the game by at most its
         // longest step, so it cannot end the run before the frames after it have played.
         elapsed += std::min(dt, Time::MaximumDeltaTime);
     }
 }
 
+// Says how the replay went: false when it departed from the recording.
+bool ReportReplay(const std::string& path, const ReplayChecks& checks) {
+    if (const auto& departure = checks.FirstDeparture()) {
+        std::cerr << "voxelgard: the replay of " << path << " departed from the recording at second "
+                  << departure->recorded.second << " (frame " << departure->recorded.frame << "): checksum "
+                  << Recording::Hex(departure->replayed) << ", recorded "
+                  << Recording::Hex(departure->recorded.checksum) << "\n";
+        return false;
+    }
+    Log::Info("Replay {0}: {1} checks, all as recorded", path, checks.Compared());
+    return true;
+}
+
 }  // namespace
 
-int Run(const Options& options) {
-    if (options.benchRender > 0)
-        return RunRenderBench(options);
+int Run(const Options& commandLine) {
+    if (commandLine.benchRender > 0)
+        return RunRenderBench(commandLine);
+    // The recording's header gives what the command line leaves out; read before anything starts,
+    // so that a bad file fails the run at once.
+    Options options = commandLine;
+    std::unique_ptr<Recording> replay;
+    if (!options.replay.empty()) {
+        replay = std::make_unique<Recording>(Recording::Load(options.replay));
+        replay->FillIn(options);
+    }
     // Before any window opens: missing game data fails the run at once, naming where it looked.
     Log::Info("Game data from {0}", AssetsDir());
     EngineOptions engineOptions;
@@ -131,18 +219,23 @@ int Run(const Options& options) {
     UseSurfaceSize(engine, options.windowWidth, options.windowHeight);
     // Read before anything starts, so that a bad script fails the run at once.
     std::unique_ptr<InputScript> inputScript;
-    if (!options.inputScript.empty()) {
+    if (!options.inputScript.empty())
         inputScript = std::make_unique<InputScript>(InputScript::Load(options.inputScript));
-        engine.GetInput().AddFeed(inputScript.get());
-    }
+    InputScript* script = replay ? &replay->Script() : inputScript.get();
+    if (script)
+        engine.GetInput().AddFeed(script);
 
     // Process-wide stores and devices outlive the engine's scenes.
-    const std::string dataDir = DataDir(options);
+    std::unique_ptr<ScratchDataDir> scratch;
+    if (replay && options.dataDir.empty())
+        scratch = std::make_unique<ScratchDataDir>();
+    const std::string dataDir = scratch ? scratch->Path() : DataDir(options);
     Backends backends(options, dataDir, engine.GetScene());
     IWindow& window = backends.Window();
     if (!options.headless)
         engine.GetInput().AddFeed(&window.InputFeed());
-    window.SetPointerIgnored(inputScript != nullptr);
+    window.SetPointerIgnored(script != nullptr);
+    window.SetInputIgnored(replay != nullptr);
     // A touch screen chooses the touch controls unless the command line chose; on a desktop the
     // mouse then stands in for a finger.
     const ControlScheme controls = ChooseControlScheme(options.controls, window.HasTouchScreen());
@@ -155,6 +248,29 @@ int Run(const Options& options) {
         engine.AddSystem(soakMonitor.get());
     }
 
+    // Everything the input takes is kept from the first frame: --record writes it as it goes, and
+    // F9 writes it from the start whenever the player asks.
+    const std::string startScene = options.scene.empty() ? std::string(scenes::BootScene) : options.scene;
+    InputRecorder recorder(Recording::HeaderLines(startScene, options.seed, IsMobileInput(controls),
+                                                  options.windowWidth, options.windowHeight));
+    engine.GetInput().SetListener(&recorder);
+    // Only F9 starts a file late, and it is off when a file is written from the start or a replay plays.
+    const bool f9Records = !replay && options.record.empty();
+    recorder.SetKeepFrames(f9Records);
+    if (!options.record.empty()) {
+        recorder.Start(options.record);
+        Log::Info("Recording to {0}", options.record);
+    }
+    ReplayChecks checks(
+        [&engine] { return scenes::GameChecksum(engine.GetScene(), engine.Scenes().ActiveSceneName()); },
+        &recorder, replay.get());
+    GameObject* recordingMark = scenes::BuildRecordingMark(engine.GetScene());
+    // A replayed F9 must not start a recording of its own, nor may F9 end the one --record makes.
+    RecordKey recordKey(engine.GetInput(), recorder, dataDir, recordingMark);
+    if (f9Records)
+        engine.AddSystem(&recordKey);
+    RunInput run{script, replay.get(), &recorder, &checks};
+
     AudioSystem audio(&backends.AudioDevice());
     engine.Context().audio = &audio;
 
@@ -166,7 +282,9 @@ int Run(const Options& options) {
     sessionOptions.store = &backends.Settings();
     sessionOptions.audio = &audio;
     sessionOptions.controls = controls;
-    sessionOptions.analyticsLog = (std::filesystem::path(dataDir) / "analytics.log").string();
+    sessionOptions.analyticsLog = options.analyticsLog.empty()
+                                      ? (std::filesystem::path(dataDir) / "analytics.log").string()
+                                      : options.analyticsLog;
     sessionOptions.sounds = true;
     GameSession session(engine, sessionOptions);
 
@@ -175,15 +293,24 @@ int Run(const Options& options) {
         return 2;
     int result = 0;
     if (options.headless) {
-        if (!RunHeadless(engine, backends, options))
+        if (!RunHeadless(engine, backends, options, run))
             result = 1;
     } else {
-        RunWindowed(engine, window, options);
+        RunWindowed(engine, window, options, run);
+    }
+    if (replay && !ReportReplay(options.replay, checks))
+        result = 1;
+    if (recorder.Writing()) {
+        recorder.Stop();
+        Log::Info("Recording saved: {0}", recorder.Path());
     }
     // A script cut short by --frames or --seconds says so: a demo that misses its end is no proof.
     if (inputScript) {
         if (inputScript->Finished())
             Log::Info("Input script {0}: every event played", options.inputScript);
+        else if (inputScript->InFrames())
+            Log::Info("Input script {0}: the run ended before its last event (in frame {1})",
+                      options.inputScript, inputScript->Duration());
         else
             Log::Info("Input script {0}: the run ended before its last event (at {1} s)", options.inputScript,
                       inputScript->Duration());
@@ -192,7 +319,8 @@ int Run(const Options& options) {
         result = 1;
 
     engine.Quit();
-    engine.GetInput().RemoveFeed(inputScript.get());
+    engine.GetInput().SetListener(nullptr);
+    engine.GetInput().RemoveFeed(script);
     engine.GetInput().RemoveFeed(&window.InputFeed());
     return result;
 }

@@ -33,12 +33,16 @@ std::string UsageText() {
            "  --data-dir DIR        keep settings and saves in DIR\n"
            "  --controls MODE       touch or keyboard (default: follows the device)\n"
            "  --input-script FILE   play scripted input\n"
+           "  --record FILE         record every input event of the run into FILE, as it goes\n"
+           "  --replay FILE         play a recording with its scene, seed, controls and window\n"
            "  --screenshot FILE     write a PNG of the last frame\n"
            "  --window WxH          window size (default 1280x720)\n"
            "  --stats               show frame time and draw count (F3 toggles them)\n"
            "  --no-vsync            draw as fast as possible instead of once per display refresh\n"
            "  --bench-render N      print frames per second with about N blocks in view\n"
            "  --soak-log FILE       write memory and object counts to FILE every minute of game time\n"
+           "  --analytics-log FILE  write what the analytics services are told to FILE\n"
+           "                        (default: analytics.log in the data folder)\n"
            "  --help                show this text\n";
 }
 
@@ -81,6 +85,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ParseNumber(v, s))
                 return fail("--seed needs a whole non-negative number, got '" + v + "'");
             o.seed = s;
+            o.seedGiven = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir))
                 return fail("--data-dir needs a folder");
@@ -90,6 +95,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--input-script") {
             if (!value(o.inputScript))
                 return fail("--input-script needs a file");
+        } else if (a == "--record") {
+            if (!value(o.record))
+                return fail("--record needs a file");
+        } else if (a == "--replay") {
+            if (!value(o.replay))
+                return fail("--replay needs a recording");
         } else if (a == "--screenshot") {
             if (!value(o.screenshot))
                 return fail("--screenshot needs a file");
@@ -102,16 +113,25 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v) || !ParseNumber(v, n) || n < 1 || n > 10000000)
                 return fail("--bench-render needs a number of blocks, got '" + v + "'");
             o.benchRender = n;
+        } else if (a == "--analytics-log") {
+            if (!value(o.analyticsLog))
+                return fail("--analytics-log needs a file");
         } else if (a == "--soak-log") {
             if (!value(o.soakLog))
                 return fail("--soak-log needs a file");
         } else if (a == "--window") {
             if (!value(v) || !ParseWindowSize(v, o.windowWidth, o.windowHeight))
                 return fail("--window needs a size like 1280x720, got '" + v + "'");
+            o.windowGiven = true;
         } else {
             return fail("unknown argument '" + a + "'");
         }
     }
+    // A recording is the run's whole input: another script on top would make a different run.
+    if (!o.replay.empty() && !o.inputScript.empty())
+        return fail("--replay and --input-script cannot be used together");
+    if (!o.replay.empty() && o.replay == o.record)
+        return fail("--record cannot write over the recording that --replay plays");
     return r;
 }
 

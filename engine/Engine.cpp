@@ -30,6 +30,13 @@ Engine::Engine(EngineOptions options) : _options(options), _random(options.seed)
     _context.eventSystem = _eventSystem.get();
     _context.uiDrawList = &_eventSystem->DrawList();
     _loop->AddSystem(_eventSystem.get());
+    // The device's focus and surface size arrive as input, so scripts and recordings carry them too.
+    _input->SetDeviceHandlers(
+        [this](bool focused) { _scene->SendApplicationFocus(focused); },
+        [this](int width, int height) {
+            _screen.SetSize(width, height);
+            _eventSystem->SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+        });
     _physics = std::make_unique<PhysicsWorld>();
     _context.physics = _physics.get();
     _loop->AddSystem(_physics.get());

@@ -24,7 +24,6 @@
 #include "game/combat/life/CombatCharacter.h"
 #include "game/combat/life/DeathZone.h"
 #include "game/combat/life/TrapTrigger.h"
-#include "game/control/input/LookCursorLock.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/courses/CheckPointTarget.h"
 #include "game/courses/CheckPointsView.h"
@@ -58,12 +57,17 @@
 #include "game/menu/LeaderboardPresenter.h"
 #include "game/menu/LeaderboardView.h"
 #include "game/menu/LeaderboardWarning.h"
+#include "game/services/CursorPresenter.h"
 #include "game/services/IntegrationsRoot.h"
+#include "game/services/LevelTimer.h"
+#include "game/services/analytics/MetricaSource.h"
 #include "scenes/GameServices.h"
 #include "scenes/parts/CourseInterface.h"
+#include "scenes/parts/Crosshair.h"
 #include "scenes/parts/PlayerTemplate.h"
 #include "scenes/parts/SceneBlocks.h"
 #include "scenes/parts/SceneFrame.h"
+#include "scenes/parts/SceneIntegrations.h"
 #include "scenes/parts/TouchControls.h"
 
 namespace vg::scenes {
@@ -335,16 +339,18 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     touchOptions.acceptTaps = false;
     TouchControls touch = BuildTouchControls(scene, touchOptions);
     const bool mobileInput = IsMobileInput(services.controls);
-    if (!mobileInput) {
-        player.player->AddComponent<LookCursorLock>()->Setup(
-            *player.cameraMovement, EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem));
-    }
+    CursorPresenter::Parts cursor;
+    cursor.cameraMovement = player.cameraMovement;
+    cursor.crosshair = BuildCrosshair(scene);
+    cursor.mouseOverUI = EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem);
+    auto* cursorPresenter = player.player->AddComponent<CursorPresenter>();
+    cursorPresenter->Setup(std::move(cursor));
 
+    SceneIntegrationsOptions integrationOptions;
+    integrationOptions.level = onlyUp ? LevelTimer::Level::OnlyUp : LevelTimer::Level::Obby;
     metrica::CheckPointsMetrica* metrica = nullptr;
-    if (!onlyUp) {
+    if (!onlyUp)
         metrica = scene.CreateGameObject("CheckPointsMetrica")->AddComponent<metrica::CheckPointsMetrica>();
-        metrica->Setup(services.mobileAnalytics, services.secondAnalytics);
-    }
     PointsContainer* points = PlaceCheckpoints(scene, layout, !onlyUp, metrica);
     PlaceHazards(scene, layout);
     CourseInterface hud = BuildCourseInterface(scene, services.localization, onlyUp);
@@ -363,18 +369,21 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     GameObject* roots = scene.CreateGameObject("Roots");
     auto* modeRoot = roots->AddComponent<Root>();
     auto* movementRoot = roots->AddComponent<MovementRoot>();
-    auto* integrations = roots->AddComponent<IntegrationsRoot>();
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
     modeRoot->Setup(CourseRoot::Controls{movementRoot, touch.canvas, touch.joystick, touch.lookArea,
-                                         touch.sprint, touch.jump, mobileInput});
-    IntegrationsRoot::Parts integrationParts;
-    integrationParts.advertisementUsers = {carry, respawn};
-    integrations->Setup(integrationParts);
+                                         touch.sprint, touch.jump, mobileInput, cursorPresenter});
+    integrationOptions.objectTransitionView = carry;
+    integrationOptions.respawn = respawn;
+    if (!onlyUp)
+        integrationOptions.obbyWinLevelButtons = {hud.restart, hud.menu};
+    SceneIntegrations integrations = PlaceSceneIntegrations(scene, services, integrationOptions);
+    if (metrica)
+        metrica->Setup(integrations.metricaSource);
     // The mode root hands the movement root its factory, so it comes first.
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
             Ref<CompositeRoot>(modeRoot), Ref<CompositeRoot>(movementRoot), Ref<CompositeRoot>(blocks.root),
-            Ref<CompositeRoot>(integrations)});
+            Ref<CompositeRoot>(integrations.root)});
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ public:
     LevelList& Levels() { return _levelList; }
     Localization& GetLocalization() { return _localization; }
     AnalyticsRecord& Record() { return _record; }
+    const AnalyticsRecord& Record() const { return _record; }
     SecondAnalyticsService& SecondAnalytics() { return _secondAnalytics; }
     MobileAnalyticsService& MobileAnalytics() { return _mobileAnalytics; }
     scenes::GameItems& Items() { return _items; }

@@ -21,7 +21,6 @@
 #include "game/combat/views/HealthView.h"
 #include "game/content/BoxCharacter.h"
 #include "game/control/input/ButtonTrackingArea.h"
-#include "game/control/input/LookCursorLock.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/frame/boot/LoadingScreen.h"
 #include "game/frame/components/EventSystemExtensions.h"
@@ -44,18 +43,21 @@
 #include "game/sandbox/SandboxInterfaceRoot.h"
 #include "game/sandbox/SandboxRoot.h"
 #include "game/sandbox/SandboxShopButton.h"
+#include "game/services/CursorPresenter.h"
+#include "game/services/IntegrationsRoot.h"
 #include "game/services/InterstitialLaunch.h"
 #include "game/services/LevelTimer.h"
 #include "game/services/TotalTimer.h"
 #include "scenes/parts/CellLayout.h"
 #include "scenes/parts/CombatHud.h"
+#include "scenes/parts/Crosshair.h"
 #include "scenes/parts/PlayerInventory.h"
 #include "scenes/parts/PlayerTemplate.h"
 #include "scenes/parts/PlayerWeapons.h"
 #include "scenes/parts/SandboxInterfaceCanvas.h"
-#include "scenes/parts/SceneAdvertisement.h"
 #include "scenes/parts/SceneBlocks.h"
 #include "scenes/parts/SceneFrame.h"
+#include "scenes/parts/SceneIntegrations.h"
 #include "scenes/parts/ShopWindow.h"
 #include "scenes/parts/StandingTargets.h"
 #include "scenes/parts/TouchControls.h"
@@ -214,14 +216,12 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     GameObject* sandbox = scene.CreateGameObject("Sandbox");
     auto* gridClear = sandbox->AddComponent<GridClear>();
     auto* gridUserData = sandbox->AddComponent<GridUserData>(SandboxGridSaveKey);
-    auto* levelTimer = sandbox->AddComponent<LevelTimer>(LevelTimer::Level::Sandbox);
-    auto* totalTimer = sandbox->AddComponent<TotalTimer>(TotalTimeSaveKey);
-    sandbox->AddComponent<PlayTimeMarks>(levelTimer, totalTimer);
-    auto* launch = sandbox->AddComponent<InterstitialLaunch>();
-    sandbox->AddComponent<SceneAdvertisement>()->Setup(*launch);
+    SceneIntegrationsOptions integrationOptions;
+    integrationOptions.level = LevelTimer::Level::Sandbox;
+    SceneIntegrations integrations = PlaceSceneIntegrations(scene, services, integrationOptions);
     CoffeeBreak::Parts coffee;
-    coffee.interstitialLaunch = launch;
-    coffee.timer = levelTimer;
+    coffee.interstitialLaunch = integrations.interstitialLaunch;
+    coffee.timer = integrations.levelTimer;
     coffee.viewRoot = sandboxHud.coffeeBreak;
     coffee.count = sandboxHud.coffeeBreakCount;
     sandbox->AddComponent<CoffeeBreak>()->Setup(coffee);
@@ -310,21 +310,23 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     parts.zoom = touch.zoom;
     parts.drop = touch.drop;
     parts.mobileInput = IsMobileInput(services.controls);
-    if (!parts.mobileInput) {
-        Ref<InventoryView> view(inventory.view);
-        Ref<Shop> openShop(shop.shop);
+    {
         Ref<SandboxInterface> settings(sandboxInterface);
+        CursorPresenter::Parts cursor;
+        cursor.cameraMovement = player.cameraMovement;
+        cursor.shop = shop.shop;
+        cursor.inventory = inventory.view;
+        cursor.crosshair = BuildCrosshair(scene);
+        cursor.mouseOverUI = EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem);
+        cursor.panelOpen = [settings] { return settings && settings->PanelOpened(); };
         // Esc opens the pause panel and closes it again.
-        player.player->AddComponent<LookCursorLock>()->Setup(
-            *player.cameraMovement, EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem),
-            [view, openShop, settings] {
-                return (view && view->Opened()) || (openShop && openShop->Opened()) ||
-                       (settings && settings->PanelOpened());
-            },
-            [settings] {
-                if (settings)
-                    settings->TogglePanel();
-            });
+        cursor.onEscape = [settings] {
+            if (settings)
+                settings->TogglePanel();
+        };
+        auto* presenter = player.player->AddComponent<CursorPresenter>();
+        presenter->Setup(std::move(cursor));
+        parts.cursorPresenter = presenter;
     }
     parts.startItems = StartItems();
     sandboxRoot->Setup(std::move(parts));
@@ -333,7 +335,8 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
             Ref<CompositeRoot>(sandboxRoot), Ref<CompositeRoot>(blocksRoot), Ref<CompositeRoot>(movementRoot),
             Ref<CompositeRoot>(shopRoot), Ref<CompositeRoot>(inventoryRoot), Ref<CompositeRoot>(combatRoot),
-            Ref<CompositeRoot>(interfaceRoot), Ref<CompositeRoot>(dynamiteRoot)});
+            Ref<CompositeRoot>(interfaceRoot), Ref<CompositeRoot>(dynamiteRoot),
+            Ref<CompositeRoot>(integrations.root)});
 }
 
 }  // namespace vg::scenes

@@ -11,7 +11,6 @@ class Scene;
 namespace vg::scenes {
 // Settings keys of the Sandbox's saved build and of the play time kept across runs.
 inline constexpr const char* SandboxGridSaveKey = "SandboxGridSaveKey";
-inline constexpr const char* TotalTimeSaveKey = "TotalTimeSaveKey";
 
 void BuildSandboxScene(Scene& scene, GameServices& services);
 }  // namespace vg::scenes

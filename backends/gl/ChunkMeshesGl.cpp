@@ -42,8 +42,24 @@ struct ChunkMeshesGl::Program {
 struct ChunkMeshesGl::Chunk {
     GLuint vao = 0, vbo = 0;
     Vector3 origin;
-    // Quads of solid, cut-out and see-through materials, in that order in the buffer.
-    std::array<size_t, 3> quads{};
+    // Quads of solid, cut-out and see-through materials, in that order in the buffer, each pass in
+    // six runs by the way its quads face: a frame sends only the runs that can face the camera.
+    std::array<std::array<uint32_t, 6>, 3> quads{};
+    uint8_t facing = 0x3F;  // faces that can face the camera this frame
+    uint32_t PassQuads(size_t pass) const {
+        uint32_t n = 0;
+        for (uint32_t q : quads[pass])
+            n += q;
+        return n;
+    }
+    uint32_t FirstQuad(size_t pass, int face) const {
+        uint32_t n = 0;
+        for (size_t p = 0; p < pass; ++p)
+            n += PassQuads(p);
+        for (int f = 0; f < face; ++f)
+            n += quads[pass][static_cast<size_t>(f)];
+        return n;
+    }
     long cellFaces = 0;
     long lastUsed = 0;
     long queuedIn = -1;
@@ -161,37 +177,46 @@ IRenderer::MeshHandle ChunkMeshesGl::Upload(IRenderer::MeshHandle handle, const 
         slots.push_back(&SlotFor(material));
     static const bool uFirst[6] = {UFirstIsFront(0), UFirstIsFront(1), UFirstIsFront(2),
                                    UFirstIsFront(3), UFirstIsFront(4), UFirstIsFront(5)};
-    _vertexScratch.clear();
-    _vertexScratch.reserve(mesh.quads.size() * 4);
     chunk.quads = {};
-    // Three ranges of one buffer: solid, cut-out, see-through.
-    for (size_t pass = 0; pass < 3; ++pass) {
-        for (const ChunkQuad& q : mesh.quads) {
-            const MaterialSlot& slot = *slots.at(q.material);
-            if ((slot.translucent ? 2u : (slot.cutout ? 1u : 0u)) != pass)
-                continue;
-            ++chunk.quads[pass];
-            const int n = CubeFaceAxes::Normal(q.face), u = CubeFaceAxes::U(q.face),
-                      v = CubeFaceAxes::V(q.face);
-            uint32_t base[3] = {q.x, q.y, q.z};
-            if (CubeFaceAxes::Sign(q.face) > 0)
-                ++base[n];
-            const uint32_t look = static_cast<uint32_t>(q.face) << 15 | slot.layer << 18 |
-                                  (slot.variants - 1) << 28 | (slot.turnTop ? 1u : 0u) << 31;
-            auto corner = [&](uint32_t du, uint32_t dv) {
-                uint32_t p[3] = {base[0], base[1], base[2]};
-                p[u] += du;
-                p[v] += dv;
-                return p[0] | p[1] << 5 | p[2] << 10 | look;
-            };
-            const uint32_t w = q.width, h = q.height;
-            if (uFirst[q.face]) {
-                for (uint32_t c : {corner(0, 0), corner(w, 0), corner(w, h), corner(0, h)})
-                    _vertexScratch.push_back(c);
-            } else {
-                for (uint32_t c : {corner(0, 0), corner(0, h), corner(w, h), corner(w, 0)})
-                    _vertexScratch.push_back(c);
-            }
+    // Eighteen runs of one buffer: solid, cut-out, see-through, each by facing. A counting sort keeps
+    // the mesher's order within a run.
+    auto runOf = [&](const ChunkQuad& q) {
+        const MaterialSlot& slot = *slots.at(q.material);
+        const size_t pass = slot.translucent ? 2u : (slot.cutout ? 1u : 0u);
+        return pass * 6 + q.face % 6;
+    };
+    for (const ChunkQuad& q : mesh.quads) {
+        const size_t run = runOf(q);
+        ++chunk.quads[run / 6][run % 6];
+    }
+    std::array<size_t, 18> next{};
+    for (size_t run = 0, at = 0; run < 18; ++run) {
+        next[run] = at;
+        at += chunk.quads[run / 6][run % 6];
+    }
+    _vertexScratch.assign(mesh.quads.size() * 4, 0);
+    for (const ChunkQuad& q : mesh.quads) {
+        const MaterialSlot& slot = *slots.at(q.material);
+        uint32_t* out = _vertexScratch.data() + next[runOf(q)]++ * 4;
+        const int n = CubeFaceAxes::Normal(q.face), u = CubeFaceAxes::U(q.face), v = CubeFaceAxes::V(q.face);
+        uint32_t base[3] = {q.x, q.y, q.z};
+        if (CubeFaceAxes::Sign(q.face) > 0)
+            ++base[n];
+        const uint32_t look = static_cast<uint32_t>(q.face) << 15 | slot.layer << 18 |
+                              (slot.variants - 1) << 28 | (slot.turnTop ? 1u : 0u) << 31;
+        auto corner = [&](uint32_t du, uint32_t dv) {
+            uint32_t p[3] = {base[0], base[1], base[2]};
+            p[u] += du;
+            p[v] += dv;
+            return p[0] | p[1] << 5 | p[2] << 10 | look;
+        };
+        const uint32_t w = q.width, h = q.height;
+        if (uFirst[q.face]) {
+            for (uint32_t c : {corner(0, 0), corner(w, 0), corner(w, h), corner(0, h)})
+                *out++ = c;
+        } else {
+            for (uint32_t c : {corner(0, 0), corner(0, h), corner(w, h), corner(w, 0)})
+                *out++ = c;
         }
     }
     EnsureIndices(mesh.quads.size());
@@ -236,9 +261,24 @@ void ChunkMeshesGl::Cull(const FrameView& view) {
             continue;
         const Vector3 centre = chunk->origin + side * 0.5f;
         chunk->distance = (centre - view.eye).SqrMagnitude();
+        // A face turned away from the eye for the whole chunk is never sent. Quads facing +axis lie on
+        // the planes origin + 1 .. origin + Side, those facing -axis on origin .. origin + Side - 1.
+        chunk->facing = 0;
+        for (int face = 0; face < 6; ++face) {
+            const int axis = CubeFaceAxes::Normal(face);
+            const float low = chunk->origin[axis];
+            const bool can = CubeFaceAxes::Sign(face) > 0
+                                 ? view.eye[axis] > low + 1.0f - 1e-3f
+                                 : view.eye[axis] < low + ChunkMesh::Side - 1.0f + 1e-3f;
+            if (can)
+                chunk->facing |= static_cast<uint8_t>(1u << face);
+        }
         _visible.push_back(chunk);
         _cellFaces += chunk->cellFaces;
-        _quads += static_cast<long>(chunk->quads[0] + chunk->quads[1] + chunk->quads[2]);
+        for (size_t pass = 0; pass < 3; ++pass)
+            for (int face = 0; face < 6; ++face)
+                if (chunk->facing & (1u << face))
+                    _quads += static_cast<long>(chunk->quads[pass][static_cast<size_t>(face)]);
     }
     // Nearest first: what is near hides what is far before its pixels are shaded.
     std::sort(_visible.begin(), _visible.end(),
@@ -260,27 +300,58 @@ void ChunkMeshesGl::Begin(const FrameView& view, float alphaCut) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, _texture);
 }
 
-void ChunkMeshesGl::DrawRange(const Chunk& chunk, size_t firstQuad, size_t quads) {
+bool ChunkMeshesGl::HasFacing(const Chunk& chunk, size_t pass) {
+    for (int face = 0; face < 6; ++face)
+        if ((chunk.facing & (1u << face)) && chunk.quads[pass][static_cast<size_t>(face)])
+            return true;
+    return false;
+}
+
+void ChunkMeshesGl::DrawPass(const Chunk& chunk, size_t pass) {
+    // The runs that can face the camera, neighbours merged, in one call.
+    GLsizei counts[6];
+    const void* offsets[6];
+    GLsizei runs = 0;
+    uint32_t first = chunk.FirstQuad(pass, 0);
+    bool open = false;
+    for (int face = 0; face < 6; ++face) {
+        const uint32_t quads = chunk.quads[pass][static_cast<size_t>(face)];
+        if ((chunk.facing & (1u << face)) && quads) {
+            if (!open) {
+                offsets[runs] =
+                    reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * 6 * sizeof(uint32_t));
+                counts[runs++] = 0;
+                open = true;
+            }
+            counts[runs - 1] += static_cast<GLsizei>(quads * 6);
+        } else if (quads) {
+            open = false;
+        }
+        first += quads;
+    }
+    if (runs == 0)
+        return;
     glUniform3f(_chunkUniform, chunk.origin.x, chunk.origin.y, chunk.origin.z);
     glBindVertexArray(chunk.vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(firstQuad * 6 * sizeof(uint32_t)));
+    if (runs == 1)
+        glDrawElements(GL_TRIANGLES, counts[0], GL_UNSIGNED_INT, offsets[0]);
+    else
+        glMultiDrawElements(GL_TRIANGLES, counts, GL_UNSIGNED_INT, offsets, runs);
     ++_drawCalls;
 }
 
 void ChunkMeshesGl::DrawOpaque(const FrameView& view) {
     Begin(view, 0.0f);
     for (const Chunk* chunk : _visible)
-        if (chunk->quads[0])
-            DrawRange(*chunk, 0, chunk->quads[0]);
+        DrawPass(*chunk, 0);
     bool begun = false;
     for (const Chunk* chunk : _visible) {
-        if (!chunk->quads[1])
+        if (!HasFacing(*chunk, 1))
             continue;
         if (!begun)
             Begin(view, 0.5f);
         begun = true;
-        DrawRange(*chunk, chunk->quads[0], chunk->quads[1]);
+        DrawPass(*chunk, 1);
     }
 }
 
@@ -288,12 +359,12 @@ void ChunkMeshesGl::DrawTranslucent(const FrameView& view) {
     bool begun = false;
     for (auto it = _visible.rbegin(); it != _visible.rend(); ++it) {
         const Chunk* chunk = *it;
-        if (!chunk->quads[2])
+        if (!HasFacing(*chunk, 2))
             continue;
         if (!begun)
             Begin(view, 0.01f);
         begun = true;
-        DrawRange(*chunk, chunk->quads[0] + chunk->quads[1], chunk->quads[2]);
+        DrawPass(*chunk, 2);
     }
 }
 

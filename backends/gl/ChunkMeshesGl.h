@@ -35,6 +35,8 @@ public:
 
     IRenderer::MeshHandle Upload(IRenderer::MeshHandle handle, const ChunkMesh& mesh);
     void Release(IRenderer::MeshHandle handle);
+    // Puts a material's layers into the texture array now, not when a chunk first shows it.
+    void Prepare(const std::string& material) { SlotFor(material); }
     bool Queue(IRenderer::MeshHandle handle);
 
     // Culls the queued chunks against the view; call before drawing either pass.
@@ -66,7 +68,8 @@ private:
     const BlockTextureGenerator& _textures;
     void EnsureIndices(size_t quads);
     void Begin(const FrameView& view, float alphaCut);
-    void DrawRange(const Chunk& chunk, size_t firstQuad, size_t quads);
+    void DrawPass(const Chunk& chunk, size_t pass);
+    static bool HasFacing(const Chunk& chunk, size_t pass);
 
     std::unique_ptr<Program> _program;
     unsigned _texture = 0;

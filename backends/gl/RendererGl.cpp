@@ -149,6 +149,14 @@ RendererGl::Material& RendererGl::MaterialFor(const std::string& name) {
     return _materials.emplace(block ? name : std::string(), m).first->second;
 }
 
+void RendererGl::PrepareMaterial(const std::string& material) {
+    // Held and dropped items draw through the material's own texture, placed blocks through the
+    // chunks' texture array: a block kind needs both.
+    MaterialFor(material);
+    if (BlockTextureGenerator::IsBlockMaterial(material))
+        _chunkMeshes->Prepare(material);
+}
+
 RendererGl::Mesh& RendererGl::MeshFor(const std::string& name) {
     auto it = _meshes.find(name);
     if (it != _meshes.end())

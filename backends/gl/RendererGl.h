@@ -35,6 +35,7 @@ public:
     void ReleaseChunkMesh(MeshHandle handle) override;
     bool DrawChunkMesh(MeshHandle handle) override;
     int DrawCallsLastFrame() const override { return _drawCallsLastFrame; }
+    void PrepareMaterial(const std::string& material) override;
     // Cell faces of chunk meshes drawn last frame, and the merged quads that drew them.
     long FacesLastFrame() const { return _facesLastFrame; }
     long QuadsLastFrame() const { return _quadsLastFrame; }

@@ -154,6 +154,10 @@ void InputFeedSdl::Handle(const SDL_Event& event) {
                 SetWindowSize(event.window.data1, event.window.data2);
                 return;
             }
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                p.type = Type::FocusGained;
+                break;
+            }
             if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST)
                 return;
             p.type = Type::FocusLost;
@@ -161,7 +165,8 @@ void InputFeedSdl::Handle(const SDL_Event& event) {
         default:
             return;
     }
-    _pending.push_back(p);
+    if (!_inputIgnored)
+        _pending.push_back(p);
 }
 
 int InputFeedSdl::FingerFor(int64_t sdlFinger, bool allocate) {
@@ -193,7 +198,8 @@ void InputFeedSdl::Pump(Input& input) {
     auto flip = [this](float x, float y) { return Vector2{x, static_cast<float>(_height) - y}; };
     using Type = Pending::Type;
     for (const Pending& p : _pending) {
-        if (_pointerIgnored && p.type != Type::Key && p.type != Type::FocusLost)
+        if (_pointerIgnored && p.type != Type::Key && p.type != Type::FocusLost &&
+            p.type != Type::FocusGained)
             continue;
         switch (p.type) {
             case Type::Key:
@@ -230,8 +236,12 @@ void InputFeedSdl::Pump(Input& input) {
                 }
                 break;
             case Type::FocusLost:
-                input.ReleaseAll();
+                // Lets go of every key, button and finger: nothing stays stuck down.
+                input.SetFocused(false);
                 _fingers.clear();
+                break;
+            case Type::FocusGained:
+                input.SetFocused(true);
                 break;
         }
     }

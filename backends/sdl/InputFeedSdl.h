@@ -22,13 +22,25 @@ public:
     void Pump(Input& input) override;
     // Mouse buttons, motion, the wheel and fingers are dropped while set; keys and focus still count.
     void SetPointerIgnored(bool ignored) { _pointerIgnored = ignored; }
+    // Every input event is dropped while set (a replay plays); the cursor lock is still applied.
+    void SetInputIgnored(bool ignored) { _inputIgnored = ignored; }
 
     static KeyCode KeyFromScancode(int scancode);
 
 private:
     // An event copied out of SDL's union, in SDL's coordinates.
     struct Pending {
-        enum class Type { Key, Button, Motion, Wheel, FingerDown, FingerMove, FingerUp, FocusLost };
+        enum class Type {
+            Key,
+            Button,
+            Motion,
+            Wheel,
+            FingerDown,
+            FingerMove,
+            FingerUp,
+            FocusLost,
+            FocusGained
+        };
         Type type = Type::Key;
         KeyCode key = KeyCode::None;
         bool down = false;
@@ -43,6 +55,7 @@ private:
     std::map<int64_t, int> _fingers;
     bool _appliedLock = false, _appliedVisible = true;
     bool _pointerIgnored = false;
+    bool _inputIgnored = false;
 };
 
 }  // namespace vg

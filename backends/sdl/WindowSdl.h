@@ -40,6 +40,7 @@ public:
     bool StatsVisible() const override { return _statsVisible; }
     void SetStatsVisible(bool visible) override { _statsVisible = visible; }
     void SetPointerIgnored(bool ignored) override { _input.SetPointerIgnored(ignored); }
+    void SetInputIgnored(bool ignored) override { _input.SetInputIgnored(ignored); }
 
     int DrawableWidth() const override;
     int DrawableHeight() const override;

@@ -34,8 +34,7 @@ bool Tween::Advance(float dt) {
     if (_killed || _completed)
         return false;
     if (_hasTarget) {
-        auto life = _target.lock();
-        if (!life || !life->alive) {
+        if (!_target) {
             _killed = true;
             return false;
         }
@@ -78,7 +77,7 @@ TweenPtr TweenRunner::MovePosition(Transform& target, Vector3 to, float duration
                 ref->transform().SetPosition(Vector3::LerpUnclamped(from, to, k));
         },
         duration);
-    t->SetTarget(target.gameObject().Life());
+    t->SetTarget(target.gameObject());
     return Add(t);
 }
 
@@ -91,7 +90,7 @@ TweenPtr TweenRunner::Rotate(Transform& target, Quaternion to, float duration) {
                 ref->transform().SetRotation(Quaternion::Slerp(from, to, k));
         },
         duration);
-    t->SetTarget(target.gameObject().Life());
+    t->SetTarget(target.gameObject());
     return Add(t);
 }
 

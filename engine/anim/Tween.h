@@ -33,8 +33,9 @@ public:
         _loopType = type;
         return *this;
     }
-    Tween& SetTarget(const std::shared_ptr<detail::Life>& life) {
-        _target = life;
+    // The tween ends by itself once the target is destroyed.
+    Tween& SetTarget(const Object& target) {
+        _target = Ref<const Object>(&target);
         _hasTarget = true;
         return *this;
     }
@@ -65,7 +66,7 @@ private:
     int _loopsDone = 0;
     LoopType _loopType = LoopType::Restart;
     Ease _ease = Ease::Linear;
-    std::weak_ptr<detail::Life> _target;
+    Ref<const Object> _target;
     bool _hasTarget = false;
     bool _killed = false;
     bool _completed = false;

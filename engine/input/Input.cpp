@@ -44,6 +44,37 @@ void Input::Apply(Fn&& fn) {
         _queued.emplace_back(std::forward<Fn>(fn));
 }
 
+template <typename Fn>
+void Input::Feed(InputEvent event, Fn&& fn) {
+    Apply([this, event, fn = std::forward<Fn>(fn)] {
+        if (_listener)
+            _listener->OnInput(event, _frame);
+        fn();
+    });
+}
+
+namespace {
+
+InputEvent Event(InputEvent::Kind kind, InputEvent::Action action) {
+    InputEvent e;
+    e.kind = kind;
+    e.action = action;
+    return e;
+}
+
+InputEvent PointerEvent(InputEvent::Kind kind, Vector2 position) {
+    InputEvent e = Event(kind, InputEvent::Action::Move);
+    e.position = position;
+    e.hasPosition = true;
+    return e;
+}
+
+InputEvent::Action UpOrDown(bool down) {
+    return down ? InputEvent::Action::Down : InputEvent::Action::Up;
+}
+
+}  // namespace
+
 bool Input::GetKey(KeyCode key) const {
     return _keys[static_cast<size_t>(key)].held;
 }
@@ -149,59 +180,116 @@ void Input::RemoveFeed(IInputFeed* feed) {
 void Input::SetKey(KeyCode key, bool down) {
     if (key == KeyCode::None || key == KeyCode::Count)
         return;
-    Apply([this, key, down] { _keys[static_cast<size_t>(key)].Set(down); });
+    InputEvent e = Event(InputEvent::Kind::Key, UpOrDown(down));
+    e.key = key;
+    Feed(e, [this, key, down] { _keys[static_cast<size_t>(key)].Set(down); });
 }
 
 void Input::SetMouseButton(int button, bool down) {
     if (button < 0 || button >= MouseButtonCount)
         throw ArgumentOutOfRangeException("button");
-    Apply([this, button, down] { ApplyMouseButton(button, down); });
+    InputEvent e = Event(InputEvent::Kind::MouseButton, UpOrDown(down));
+    e.index = button;
+    Feed(e, [this, button, down] { ApplyMouseButton(button, down); });
 }
 
 void Input::MoveMouseTo(Vector2 position) {
-    Apply([this, position] { ApplyMouseMove(position, true); });
+    Feed(PointerEvent(InputEvent::Kind::MouseMove, position),
+         [this, position] { ApplyMouseMove(position, true); });
 }
 
 void Input::AddMouseDelta(Vector2 delta) {
-    Apply([this, delta] { _mouseDelta += delta; });
+    Feed(PointerEvent(InputEvent::Kind::MouseDelta, delta), [this, delta] { _mouseDelta += delta; });
 }
 
 void Input::WarpMouse(Vector2 position) {
-    Apply([this, position] { ApplyMouseMove(position, false); });
+    Feed(PointerEvent(InputEvent::Kind::MouseWarp, position),
+         [this, position] { ApplyMouseMove(position, false); });
 }
 
 void Input::Scroll(Vector2 notches) {
-    Apply([this, notches] { _scroll += notches; });
+    InputEvent e = Event(InputEvent::Kind::Scroll, InputEvent::Action::Move);
+    e.position = notches;
+    Feed(e, [this, notches] { _scroll += notches; });
 }
 
+namespace {
+
+InputEvent TouchEvent(InputEvent::Action action, int fingerId, Vector2 position) {
+    InputEvent e = Event(InputEvent::Kind::Touch, action);
+    e.index = fingerId;
+    e.position = position;
+    e.hasPosition = action != InputEvent::Action::Cancel;
+    return e;
+}
+
+}  // namespace
+
 void Input::TouchBegan(int fingerId, Vector2 position) {
-    Apply([this, fingerId, position] { ApplyTouch(fingerId, position, TouchPhase::Began); });
+    Feed(TouchEvent(InputEvent::Action::Down, fingerId, position),
+         [this, fingerId, position] { ApplyTouch(fingerId, position, TouchPhase::Began); });
 }
 void Input::TouchMoved(int fingerId, Vector2 position) {
-    Apply([this, fingerId, position] { ApplyTouch(fingerId, position, TouchPhase::Moved); });
+    Feed(TouchEvent(InputEvent::Action::Move, fingerId, position),
+         [this, fingerId, position] { ApplyTouch(fingerId, position, TouchPhase::Moved); });
 }
 void Input::TouchEnded(int fingerId, Vector2 position) {
-    Apply([this, fingerId, position] { ApplyTouch(fingerId, position, TouchPhase::Ended); });
+    Feed(TouchEvent(InputEvent::Action::Up, fingerId, position),
+         [this, fingerId, position] { ApplyTouch(fingerId, position, TouchPhase::Ended); });
 }
 void Input::TouchCanceled(int fingerId) {
-    Apply([this, fingerId] { ApplyTouch(fingerId, {}, TouchPhase::Canceled); });
+    Feed(TouchEvent(InputEvent::Action::Cancel, fingerId, {}),
+         [this, fingerId] { ApplyTouch(fingerId, {}, TouchPhase::Canceled); });
 }
 
 void Input::ReleaseAll() {
-    Apply([this] {
-        for (auto& k : _keys)
-            k.Set(false);
-        for (int b = 0; b < MouseButtonCount; ++b)
-            ApplyMouseButton(b, false);
-        for (auto& s : _touchStates) {
-            if (s.ended || s.canceled)
-                continue;
-            if (s.began)
-                s.cancelNextFrame = true;
-            else
-                s.canceled = true;
+    Feed(Event(InputEvent::Kind::Release, InputEvent::Action::Up), [this] { ApplyReleaseAll(); });
+}
+
+void Input::ApplyReleaseAll() {
+    for (auto& k : _keys)
+        k.Set(false);
+    for (int b = 0; b < MouseButtonCount; ++b)
+        ApplyMouseButton(b, false);
+    for (auto& s : _touchStates) {
+        if (s.ended || s.canceled)
+            continue;
+        if (s.began)
+            s.cancelNextFrame = true;
+        else
+            s.canceled = true;
+    }
+}
+
+void Input::SetFocused(bool focused) {
+    Feed(Event(InputEvent::Kind::Focus, UpOrDown(focused)), [this, focused] {
+        if (!focused)
+            ApplyReleaseAll();
+        if (focused != _focused) {
+            _focused = focused;
+            _focusChanged = !_focusChanged;
         }
     });
+}
+
+void Input::SetScreenSize(int width, int height) {
+    if (width <= 0)
+        throw ArgumentOutOfRangeException("width");
+    if (height <= 0)
+        throw ArgumentOutOfRangeException("height");
+    InputEvent e = Event(InputEvent::Kind::Window, InputEvent::Action::Move);
+    e.position = {static_cast<float>(width), static_cast<float>(height)};
+    Feed(e, [this, width, height] {
+        _screenWidth = width;
+        _screenHeight = height;
+        _screenChanged = true;
+    });
+}
+
+void Input::SetDeviceHandlers(std::function<void(bool)> focusChanged,
+                              std::function<void(int, int)> screenResized) {
+    _focusHandler = std::move(focusChanged);
+    _screenHandler = std::move(screenResized);
 }
 
 void Input::ApplyMouseButton(int button, bool down) {
@@ -328,6 +416,17 @@ void Input::BeginFrame(float unscaledDelta) {
     for (IInputFeed* feed : _feeds)
         feed->Pump(*this);
     _pumping = false;
+    // Heard once the frame's events are all in, so a handler reads this frame's state.
+    if (_screenChanged) {
+        _screenChanged = false;
+        if (_screenHandler)
+            _screenHandler(_screenWidth, _screenHeight);
+    }
+    if (_focusChanged) {
+        _focusChanged = false;
+        if (_focusHandler)
+            _focusHandler(_focused);
+    }
 
     FinishTouches();
     UpdateAxes(unscaledDelta);

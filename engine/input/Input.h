@@ -9,6 +9,7 @@
 
 #include "engine/core/Vector.h"
 #include "engine/input/IInputFeed.h"
+#include "engine/input/IInputListener.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/time/FrameLoop.h"
@@ -102,8 +103,19 @@ public:
     void TouchMoved(int fingerId, Vector2 position);
     void TouchEnded(int fingerId, Vector2 position);
     void TouchCanceled(int fingerId);
-    // Lets go of every key, button and finger (the window lost focus: nothing stays stuck down).
+    // Lets go of every key, button and finger.
     void ReleaseAll();
+    // The window going to the background lets go of everything too; the engine hears both ways.
+    void SetFocused(bool focused);
+    bool Focused() const { return _focused; }
+    // A new size of the drawing surface in pixels; the engine lays out and casts rays by it.
+    void SetScreenSize(int width, int height);
+
+    // Told of every event as it takes effect (borrowed; null: nobody listens).
+    void SetListener(IInputListener* listener) { _listener = listener; }
+    // What the engine does when focus or the surface size changes, after the frame's events played.
+    void SetDeviceHandlers(std::function<void(bool)> focusChanged,
+                           std::function<void(int, int)> screenResized);
 
     void BeginFrame(float unscaledDelta) override;
 
@@ -126,7 +138,11 @@ private:
     // Runs now while feeds are pumped, else at the start of the next frame.
     template <typename Fn>
     void Apply(Fn&& fn);
+    // Apply, telling the listener of the event when it takes effect.
+    template <typename Fn>
+    void Feed(InputEvent event, Fn&& fn);
     void ApplyMouseButton(int button, bool down);
+    void ApplyReleaseAll();
     void ApplyMouseMove(Vector2 position, bool countMotion);
     void ApplyTouch(int fingerId, Vector2 position, TouchPhase phase);
     TouchState* FindState(int fingerId);
@@ -147,6 +163,12 @@ private:
     double _now = 0;
     bool _mouseAsTouch = false;
     bool _pumping = false;
+    bool _focused = true, _focusChanged = false;
+    int _screenWidth = 0, _screenHeight = 0;
+    bool _screenChanged = false;
+    IInputListener* _listener = nullptr;
+    std::function<void(bool)> _focusHandler;
+    std::function<void(int, int)> _screenHandler;
     std::vector<std::function<void()>> _queued;
     std::vector<IInputFeed*> _feeds;
 };

@@ -17,7 +17,12 @@ class Rigidbody;
 class Collider : public Behaviour, private ITransformWatcher {
 public:
     bool IsTrigger() const { return _isTrigger; }
-    void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
+    void SetIsTrigger(bool trigger) {
+        if (trigger == _isTrigger)
+            return;
+        _isTrigger = trigger;
+        ShapeChanged();
+    }
     virtual Bounds WorldBounds() const = 0;
     // The nearest enabled body on this object or an ancestor; null for a static collider.
     Rigidbody* AttachedRigidbody() const { return _attachedBody; }

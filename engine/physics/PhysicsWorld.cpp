@@ -36,6 +36,8 @@ PhysicsWorld::~PhysicsWorld() {
             r.collider->_attachedBody = nullptr;
         }
     for (Rigidbody* b : _bodies) {
+        if (!b)
+            continue;
         b->_world = nullptr;
         b->_colliders.clear();
     }
@@ -84,18 +86,7 @@ void PhysicsWorld::Unregister(Collider& c) {
     if (c._pairCount == 0)
         return;
     // Pairs end now, while the collider can still be read; its own object hears it too if still active.
-    std::vector<TriggerPair> ended;
-    std::erase_if(_pairs, [&](TriggerPair& p) {
-        Collider* a = p.a.Get();
-        Collider* b = p.b.Get();
-        if (a != &c && b != &c)
-            return false;
-        Collider* other = a == &c ? b : a;
-        if (other)
-            --other->_pairCount;
-        ended.push_back(std::move(p));
-        return true;
-    });
+    std::vector<TriggerPair> ended = EndPairsOf(c);
     c._pairCount = 0;
     Ref<Collider> self = &c;
     auto exit = [](Behaviour& b, Collider& o) { b.OnTriggerExit(o); };
@@ -107,6 +98,47 @@ void PhysicsWorld::Unregister(Collider& c) {
         if (self && other)
             Notify(*self, other, exit, formerBody.Get());
     }
+}
+
+std::vector<PhysicsWorld::TriggerPair> PhysicsWorld::EndPairsOf(Collider& c) {
+    std::vector<TriggerPair> ended;
+    const uint64_t serial = c._serial;
+    auto end = [&](TriggerPair& p) {
+        if (p.ended)
+            return;
+        Collider* a = p.a.Get();
+        Collider* b = p.b.Get();
+        if (a != &c && b != &c)
+            return;
+        Collider* other = a == &c ? b : a;
+        if (other)
+            --other->_pairCount;
+        p.ended = true;
+        ended.push_back(p);
+    };
+    auto first = std::lower_bound(_pairs.begin(), _pairs.end(), serial << 32,
+                                  [](const TriggerPair& p, uint64_t k) { return p.key < k; });
+    for (auto it = first; it != _pairs.end() && (it->key >> 32) == serial; ++it)
+        end(*it);
+    if (!_pairsBySecondBuilt) {
+        _pairsBySecond.resize(_pairs.size());
+        for (size_t i = 0; i < _pairs.size(); ++i)
+            _pairsBySecond[i] = static_cast<uint32_t>(i);
+        std::stable_sort(_pairsBySecond.begin(), _pairsBySecond.end(), [this](uint32_t x, uint32_t y) {
+            return static_cast<uint32_t>(_pairs[x].key) < static_cast<uint32_t>(_pairs[y].key);
+        });
+        _pairsBySecondBuilt = true;
+    }
+    auto second =
+        std::lower_bound(_pairsBySecond.begin(), _pairsBySecond.end(), serial,
+                         [this](uint32_t i, uint64_t k) { return static_cast<uint32_t>(_pairs[i].key) < k; });
+    for (auto it = second; it != _pairsBySecond.end() && static_cast<uint32_t>(_pairs[*it].key) == serial;
+         ++it)
+        end(_pairs[*it]);
+    // Both kinds were found in list order; deliver them in it, as the walk over the list did.
+    std::stable_sort(ended.begin(), ended.end(),
+                     [](const TriggerPair& x, const TriggerPair& y) { return x.key < y.key; });
+    return ended;
 }
 
 void PhysicsWorld::MarkDirty(Collider& c) {
@@ -142,6 +174,7 @@ void PhysicsWorld::RegisterBody(Rigidbody& b) {
     if (b._world)
         return;
     b._world = this;
+    b._bodySlot = _bodies.size();
     _bodies.push_back(&b);
     for (Collider* c : b.gameObject().GetComponentsInChildren<Collider>())
         if (c->_world == this)
@@ -152,7 +185,9 @@ void PhysicsWorld::UnregisterBody(Rigidbody& b) {
     if (b._world != this)
         return;
     b._world = nullptr;
-    std::erase(_bodies, &b);
+    // The list closes up at the next step, so that many bodies leaving in one frame stay linear.
+    _bodies[b._bodySlot] = nullptr;
+    ++_bodyHoles;
     std::vector<Collider*> colliders = b._colliders;
     for (Collider* c : colliders)
         Attach(*c, NearestBody(*c, &b));
@@ -183,12 +218,17 @@ void PhysicsWorld::FlushDirty() {
         if (!r.collider)
             continue;
         r.bounds = r.collider->WorldBounds();
+        r.trigger = r.collider->IsTrigger();
+        const int layer = r.collider->gameObject().Layer();
+        r.layer = static_cast<int8_t>(layer >= 0 && layer < PhysicsLayers::Count ? layer : -1);
         bool finite = Finite(r.bounds);
         CellRange cells = finite ? SpatialHash::CellsOf(r.bounds) : CellRange{};
         bool large = !finite || cells.CellCount() > LargeCells;
         bool onBody = r.collider->_attachedBody != nullptr;
-        if (r.indexed && large == r.large && (large || (cells == r.cells && onBody == r.onBody)))
+        if (r.indexed && large == r.large && (large || (cells == r.cells && onBody == r.onBody))) {
+            r.onBody = onBody;  // a large box is listed alike with a body or without
             continue;
+        }
         Unindex(r, slot);
         if (large) {
             r.largeIndex = static_cast<uint32_t>(_large.size());
@@ -221,7 +261,21 @@ uint32_t PhysicsWorld::NextStamp() {
 
 // ---- the step ----
 
+void PhysicsWorld::CloseBodyHoles() {
+    if (_bodyHoles == 0)
+        return;
+    size_t kept = 0;
+    for (Rigidbody* b : _bodies)
+        if (b) {
+            b->_bodySlot = kept;
+            _bodies[kept++] = b;
+        }
+    _bodies.resize(kept);
+    _bodyHoles = 0;
+}
+
 void PhysicsWorld::PhysicsStep(float fixedDelta) {
+    CloseBodyHoles();
     FlushDirty();
     std::vector<Contact> contacts;
     // No behaviour runs while bodies move, so the body list holds still.

@@ -77,7 +77,7 @@ public:
     void PhysicsStep(float fixedDelta) override;
 
     size_t ColliderCount() const { return _records.size() - _freeSlots.size(); }
-    size_t BodyCount() const { return _bodies.size(); }
+    size_t BodyCount() const { return _bodies.size() - _bodyHoles; }
 
 private:
     friend class Collider;
@@ -93,11 +93,16 @@ private:
         bool large = false;
         bool onBody = false;  // indexed in _bodyIndex rather than _index
         bool dirty = false;
+        // The collider's trigger flag and its object's layer (-1 when outside 0..31), as of the last
+        // flush: moves and pair searches test the boxes around them without reading each collider.
+        bool trigger = false;
+        int8_t layer = -1;
     };
     struct TriggerPair {
         uint64_t key;
         Ref<Collider> a, b;
         bool entered;
+        bool ended = false;  // a collider left the world since the step that found the pair
     };
     // Raw pointers: no behaviour runs between the moves that find contacts and their delivery.
     struct Contact {
@@ -115,6 +120,10 @@ private:
     void Relink(Rigidbody& body, Rigidbody* leaving);
     static Rigidbody* NearestBody(const Collider& c, const Rigidbody* except);
     void Attach(Collider& c, Rigidbody* body);
+    // Ends the pairs the collider is in without a walk over every pair: those whose key starts
+    // with its serial are one run of the sorted list, the others are found through _pairsBySecond.
+    std::vector<TriggerPair> EndPairsOf(Collider& c);
+    void CloseBodyHoles();
 
     void FlushDirty();
     void Unindex(Record& r, uint32_t slot);
@@ -155,8 +164,11 @@ private:
     SpatialHash _bodyIndex;  // colliders on bodies, which move and may crowd one cell
     uint32_t _stamp = 0;
     uint32_t _nextSerial = 1;
-    std::vector<Rigidbody*> _bodies;
-    std::vector<TriggerPair> _pairs;     // sorted by key
+    std::vector<Rigidbody*> _bodies;  // in the order they joined; null where one left
+    size_t _bodyHoles = 0;
+    std::vector<TriggerPair> _pairs;       // sorted by key
+    std::vector<uint32_t> _pairsBySecond;  // indexes of _pairs by the key's second serial, built on demand
+    bool _pairsBySecondBuilt = false;
     std::vector<uint64_t> _contactKeys;  // contacts of the last step, sorted
     std::vector<uint32_t> _scratch;
 };

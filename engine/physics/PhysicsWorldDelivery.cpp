@@ -10,10 +10,10 @@ namespace vg {
 using namespace physics_internal;
 
 void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out) {
+    // The step closed the body list's holes and no behaviour has run since.
     for (Rigidbody* body : _bodies)
         for (Collider* c : body->_colliders) {
             const Record& mine = _records[static_cast<size_t>(c->_slot)];
-            int layer = c->gameObject().Layer();
             // A pair needs a trigger: a solid collider on a body looks for the triggers without a
             // body, and the triggers on bodies find it from their side. So a crowd of solid bodies
             // costs nothing here.
@@ -21,17 +21,17 @@ void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out) {
                 SpatialHash::CellsOf(mine.bounds), NextStamp(),
                 [&](uint32_t slot) {
                     const Record& r = _records[slot];
-                    Collider* other = r.collider;
-                    if (other == c || !(c->IsTrigger() || other->IsTrigger()) || other->_attachedBody == body)
-                        return;
-                    if (!_layers.LayersCollide(layer, other->gameObject().Layer()) ||
+                    if (!(mine.trigger || r.trigger) || !_layers.LayersCollide(mine.layer, r.layer) ||
                         !BoundsOverlap(mine.bounds, r.bounds, Skin))
+                        return;
+                    Collider* other = r.collider;
+                    if (other == c || other->_attachedBody == body)
                         return;
                     bool first = c->_serial < other->_serial;
                     out.push_back(
                         {PairKey(c->_serial, other->_serial), first ? c : other, first ? other : c, false});
                 },
-                c->IsTrigger() ? SpatialHash::NoLimit : 0);
+                mine.trigger ? SpatialHash::NoLimit : 0);
         }
     std::stable_sort(out.begin(), out.end(),
                      [](const TriggerPair& a, const TriggerPair& b) { return a.key < b.key; });
@@ -49,6 +49,8 @@ void PhysicsWorld::DeliverTriggers(std::vector<TriggerPair> current) {
     };
     std::vector<Event> events;
     std::vector<TriggerPair> old = std::move(_pairs);
+    // Pairs a leaving collider ended have had their exit already.
+    std::erase_if(old, [](const TriggerPair& p) { return p.ended; });
     size_t i = 0, j = 0;
     while (i < old.size() || j < current.size()) {
         if (j == current.size() || (i < old.size() && old[i].key < current[j].key)) {
@@ -73,11 +75,12 @@ void PhysicsWorld::DeliverTriggers(std::vector<TriggerPair> current) {
         for (Collider* c : {p.a.Get(), p.b.Get()})
             ++c->_pairCount;
     _pairs = std::move(current);
+    _pairsBySecondBuilt = false;
 
     auto live = [&](uint64_t key) -> TriggerPair* {
         auto it = std::lower_bound(_pairs.begin(), _pairs.end(), key,
                                    [](const TriggerPair& p, uint64_t k) { return p.key < k; });
-        return it != _pairs.end() && it->key == key ? &*it : nullptr;
+        return it != _pairs.end() && it->key == key && !it->ended ? &*it : nullptr;
     };
     for (Event& e : events) {
         if (e.kind == Exit) {

@@ -94,7 +94,7 @@ void PhysicsWorld::Notify(Collider& self, Ref<Collider> other, Fn&& fn, Rigidbod
     std::vector<Ref<Behaviour>> targets;
     auto collect = [&](GameObject& g) {
         for (const auto& comp : g.Components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get());
+            if (auto* b = ComponentCast<Behaviour>(comp.get());
                 b && !b->IsDestroyed() && b->IsActiveAndEnabled())
                 targets.emplace_back(b);
     };

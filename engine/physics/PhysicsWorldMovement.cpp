@@ -28,7 +28,7 @@ Vector3 PhysicsWorld::PushOutOfStatic(const Bounds& box, Filter&& solid) {
             SpatialHash::CellsOf(at), NextStamp(),
             [&](uint32_t slot) {
                 const Record& r = _records[slot];
-                if (solid(*r.collider) && BoundsOverlap(at, r.bounds, SunkDepth))
+                if (solid(r) && BoundsOverlap(at, r.bounds, SunkDepth))
                     fn(r.bounds);
             },
             0);
@@ -103,14 +103,16 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt, std::vector<Contact>& con
             t.SetPosition(t.Position() + delta);
         return;
     }
-    auto blocks = [&](const Collider& other) {
-        return !other.IsTrigger() && other._attachedBody != &body &&
-               LayerMask(meets).Contains(other.gameObject().Layer());
+    // From the index's copy of trigger flag, layer and body: a static block is judged without
+    // reading its collider (the step flushed the index just above).
+    auto blocks = [&](const Record& other) {
+        return !other.trigger && LayerMask(meets).Contains(other.layer) &&
+               (!other.onBody || other.collider->_attachedBody != &body);
     };
     // A body that starts inside the world (a respawn, a checkpoint, rounding) would fall through it:
     // the sweeps below see nothing they start in.
     Vector3 offset =
-        PushOutOfStatic(box, [&](const Collider& other) { return !other._attachedBody && blocks(other); });
+        PushOutOfStatic(box, [&](const Record& other) { return !other.onBody && blocks(other); });
     box.center += offset;
     if (delta == Vector3::Zero()) {
         if (offset != Vector3::Zero())
@@ -140,7 +142,7 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt, std::vector<Contact>& con
             SpatialHash::CellsOf(Grown(Bounds::Union(box, moved), Skin + 1e-4f)), NextStamp(),
             [&](uint32_t slot) {
                 const Record& r = _records[slot];
-                if (!blocks(*r.collider))
+                if (!blocks(r))
                     return;
                 if (auto h = SweepBox(box.center, box.extents, dir, dist, r.bounds, Skin)) {
                     hits.push_back({slot, *h});

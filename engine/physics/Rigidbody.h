@@ -58,6 +58,7 @@ private:
     bool _isKinematic = false;
     bool _freezeRotation = false;
     PhysicsWorld* _world = nullptr;
+    size_t _bodySlot = 0;  // index in the world's body list
     std::vector<Collider*> _colliders;
 };
 

@@ -105,6 +105,10 @@ uint32_t SpatialHash::FindOrAddChunk(int cx, int cy, int cz) {
 }
 
 void SpatialHash::Insert(uint32_t id, const CellRange& cells) {
+    if (id >= _firstOfId.size())
+        _firstOfId.resize(std::max<size_t>(id + 1, _firstOfId.size() * 2), 0);
+    if (_firstOfId[id] != 0)
+        throw InvalidOperationException("Inserting an id that is already in");
     if (!_hasCells) {
         _extent = cells;
         _hasCells = true;
@@ -114,6 +118,7 @@ void SpatialHash::Insert(uint32_t id, const CellRange& cells) {
             _extent.max[i] = std::max(_extent.max[i], cells.max[i]);
         }
     }
+    uint32_t previous = 0;  // entry index + 1 of the id's last cell so far
     for (int z = cells.min.z; z <= cells.max.z; ++z)
         for (int y = cells.min.y; y <= cells.max.y; ++y)
             for (int x = cells.min.x; x <= cells.max.x; ++x) {
@@ -128,33 +133,46 @@ void SpatialHash::Insert(uint32_t id, const CellRange& cells) {
                 Chunk& chunk = _chunks[FindOrAddChunk(x >> ChunkShift, y >> ChunkShift, z >> ChunkShift)];
                 int local = Local({x, y, z});
                 uint32_t& head = chunk.head[local];
-                _entries[entry] = {id, head};
+                _entries[entry] = {id, head, 0, 0};
+                if (head != 0)
+                    _entries[head - 1].prev = entry + 1;
                 head = entry + 1;
+                (previous ? _entries[previous - 1].nextOfId : _firstOfId[id]) = entry + 1;
+                previous = entry + 1;
                 ++chunk.population[local];
                 ++chunk.count;
             }
 }
 
 void SpatialHash::Remove(uint32_t id, const CellRange& cells) {
+    if (id >= _firstOfId.size() || _firstOfId[id] == 0)
+        throw InvalidOperationException("Removing an id from a cell it was never in");
+    uint32_t link = _firstOfId[id];
     for (int z = cells.min.z; z <= cells.max.z; ++z)
         for (int y = cells.min.y; y <= cells.max.y; ++y)
             for (int x = cells.min.x; x <= cells.max.x; ++x) {
                 uint32_t c = FindChunk(x >> ChunkShift, y >> ChunkShift, z >> ChunkShift);
-                if (c == NoChunk)
+                if (c == NoChunk || link == 0 || _entries[link - 1].id != id)
                     throw InvalidOperationException("Removing an id from a cell it was never in");
                 Chunk& chunk = _chunks[c];
                 int local = Local({x, y, z});
-                uint32_t* link = &chunk.head[local];
-                while (*link != 0 && _entries[*link - 1].id != id)
-                    link = &_entries[*link - 1].next;
-                if (*link == 0)
-                    throw InvalidOperationException("Removing an id from a cell it was never in");
-                uint32_t entry = *link - 1;
-                *link = _entries[entry].next;
+                const uint32_t entry = link - 1;
+                const Entry e = _entries[entry];
+                if (e.prev == 0) {
+                    if (chunk.head[local] != link)
+                        throw InvalidOperationException("Removing an id from a cell it was never in");
+                    chunk.head[local] = e.next;
+                } else {
+                    _entries[e.prev - 1].next = e.next;
+                }
+                if (e.next != 0)
+                    _entries[e.next - 1].prev = e.prev;
+                link = e.nextOfId;
                 _freeEntries.push_back(entry);
                 --chunk.population[local];
                 --chunk.count;
             }
+    _firstOfId[id] = 0;
 }
 
 }  // namespace vg

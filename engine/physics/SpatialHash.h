@@ -52,9 +52,13 @@ private:
         uint32_t population[ChunkCells] = {};
         int count = 0;
     };
+    // Each cell's entries form a list both ways, and each id's entries a list of their own in the
+    // order of its cells, so removing an id costs its cells, not the crowd it shares them with.
     struct Entry {
         uint32_t id;
-        uint32_t next;  // entry index + 1
+        uint32_t next;      // entry index + 1 in the cell's list
+        uint32_t prev;      // entry index + 1 in the cell's list, 0 for the cell's first
+        uint32_t nextOfId;  // entry index + 1 of the id's next cell
     };
     static uint64_t ChunkKey(int cx, int cy, int cz);
     static int Local(Vector3Int cell) {
@@ -71,6 +75,7 @@ private:
     std::vector<Chunk> _chunks;
     std::vector<Entry> _entries;
     std::vector<uint32_t> _freeEntries;
+    std::vector<uint32_t> _firstOfId;  // entry index + 1 of each id's first cell, 0 when not in
     CellRange _extent{};
     bool _hasCells = false;
     // Consecutive cells mostly share a chunk.

@@ -49,6 +49,10 @@ public:
 
     // Draw calls issued by the last drawn frame (chunks, instanced batches and scene meshes).
     virtual int DrawCallsLastFrame() const = 0;
+
+    // Makes a material's texture layers and mip levels now, while a scene loads, rather than inside
+    // the first frame that shows it. Drawing works without it.
+    virtual void PrepareMaterial(const std::string& material) { (void)material; }
 };
 
 }  // namespace vg

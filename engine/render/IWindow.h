@@ -32,6 +32,8 @@ public:
     // While a script drives the pointer, the device's own mouse and fingers are not read, so that
     // a pointer resting in the window cannot move a scripted click elsewhere.
     virtual void SetPointerIgnored(bool ignored) = 0;
+    // While a recording replays, nothing the player does in the window reaches the game.
+    virtual void SetInputIgnored(bool ignored) = 0;
 };
 
 }  // namespace vg

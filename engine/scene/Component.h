@@ -1,8 +1,12 @@
 // Components attach behaviour and data to a GameObject; Behaviour receives the frame's life-cycle calls.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -84,14 +88,45 @@ private:
     bool _startQueued = false;
     bool _enabledCalled = false;  // OnEnable delivered and not yet matched by OnDisable
     BehaviourPhases _phases;
-    static constexpr size_t NotListed = static_cast<size_t>(-1);
-    size_t _phaseIndex[4] = {NotListed, NotListed, NotListed, NotListed};
-    std::vector<std::unique_ptr<Routine>> _routines;
+    static constexpr uint32_t NotListed = 0xFFFFFFFFu;
+    uint32_t _phaseIndex[4] = {NotListed, NotListed, NotListed, NotListed};
+    // Routines and delayed calls, made on first use: most behaviours (every block's collider) have none.
     struct Delayed {
         float remaining;
         std::function<void()> action;
     };
-    std::vector<Delayed> _delayed;
+    struct Schedule {
+        std::vector<std::unique_ptr<Routine>> routines;
+        std::vector<Delayed> delayed;
+    };
+    Schedule& Scheduled();
+    bool NothingScheduled() const {
+        return !_schedule || (_schedule->routines.empty() && _schedule->delayed.empty());
+    }
+    void ClearSchedule() {
+        if (_schedule) {
+            _schedule->routines.clear();
+            _schedule->delayed.clear();
+        }
+    }
+    std::unique_ptr<Schedule> _schedule;
 };
+
+// dynamic_cast<T*> for components, remembered per concrete type: hot loops (the interface walk,
+// physics notifications, GetComponent) ask the same few questions of the same few types every frame.
+template <typename T>
+T* ComponentCast(Component* c) {
+    if (!c)
+        return nullptr;
+    static constexpr std::ptrdiff_t NotT = PTRDIFF_MIN;
+    static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    const std::type_info* type = &typeid(*c);
+    auto it = offsets.find(type);
+    if (it == offsets.end()) {
+        T* t = dynamic_cast<T*>(c);
+        it = offsets.emplace(type, t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : NotT).first;
+    }
+    return it->second == NotT ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + it->second);
+}
 
 }  // namespace vg

@@ -1,11 +1,28 @@
 #include "engine/scene/GameObject.h"
 
+#include <unordered_set>
+
 #include "engine/scene/Scene.h"
 
 namespace vg {
 
+namespace {
+const std::string& Interned(const std::string& tag) {
+    static auto* tags = new std::unordered_set<std::string>{std::string()};
+    return *tags->insert(tag).first;
+}
+const std::string& Untagged() {
+    static const std::string& empty = Interned(std::string());
+    return empty;
+}
+}  // namespace
+
 GameObject::GameObject(Scene& scene, std::string name)
-    : _scene(&scene), _name(std::move(name)), _transform(*this) {}
+    : _scene(&scene), _name(std::move(name)), _tag(&Untagged()), _transform(*this) {}
+
+void GameObject::SetTag(const std::string& tag) {
+    _tag = &Interned(tag);
+}
 
 GameObject::~GameObject() = default;
 
@@ -25,8 +42,15 @@ void GameObject::SetActive(bool active) {
         _scene->OnActiveChanged(*this, active);
 }
 
-void GameObject::SetLayerRecursively(int layer) {
+void GameObject::SetLayer(int layer) {
+    if (_layer == layer)
+        return;
     _layer = layer;
+    _transform.TellWatchers();
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+    SetLayer(layer);
     for (Transform* c : _transform.Children())
         c->gameObject().SetLayerRecursively(layer);
 }

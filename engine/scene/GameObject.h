@@ -1,6 +1,7 @@
 // A scene object: name, layer, active flag, a Transform and a list of components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -21,11 +22,12 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    // Colliders on the object hear of it (the physics index keeps each collider's layer).
+    void SetLayer(int layer);
     // Sets the layer of this object and every descendant.
     void SetLayerRecursively(int layer);
-    const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    const std::string& Tag() const { return *_tag; }
+    void SetTag(const std::string& tag);
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const;
@@ -59,12 +61,12 @@ private:
 
     Scene* _scene;
     std::string _name;
-    std::string _tag;
+    const std::string* _tag;  // one shared copy per distinct tag: few exist, every object has one
     int _layer = 0;
     bool _activeSelf = true;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
-    size_t _sceneIndex = 0;
+    uint32_t _sceneIndex = 0;
     bool _persistent = false;
 };
 
@@ -94,7 +96,7 @@ template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& c : _components)
         if (!c->IsDestroyed())
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = ComponentCast<T>(c.get()))
                 return t;
     return nullptr;
 }
@@ -104,7 +106,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : _components)
         if (!c->IsDestroyed())
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = ComponentCast<T>(c.get()))
                 out.push_back(t);
     return out;
 }
@@ -146,7 +148,7 @@ template <typename Fn>
 void GameObject::ForEachBehaviour(Fn&& fn) {
     // Index loop: a callback may add components.
     for (size_t i = 0; i < _components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(_components[i].get());
+        auto* b = ComponentCast<Behaviour>(_components[i].get());
         if (b && !b->IsDestroyed() && b->IsActiveAndEnabled())
             fn(*b);
     }

@@ -1,32 +1,66 @@
 // Base of scene objects and components, and Ref<T>: a weak handle that reads as missing once destroyed.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace vg {
 
 namespace detail {
+// Whether an object still lives, shared by the object and the handles to it; freed with the last of
+// them. Made the first time a handle asks for it and taken from a pool: a world holds hundreds of
+// thousands of objects, most of them never referred to.
 struct Life {
+    uint32_t refs = 0;
     bool alive = true;
 };
+Life* NewLife();
+void FreeLife(Life* life);
+inline void Acquire(Life* life) {
+    if (life)
+        ++life->refs;
+}
+inline void Release(Life* life) {
+    if (life && --life->refs == 0)
+        FreeLife(life);
+}
 }  // namespace detail
 
 class Object {
 public:
-    Object() : _life(std::make_shared<detail::Life>()) {}
-    virtual ~Object() { _life->alive = false; }
+    Object() = default;
+    virtual ~Object() {
+        _alive = false;
+        if (_life) {
+            _life->alive = false;
+            detail::Release(_life);
+        }
+    }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     // True once destroyed (or marked for destruction at the end of this frame).
-    bool IsDestroyed() const { return !_life->alive || _pendingDestroy; }
+    bool IsDestroyed() const { return !_alive || _pendingDestroy; }
     bool PendingDestroy() const { return _pendingDestroy; }
-    const std::shared_ptr<detail::Life>& Life() const { return _life; }
+    // False only while the object is being torn down.
+    bool Alive() const { return _alive; }
+    // The liveness record handles share; made on first use.
+    detail::Life* Life() const {
+        if (!_life) {
+            _life = detail::NewLife();
+            _life->alive = _alive;
+            _life->refs = 1;
+        }
+        return _life;
+    }
 
 private:
     friend class Scene;
-    std::shared_ptr<detail::Life> _life;
+    mutable detail::Life* _life = nullptr;
+    bool _alive = true;
     bool _pendingDestroy = false;
 };
 
@@ -38,11 +72,38 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : _ptr(object) {
-        if (object)
+        if (object) {
             _life = object->Life();
+            detail::Acquire(_life);
+        }
     }
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    Ref(const Ref& other) : _life(other._life), _ptr(other._ptr) { detail::Acquire(_life); }
+    Ref(Ref&& other) noexcept : _life(other._life), _ptr(other._ptr) {
+        other._life = nullptr;
+        other._ptr = nullptr;
+    }
+    Ref& operator=(const Ref& other) {
+        if (this != &other) {
+            detail::Acquire(other._life);
+            detail::Release(_life);
+            _life = other._life;
+            _ptr = other._ptr;
+        }
+        return *this;
+    }
+    Ref& operator=(Ref&& other) noexcept {
+        if (this != &other) {
+            detail::Release(_life);
+            _life = other._life;
+            _ptr = other._ptr;
+            other._life = nullptr;
+            other._ptr = nullptr;
+        }
+        return *this;
+    }
+    ~Ref() { detail::Release(_life); }
 
     T* Get() const { return _life && _life->alive ? _ptr : nullptr; }
     T* operator->() const { return Get(); }
@@ -54,7 +115,7 @@ public:
     bool Expired() const { return _life && !_life->alive; }
 
 private:
-    std::shared_ptr<detail::Life> _life;
+    detail::Life* _life = nullptr;
     T* _ptr = nullptr;
 };
 

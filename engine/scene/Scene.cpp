@@ -27,7 +27,7 @@ void Scene::Guard(Fn&& fn) {
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     auto go = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = go.get();
-    raw->_sceneIndex = _objects.size();
+    raw->_sceneIndex = static_cast<uint32_t>(_objects.size());
     _objects.push_back(std::move(go));
     if (parent)
         raw->transform().SetParent(parent, false);
@@ -35,12 +35,12 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void Scene::OnComponentAttached(GameObject& go, Component& component, BehaviourPhases phases) {
-    auto* b = dynamic_cast<Behaviour*>(&component);
+    auto* b = ComponentCast<Behaviour>(&component);
     if (!b || _inert)
         return;
     b->_phases = phases;
     auto list = [&](Phase p) {
-        b->_phaseIndex[p] = _phaseLists[p].size();
+        b->_phaseIndex[p] = static_cast<uint32_t>(_phaseLists[p].size());
         _phaseLists[p].push_back(b);
     };
     if (phases.update)
@@ -100,7 +100,7 @@ void Scene::OnActiveChanged(GameObject& go, bool active) {
     if (_inert || _batchDepth > 0)
         return;
     for (size_t i = 0; i < go._components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(go._components[i].get());
+        auto* b = ComponentCast<Behaviour>(go._components[i].get());
         if (!b || b->IsDestroyed())
             continue;
         if (active) {
@@ -144,7 +144,7 @@ void Scene::EndBatch() {
 void Scene::RegisterRoutines(Behaviour& b) {
     if (_inert || b._phaseIndex[PhaseRoutines] != Behaviour::NotListed)
         return;
-    b._phaseIndex[PhaseRoutines] = _phaseLists[PhaseRoutines].size();
+    b._phaseIndex[PhaseRoutines] = static_cast<uint32_t>(_phaseLists[PhaseRoutines].size());
     _phaseLists[PhaseRoutines].push_back(&b);
 }
 
@@ -207,7 +207,7 @@ void Scene::RunRoutines(float deltaTime) {
         if (b->_gameObject->ActiveInHierarchy())
             Guard([&] { b->TickRoutines(deltaTime); });
         b = list[i];
-        if (b && !b->IsDestroyed() && b->_routines.empty() && b->_delayed.empty()) {
+        if (b && !b->IsDestroyed() && b->NothingScheduled()) {
             list[i] = nullptr;
             b->_phaseIndex[PhaseRoutines] = Behaviour::NotListed;
             _phaseDirty[PhaseRoutines] = true;
@@ -239,7 +239,7 @@ void Scene::MarkPending(GameObject& go) {
 }
 
 void Scene::DestroyImmediate(Object* object) {
-    if (!object || !object->Life()->alive)
+    if (!object || !object->Alive())
         return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         DestroyNow(go);
@@ -285,14 +285,14 @@ void Scene::FlushDestroyed() {
         auto& list = _phaseLists[p];
         std::erase(list, nullptr);
         for (size_t i = 0; i < list.size(); ++i)
-            list[i]->_phaseIndex[p] = i;
+            list[i]->_phaseIndex[p] = static_cast<uint32_t>(i);
         _phaseDirty[p] = false;
     }
 }
 
 void Scene::Unregister(Behaviour& b) {
     for (int p = 0; p < PhaseCount; ++p) {
-        size_t idx = b._phaseIndex[p];
+        uint32_t idx = b._phaseIndex[p];
         if (idx == Behaviour::NotListed)
             continue;
         _phaseLists[p][idx] = nullptr;
@@ -302,14 +302,14 @@ void Scene::Unregister(Behaviour& b) {
 }
 
 void Scene::DestroyNow(GameObject* go) {
-    if (!go || !go->Life()->alive)
+    if (!go || !go->Alive())
         return;
     MarkPending(*go);
     std::vector<Transform*> children = go->transform().Children();
     for (Transform* child : children)
         DestroyNow(&child->gameObject());
     for (size_t i = 0; i < go->_components.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(go->_components[i].get());
+        auto* b = ComponentCast<Behaviour>(go->_components[i].get());
         if (!b)
             continue;
         if (!_inert) {
@@ -318,15 +318,14 @@ void Scene::DestroyNow(GameObject* go) {
                 Guard([&] { b->OnDestroy(); });
         }
         Unregister(*b);
-        b->_routines.clear();
-        b->_delayed.clear();
+        b->ClearSchedule();
     }
     // Children created by the callbacks above go with their parent.
     children = go->transform().Children();
     for (Transform* child : children)
         DestroyNow(&child->gameObject());
     go->transform().DetachFromParent();
-    size_t idx = go->_sceneIndex;
+    uint32_t idx = go->_sceneIndex;
     std::unique_ptr<GameObject> owned = std::move(_objects[idx]);
     if (idx + 1 != _objects.size()) {
         _objects[idx] = std::move(_objects.back());
@@ -337,7 +336,7 @@ void Scene::DestroyNow(GameObject* go) {
 }
 
 void Scene::DestroyComponentNow(Component* c) {
-    if (!c || !c->Life()->alive)
+    if (!c || !c->Alive())
         return;
     GameObject& go = c->gameObject();
     if (auto* b = dynamic_cast<Behaviour*>(c)) {

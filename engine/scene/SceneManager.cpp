@@ -22,10 +22,21 @@ std::vector<std::string> SceneManager::Names() const {
     return names;
 }
 
+namespace {
+
+std::string NotRegistered(const std::string& name) {
+    return "Scene '" + name + "' couldn't be loaded because it has not been registered with the game";
+}
+
+}  // namespace
+
 AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name) {
     if (!Has(name))
-        throw ArgumentException("Scene '" + name +
-                                "' couldn't be loaded because it has not been registered with the game");
+        throw ArgumentException(NotRegistered(name));
+    return LoadSceneAsyncOrFail(name);
+}
+
+AsyncOperationPtr SceneManager::LoadSceneAsyncOrFail(const std::string& name) {
     Log::Info("Loading scene '{0}'", name);
     auto op = std::make_shared<AsyncOperation>(name);
     if (_queue.empty())
@@ -36,8 +47,7 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name) {
 
 void SceneManager::LoadScene(const std::string& name) {
     if (!Has(name))
-        throw ArgumentException("Scene '" + name +
-                                "' couldn't be loaded because it has not been registered with the game");
+        throw ArgumentException(NotRegistered(name));
     Replace(name);
 }
 
@@ -47,7 +57,10 @@ std::optional<std::string> SceneManager::Replace(const std::string& name) {
     _scene.BeginBatch();
     std::optional<std::string> error;
     try {
-        _builders.at(name)(_scene);
+        auto builder = _builders.find(name);
+        if (builder == _builders.end())
+            throw ArgumentException(NotRegistered(name));
+        builder->second(_scene);
     } catch (const std::exception& e) {
         error = e.what();
     }

@@ -56,6 +56,9 @@ public:
 
     // Fails with an ArgumentException for a scene nobody registered.
     AsyncOperationPtr LoadSceneAsync(const std::string& name);
+    // The same, except that a scene nobody registered is a load that fails when its turn comes, as a
+    // scene that fails to build does: the player sees the failure screen naming it, not a stuck screen.
+    AsyncOperationPtr LoadSceneAsyncOrFail(const std::string& name);
     // Replaces the current scene now (start-up, tests).
     void LoadScene(const std::string& name);
     const std::string& ActiveSceneName() const { return _activeScene; }

@@ -94,8 +94,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 scale = LossyScale();
     DetachFromParent();
     _parent = parent;
-    if (parent)
+    if (parent) {
+        _siblingIndex = static_cast<uint32_t>(parent->_children.size());
         parent->_children.push_back(this);
+    }
     if (worldPositionStays) {
         if (parent) {
             _localPosition = parent->InverseTransformPoint(pos);
@@ -116,12 +118,28 @@ void Transform::DetachFromParent() {
     if (!_parent)
         return;
     auto& siblings = _parent->_children;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    if (_siblingIndex + 1 == siblings.size()) {
+        siblings.pop_back();
+    } else {
+        siblings[_siblingIndex] = nullptr;
+        ++_parent->_holes;
+    }
     _parent = nullptr;
 }
 
+void Transform::CloseHoles() const {
+    size_t kept = 0;
+    for (Transform* c : _children)
+        if (c) {
+            c->_siblingIndex = static_cast<uint32_t>(kept);
+            _children[kept++] = c;
+        }
+    _children.resize(kept);
+    _holes = 0;
+}
+
 Transform* Transform::Find(const std::string& name) const {
-    for (Transform* c : _children) {
+    for (Transform* c : Children()) {
         if (c->gameObject().Name() == name)
             return c;
         if (Transform* found = c->Find(name))
@@ -145,17 +163,38 @@ Transform& Transform::Root() {
 }
 
 void Transform::AddWatcher(ITransformWatcher* w) {
-    _watchers.push_back(w);
+    if (!_watcher) {
+        _watcher = w;
+        return;
+    }
+    if (!_moreWatchers)
+        _moreWatchers = std::make_unique<std::vector<ITransformWatcher*>>();
+    _moreWatchers->push_back(w);
 }
 void Transform::RemoveWatcher(ITransformWatcher* w) {
-    _watchers.erase(std::remove(_watchers.begin(), _watchers.end(), w), _watchers.end());
+    if (_moreWatchers)
+        std::erase(*_moreWatchers, w);
+    if (_watcher == w) {
+        _watcher = nullptr;
+        if (_moreWatchers && !_moreWatchers->empty()) {
+            _watcher = _moreWatchers->front();
+            _moreWatchers->erase(_moreWatchers->begin());
+        }
+    }
+}
+
+void Transform::TellWatchers() {
+    if (_watcher)
+        _watcher->OnTransformChanged();
+    if (_moreWatchers)
+        for (size_t i = 0; i < _moreWatchers->size(); ++i)
+            (*_moreWatchers)[i]->OnTransformChanged();
 }
 
 void Transform::Changed() {
     ++_version;
-    for (size_t i = 0; i < _watchers.size(); ++i)
-        _watchers[i]->OnTransformChanged();
-    for (Transform* c : _children)
+    TellWatchers();
+    for (Transform* c : Children())
         c->Changed();
 }
 

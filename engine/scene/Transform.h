@@ -1,6 +1,8 @@
 // Placement of a scene object: local position, rotation and scale under an optional parent.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +14,8 @@ namespace vg {
 
 class GameObject;
 
-// Told when a transform or one of its ancestors moved (colliders use it to update the physics index).
+// Told when a transform or one of its ancestors moved, or its object changed layer (colliders use
+// it to update the physics index).
 class ITransformWatcher {
 public:
     virtual ~ITransformWatcher() = default;
@@ -68,9 +71,15 @@ public:
     Transform* Parent() const { return _parent; }
     // Keeps the world placement by default, as reparenting a held item or a dropped block expects.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    int ChildCount() const { return static_cast<int>(_children.size()); }
-    Transform* GetChild(int index) const { return _children.at(index); }
-    const std::vector<Transform*>& Children() const { return _children; }
+    int ChildCount() const { return static_cast<int>(_children.size() - _holes); }
+    Transform* GetChild(int index) const { return Children().at(static_cast<size_t>(index)); }
+    // In sibling order. A child leaving marks its slot; the list closes up when next read, so that
+    // removing many children (a world torn down, a pile of items taken) stays linear.
+    const std::vector<Transform*>& Children() const {
+        if (_holes)
+            CloseHoles();
+        return _children;
+    }
     // Depth-first search by name among descendants, not this transform itself.
     Transform* Find(const std::string& name) const;
     bool IsChildOf(const Transform* ancestor) const;
@@ -85,16 +94,23 @@ private:
     friend class GameObject;
     friend class Scene;
     void Changed();
+    // Watchers re-read what they keep of the object (place, size, layer).
+    void TellWatchers();
     void DetachFromParent();
+    void CloseHoles() const;
 
     GameObject* _gameObject;
     Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
-    std::vector<ITransformWatcher*> _watchers;
+    mutable std::vector<Transform*> _children;
+    // Watchers in the order they came: nearly always one (a collider), kept inline.
+    ITransformWatcher* _watcher = nullptr;
+    std::unique_ptr<std::vector<ITransformWatcher*>> _moreWatchers;
     Vector3 _localPosition{};
     Quaternion _localRotation{};
     Vector3 _localScale{1, 1, 1};
     unsigned _version = 0;
+    mutable uint32_t _holes = 0;         // null slots in _children
+    mutable uint32_t _siblingIndex = 0;  // slot in the parent's _children
 };
 
 }  // namespace vg

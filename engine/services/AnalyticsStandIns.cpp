@@ -1,6 +1,8 @@
 #include "engine/services/AnalyticsStandIns.h"
 
 #include <fstream>
+#include <future>
+#include <nlohmann/json.hpp>
 
 #include "engine/services/MainThreadQueue.h"
 
@@ -29,19 +31,34 @@ const char* DependencyStatusName(DependencyStatus status) {
 }
 
 namespace {
-std::string Describe(const std::string& name, const AnalyticsParameters& parameters) {
-    std::string line = name;
-    for (const auto& [key, value] : parameters)
-        line += " " + key + "=" + value;
+
+nlohmann::ordered_json Call(const char* service, const char* call) {
+    nlohmann::ordered_json line;
+    line["service"] = service;
+    line["call"] = call;
     return line;
 }
+
+std::string EventLine(const char* service, const char* call, const std::string& name,
+                      const AnalyticsParameters& parameters) {
+    nlohmann::ordered_json line = Call(service, call);
+    line["event"] = name;
+    if (!parameters.empty()) {
+        nlohmann::ordered_json values = nlohmann::ordered_json::object();
+        for (const auto& [key, value] : parameters)
+            std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+        line["parameters"] = std::move(values);
+    }
+    // Names come from the game, but a bad byte must not cost the record its line.
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 }  // namespace
 
 AnalyticsRecord::AnalyticsRecord(std::string logFile) : _logFile(std::move(logFile)) {}
 
-void AnalyticsRecord::Write(const std::string& service, const std::string& line) {
+void AnalyticsRecord::Write(const std::string& entry) {
     std::lock_guard lock(_mutex);
-    std::string entry = service + ": " + line;
     _lines.push_back(entry);
     if (!_logFile.empty()) {
         std::ofstream out(_logFile, std::ios::app);
@@ -65,15 +82,16 @@ SecondAnalyticsService::~SecondAnalyticsService() {
 
 void SecondAnalyticsService::CheckAndFixDependenciesAsync(
     std::function<void(DependencyStatus)> continuation) {
-    _record.Write("second", "CheckAndFixDependenciesAsync");
+    _record.Write(Call("second", "CheckAndFixDependenciesAsync").dump());
     DependencyStatus answer = _answer;
     MainThreadQueue* mainThread = &_mainThread;
-    _workers.emplace_back([answer, mainThread, continuation = std::move(continuation)] {
-        mainThread->Post([answer, continuation] {
-            if (continuation)
-                continuation(answer);
-        });
+    // The answer is heard in the next frame whatever the thread's timing: runs repeat exactly.
+    std::promise<void> checked;
+    mainThread->RunWhenDone(checked.get_future(), [answer, continuation = std::move(continuation)] {
+        if (continuation)
+            continuation(answer);
     });
+    _workers.emplace_back([checked = std::move(checked)]() mutable { checked.set_value(); });
 }
 
 void SecondAnalyticsService::Join() {
@@ -85,20 +103,22 @@ void SecondAnalyticsService::Join() {
 
 void SecondAnalyticsService::SetAnalyticsCollectionEnabled(bool enabled) {
     _collection = enabled;
-    _record.Write("second", std::string("SetAnalyticsCollectionEnabled ") + (enabled ? "true" : "false"));
+    nlohmann::ordered_json line = Call("second", "SetAnalyticsCollectionEnabled");
+    line["value"] = enabled;
+    _record.Write(line.dump());
 }
 
 void SecondAnalyticsService::LogEvent(const std::string& name, const AnalyticsParameters& parameters) {
-    _record.Write("second", Describe(name, parameters));
+    _record.Write(EventLine("second", "LogEvent", name, parameters));
 }
 
 void MobileAnalyticsService::Activate() {
     _activated = true;
-    _record.Write("mobile", "Activate");
+    _record.Write(Call("mobile", "Activate").dump());
 }
 
 void MobileAnalyticsService::ReportEvent(const std::string& name, const AnalyticsParameters& parameters) {
-    _record.Write("mobile", Describe(name, parameters));
+    _record.Write(EventLine("mobile", "ReportEvent", name, parameters));
 }
 
 }  // namespace vg

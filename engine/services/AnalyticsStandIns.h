@@ -1,12 +1,22 @@
 // Stand-ins for the two analytics services: they record what each service would receive
 // (in memory and, when given a file, as lines of a local file) instead of sending it anywhere.
+//
+// Each call is one line of JSON, in call order, with its keys in this order:
+//   {"service":"mobile","call":"ReportEvent","event":"MinutesSpentObby","parameters":{"Time":1}}
+//   {"service":"second","call":"LogEvent","event":"level_end",
+//    "parameters":{"level_name":"Obby","success":"true"}}
+//   {"service":"second","call":"SetAnalyticsCollectionEnabled","value":true}
+//   {"service":"mobile","call":"Activate"}
+// "parameters" appears only on events that carry some, in the order they were given; a value is
+// a JSON string or a whole number, as the game passed it.
 #pragma once
 
 #include <functional>
-#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace vg {
@@ -26,20 +36,26 @@ enum class DependencyStatus {
 };
 const char* DependencyStatusName(DependencyStatus status);
 
+// A parameter value as the services take them: text or a whole number.
+using AnalyticsValue = std::variant<std::string, int>;
+// In the order given; a service sees them so.
+using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
+
 // Shared by both stand-ins: an ordered record of calls.
 class AnalyticsRecord {
 public:
     explicit AnalyticsRecord(std::string logFile = "");
-    void Write(const std::string& service, const std::string& line);
+    // `line` is one JSON object, written as it stands.
+    void Write(const std::string& line);
+    // Every line written, in order.
     std::vector<std::string> Lines() const;
+    const std::string& LogFile() const { return _logFile; }
 
 private:
     mutable std::mutex _mutex;
     std::string _logFile;
     std::vector<std::string> _lines;
 };
-
-using AnalyticsParameters = std::map<std::string, std::string>;
 
 class SecondAnalyticsService {
 public:

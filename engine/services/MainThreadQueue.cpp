@@ -7,7 +7,17 @@ void MainThreadQueue::Post(std::function<void()> work) {
     _work.push_back(std::move(work));
 }
 
+void MainThreadQueue::RunWhenDone(std::future<void> done, std::function<void()> work) {
+    _awaited.emplace_back(std::move(done), std::move(work));
+}
+
 void MainThreadQueue::Drain() {
+    auto awaited = std::move(_awaited);
+    _awaited.clear();
+    for (auto& [done, work] : awaited) {
+        done.wait();
+        work();
+    }
     std::vector<std::function<void()>> work;
     {
         std::lock_guard lock(_mutex);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
@@ -22,6 +23,8 @@ EventSystem::~EventSystem() = default;
 void EventSystem::SetScreenSize(Vector2 size) {
     if (!(size.x > 0) || !(size.y > 0))
         throw ArgumentOutOfRangeException("size");
+    if (size != _screenSize)
+        _interfaceChanged = true;
     _screenSize = size;
 }
 
@@ -30,10 +33,12 @@ void EventSystem::RegisterCanvas(Canvas* canvas) {
         if (c.Get() == canvas)
             return;
     _canvases.emplace_back(canvas);
+    _interfaceChanged = true;
 }
 
 void EventSystem::UnregisterCanvas(Canvas* canvas) {
     std::erase_if(_canvases, [canvas](const Ref<Canvas>& c) { return !c || c.Get() == canvas; });
+    _interfaceChanged = true;
 }
 
 std::vector<Canvas*> EventSystem::RootCanvases() const {
@@ -57,14 +62,16 @@ void EventSystem::Collect(Canvas* canvas, std::vector<Node>& out) const {
         void Visit(GameObject& go, float alpha, bool blocks) {
             if (go.IsDestroyed() || !go.ActiveSelf())
                 return;
-            for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-                if (!g->Enabled())
-                    continue;
-                alpha *= g->Alpha();
-                blocks = blocks && g->BlocksRaycasts();
-            }
-            for (Graphic* graphic : go.GetComponents<Graphic>())
-                if (graphic->Enabled())
+            // One pass over the components, groups first: a group dims every graphic of its object.
+            const auto& components = go.Components();
+            for (const auto& c : components)
+                if (auto* g = ComponentCast<CanvasGroup>(c.get()); g && !g->IsDestroyed() && g->Enabled()) {
+                    alpha *= g->Alpha();
+                    blocks = blocks && g->BlocksRaycasts();
+                }
+            for (const auto& c : components)
+                if (auto* graphic = ComponentCast<Graphic>(c.get());
+                    graphic && !graphic->IsDestroyed() && graphic->Enabled())
                     out.push_back({graphic, canvas, alpha, blocks});
             for (Transform* child : go.transform().Children())
                 Visit(child->gameObject(), alpha, blocks);
@@ -100,6 +107,8 @@ bool EventSystem::Hits(const Node& node, Vector2 screenPosition, float& distance
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const {
+    if (_inFrame && _memo.valid && _memo.position == screenPosition)
+        return _memo.hits;
     std::vector<Canvas*> canvases = RootCanvases();
     std::vector<RaycastResult> screenHits;
     struct WorldHit {
@@ -135,6 +144,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const
         screenHits.push_back(w.result);
     for (size_t i = 0; i < screenHits.size(); ++i)
         screenHits[i].index = static_cast<int>(i);
+    if (_inFrame)
+        _memo = {true, screenPosition, screenHits};
     return screenHits;
 }
 
@@ -278,9 +289,24 @@ void EventSystem::ProcessMouse() {
     d.button = Input::MouseLeft;
     Vector2 position = _input->MousePosition();
     d.delta = p.known ? position - d.position : Vector2{};
+    const bool wasKnown = p.known;
+    const bool moved = !wasKnown || position != d.position;
     d.position = position;
     p.known = true;
-    GameObject* current = Raycast(p);
+    const bool buttons =
+        _input->GetMouseButtonDown(Input::MouseLeft) || _input->GetMouseButtonUp(Input::MouseLeft);
+    GameObject* current = nullptr;
+    if (!moved && !buttons && !_interfaceChanged && !_worldTargets && _raycastSignature == _drawSignature) {
+        // Nothing the hit test reads has changed: the answer is last frame's.
+        current = d.pointerCurrentRaycast.gameObject.Get();
+        _memo = {true, position, _lastMouseHits};
+    } else {
+        _lastMouseHits = RaycastAll(position);
+        d.pointerCurrentRaycast = _lastMouseHits.empty() ? RaycastResult{} : _lastMouseHits.front();
+        current = d.pointerCurrentRaycast.gameObject.Get();
+        _raycastSignature = _drawSignature;
+        _interfaceChanged = false;
+    }
     Ref<GameObject> currentRef(current);
     Hover(d, current);
     // A release deferred from the last frame and a new press can share a frame: release first.
@@ -343,8 +369,27 @@ void EventSystem::BuildDrawList() {
     }
 }
 
+void EventSystem::AddToSignature(const Node& node, const Rect& rect) {
+    const Graphic* g = node.graphic;
+    if (!node.blocksRaycasts || !g->RaycastTarget() || !g->IsActiveAndEnabled())
+        return;
+    if (node.canvas->Mode() != RenderMode::ScreenSpaceOverlay)
+        _worldTargets = true;
+    auto mix = [this](uint64_t v) { _drawSignature = (_drawSignature ^ v) * 0x100000001b3ull; };
+    mix(reinterpret_cast<uintptr_t>(g));
+    mix(reinterpret_cast<uintptr_t>(node.canvas));
+    mix(static_cast<uint64_t>(static_cast<uint32_t>(g->gameObject().Layer())));
+    for (float f : {rect.min.x, rect.min.y, rect.max.x, rect.max.y, node.canvas->ScaleFactor()}) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        mix(bits);
+    }
+}
+
 void EventSystem::BuildOnce() {
     _drawList.Clear();
+    _drawSignature = 0xcbf29ce484222325ull;
+    _worldTargets = false;
     for (Canvas* canvas : RootCanvases()) {
         UiBatch batch;
         batch.worldSpace = canvas->Mode() == RenderMode::WorldSpace;
@@ -354,20 +399,28 @@ void EventSystem::BuildOnce() {
         float scale = canvas->ScaleFactor();
         for (const Node& n : nodes) {
             RectTransform* rect = n.graphic->GetRectTransform();
-            if (!rect || n.alpha <= 0)
+            if (!rect)
+                continue;
+            const Rect r = rect->CanvasRect();
+            AddToSignature(n, r);
+            if (n.alpha <= 0)
                 continue;
             UiQuadSink sink(batch.quads, _drawList.textures, scale, n.alpha, this);
-            n.graphic->Populate(sink, rect->CanvasRect());
+            n.graphic->Populate(sink, r);
         }
         _drawList.batches.push_back(std::move(batch));
     }
 }
 
 void EventSystem::BeginFrame(float) {
+    _memo.valid = false;
+    _inFrame = true;
     ProcessPointers();
 }
 
 void EventSystem::EndFrame() {
+    _inFrame = false;
+    _memo.valid = false;
     BuildDrawList();
 }
 

@@ -3,6 +3,7 @@
 // "is the pointer over the interface"; builds the frame's UiDrawList from the enabled canvases.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace vg {
@@ -92,7 +94,26 @@ private:
     void ProcessMouse();
     void ProcessTouches();
 
+    // Hit tests are remembered through a frame: the pointer and several game queries ask the same
+    // question each frame. Outside a frame every question is answered afresh.
+    struct Memo {
+        bool valid = false;
+        Vector2 position;
+        std::vector<RaycastResult> hits;
+    };
+    void AddToSignature(const Node& node, const Rect& rect);
+
     Input* _input;
+    mutable Memo _memo;
+    bool _inFrame = false;
+    // What the hit test depends on, as the last draw list found it: the raycast targets, their
+    // rectangles, layers and canvases. The mouse is hit-tested again only when it moved, a button
+    // changed or this changed.
+    uint64_t _drawSignature = 0;
+    uint64_t _raycastSignature = 0;
+    bool _worldTargets = false;  // world-space targets move with the camera: always test
+    bool _interfaceChanged = true;
+    std::vector<RaycastResult> _lastMouseHits;
     Vector2 _screenSize = DefaultScreenSize;
     ScreenRay _screenRay;
     std::vector<Ref<Canvas>> _canvases;

@@ -8,8 +8,21 @@ void Text::Populate(UiQuadSink& sink, const Rect& rect) const {
         return;
     TextSettings settings = _settings;
     settings.pixelsPerUnit = sink.Scale();
-    TextLayout layout = font->Layout(_text, rect, settings);
-    for (const GlyphQuad& g : layout.glyphs)
+    const TextSettings& was = _laid.settings;
+    const bool same = _laid.font == font && _laid.atlasResets == font->AtlasResets() && _laid.rect == rect &&
+                      was.fontSize == settings.fontSize && was.alignment == settings.alignment &&
+                      was.wrap == settings.wrap && was.lineSpacing == settings.lineSpacing &&
+                      was.pixelsPerUnit == settings.pixelsPerUnit && _laid.text == _text;
+    if (!same) {
+        _laid.layout = font->Layout(_text, rect, settings);
+        // Read after the layout: laying out may have reset the atlas.
+        _laid.atlasResets = font->AtlasResets();
+        _laid.font = font;
+        _laid.text = _text;
+        _laid.rect = rect;
+        _laid.settings = settings;
+    }
+    for (const GlyphQuad& g : _laid.layout.glyphs)
         sink.Add(g.min, g.max, g.uvMin, g.uvMax, &font->Atlas(), DrawColor());
 }
 

@@ -35,6 +35,17 @@ private:
     std::string _text;
     TextSettings _settings;
     std::shared_ptr<Font> _font;
+    // The last layout, kept while the text, its rectangle, settings and the font's atlas stay the
+    // same: the interface is drawn every frame and its labels rarely change.
+    struct Laid {
+        const Font* font = nullptr;
+        int atlasResets = -1;
+        std::string text;
+        Rect rect;
+        TextSettings settings;
+        TextLayout layout;
+    };
+    mutable Laid _laid;
 };
 
 }  // namespace vg

@@ -57,11 +57,10 @@ struct GridView::Kind {
     bool opaque = false;
 };
 
-// The scene objects of a drawn cell; touched only when the cell comes or goes.
+// The scene object of a drawn cell (its collider is found on it); touched only when the cell comes or goes.
 struct GridView::Drawn {
     Vector3Int cell;
     Ref<GameObject> object;
-    Ref<BoxCollider> collider;
 };
 
 // What face culling needs of a cell, kept beside its neighbours'.
@@ -229,7 +228,10 @@ GameObject* GridView::CollidersObject() const {
 
 BoxCollider* GridView::ColliderAt(Vector3Int cell) const {
     DrawnCell* drawn = FindDrawn(cell);
-    return drawn ? _drawn[drawn->drawn - 1].collider.Get() : nullptr;
+    if (!drawn)
+        return nullptr;
+    GameObject* object = _drawn[drawn->drawn - 1].object.Get();
+    return object ? object->GetComponent<BoxCollider>() : nullptr;
 }
 
 const std::vector<Vector3Int>* GridView::CellsOf(const std::string& itemId) const {
@@ -350,7 +352,7 @@ void GridView::AddCell(Vector3Int cell, const GridBlock& record) {
     Kind& kind = *_kinds[kindIndex];
     auto slot = static_cast<uint32_t>(kind.cells.size());
     kind.cells.push_back(cell);
-    _drawn.push_back(Drawn{cell, object, collider});
+    _drawn.push_back(Drawn{cell, object});
     ChunkFor(cell).cells[CellInChunk(cell)] = {static_cast<uint32_t>(_drawn.size()), slot,
                                                static_cast<uint16_t>(kindIndex), AllFaces, kind.opaque};
     MarkDirty(cell);

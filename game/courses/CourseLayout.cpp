@@ -14,7 +14,9 @@ namespace {
 constexpr int MaxCourseExtent = 4096;
 constexpr double MaxYaw = 360;
 
-Vector3Int ReadCell(const nlohmann::json& value, const std::string& where) {
+}  // namespace
+
+Vector3Int ReadLayoutCell(const nlohmann::json& value, const std::string& where) {
     if (!value.is_array() || value.size() != 3)
         throw DataError(where + ": expected three whole numbers");
     int c[3];
@@ -29,7 +31,7 @@ Vector3Int ReadCell(const nlohmann::json& value, const std::string& where) {
     return {c[0], c[1], c[2]};
 }
 
-float ReadNumber(const nlohmann::json& value, const std::string& where, float min, float max) {
+float ReadLayoutNumber(const nlohmann::json& value, const std::string& where, float min, float max) {
     if (!value.is_number())
         throw DataError(where + ": expected a number");
     double v = value.get<double>();
@@ -38,11 +40,14 @@ float ReadNumber(const nlohmann::json& value, const std::string& where, float mi
     return static_cast<float>(v);
 }
 
+namespace {
+
 Vector3 ReadVector(const nlohmann::json& value, const std::string& where, float limit) {
     if (!value.is_array() || value.size() != 3)
         throw DataError(where + ": expected three numbers");
-    return Vector3(ReadNumber(value[0], where, -limit, limit), ReadNumber(value[1], where, -limit, limit),
-                   ReadNumber(value[2], where, -limit, limit));
+    return Vector3(ReadLayoutNumber(value[0], where, -limit, limit),
+                   ReadLayoutNumber(value[1], where, -limit, limit),
+                   ReadLayoutNumber(value[2], where, -limit, limit));
 }
 
 const nlohmann::json& Field(const nlohmann::json& entry, const char* name, const std::string& where) {
@@ -54,8 +59,8 @@ const nlohmann::json& Field(const nlohmann::json& entry, const char* name, const
 CourseVolume ReadVolume(const nlohmann::json& entry, const std::string& where) {
     if (!entry.is_object())
         throw DataError(where + ": expected an object");
-    return {ReadCell(Field(entry, "from", where), where + ".from"),
-            ReadCell(Field(entry, "to", where), where + ".to")};
+    return {ReadLayoutCell(Field(entry, "from", where), where + ".from"),
+            ReadLayoutCell(Field(entry, "to", where), where + ".to")};
 }
 
 // Calls read(entry, "<path>: <name>[i]") for each entry of the optional list `name`.
@@ -173,13 +178,13 @@ CourseLayout LoadCourseLayout(const std::string& path) {
             throw DataError(where + ": \"block\" must name a block");
         if (!entry.contains("from") || !entry.contains("to"))
             throw DataError(where + ": needs \"from\" and \"to\"");
-        CourseBox box{entry["block"].get<std::string>(), ReadCell(entry["from"], where + ".from"),
-                      ReadCell(entry["to"], where + ".to")};
+        CourseBox box{entry["block"].get<std::string>(), ReadLayoutCell(entry["from"], where + ".from"),
+                      ReadLayoutCell(entry["to"], where + ".to")};
         count(box.CellCount() * CourseObjects::PerCell, where);
         layout.boxes.push_back(std::move(box));
     }
     ReadList(root, "checkpoints", path, [&](const nlohmann::json& entry, const std::string& where) {
-        CourseCheckpoint point{ReadCell(Field(entry, "at", where), where + ".at"), Vector3()};
+        CourseCheckpoint point{ReadLayoutCell(Field(entry, "at", where), where + ".at"), Vector3()};
         if (entry.contains("cameraRotate"))
             point.cameraRotate = ReadVector(entry["cameraRotate"], where + ".cameraRotate", 360);
         count(CourseObjects::PerCheckpoint, where);
@@ -192,21 +197,22 @@ CourseLayout LoadCourseLayout(const std::string& path) {
     ReadList(root, "traps", path, [&](const nlohmann::json& entry, const std::string& where) {
         CourseTrap trap{ReadVolume(entry, where)};
         if (entry.contains("damage"))
-            trap.damage = static_cast<int>(ReadNumber(entry["damage"], where + ".damage", 0, 1000000));
+            trap.damage = static_cast<int>(ReadLayoutNumber(entry["damage"], where + ".damage", 0, 1000000));
         if (entry.contains("delay"))
-            trap.delay = ReadNumber(entry["delay"], where + ".delay", 0, 3600);
+            trap.delay = ReadLayoutNumber(entry["delay"], where + ".delay", 0, 3600);
         count(CourseObjects::PerTrapVolume + trap.SpikeCount(), where);
         layout.traps.push_back(trap);
     });
     ReadList(root, "trampolines", path, [&](const nlohmann::json& entry, const std::string& where) {
-        CourseTrampoline trampoline{ReadCell(Field(entry, "at", where), where + ".at")};
+        CourseTrampoline trampoline{ReadLayoutCell(Field(entry, "at", where), where + ".at")};
         if (entry.contains("force"))
-            trampoline.force = ReadNumber(entry["force"], where + ".force", 0, 1000);
+            trampoline.force = ReadLayoutNumber(entry["force"], where + ".force", 0, 1000);
         count(CourseObjects::PerTrampoline, where);
         layout.trampolines.push_back(trampoline);
     });
     if (root.contains("groundY"))
-        layout.groundY = ReadNumber(root["groundY"], path + ": groundY", -MaxCourseExtent, MaxCourseExtent);
+        layout.groundY =
+            ReadLayoutNumber(root["groundY"], path + ": groundY", -MaxCourseExtent, MaxCourseExtent);
     if (root.contains("finish")) {
         layout.finish = ReadVolume(root["finish"], path + ": finish");
         count(CourseObjects::PerFinish, path + ": finish");

@@ -13,6 +13,7 @@
 // cell the player stands in: the block under it carries it.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -95,5 +96,10 @@ struct CourseLayout {
 // Throws DataError naming the file and the entry at fault, and naming the entry at which the file
 // would make more than MaxCourseObjects.
 CourseLayout LoadCourseLayout(const std::string& path);
+
+// The entry readers of the layout files, for levels that add entries of their own (the hub). Each
+// throws DataError starting with `where`.
+Vector3Int ReadLayoutCell(const nlohmann::json& value, const std::string& where);
+float ReadLayoutNumber(const nlohmann::json& value, const std::string& where, float min, float max);
 
 }  // namespace vg

@@ -3,13 +3,13 @@
 #include "engine/core/Errors.h"
 #include "engine/scene/Scene.h"
 #include "game/control/input/ButtonTrackingArea.h"
+#include "game/control/input/IInput.h"
 #include "game/control/input/Joystick.h"
-#include "game/control/input/MobileInput.h"
 #include "game/control/input/MobileInteractiveArea.h"
-#include "game/control/input/StandaloneInput.h"
+#include "game/control/input/WalkInput.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/control/movement/MovementRouterFactory.h"
-#include "game/frame/components/EventSystemExtensions.h"
+#include "game/services/CursorPresenter.h"
 
 namespace vg {
 
@@ -24,23 +24,18 @@ void CourseRoot::Setup(Controls controls) {
     _sprint = Ref<ButtonTrackingArea>(controls.sprint);
     _jump = Ref<ButtonTrackingArea>(controls.jump);
     _mobileInput = controls.mobileInput;
+    _cursorPresenter = Ref<CursorPresenter>(controls.cursorPresenter);
 }
 
 std::unique_ptr<IInput> CourseRoot::CreateTargetInput() {
-    if (GameObject* ui = _mobileUi.Get())
-        ui->SetActive(_mobileInput);
-    if (!_mobileInput) {
-        const EngineContext& context = scene().Context();
-        if (!context.input)
-            throw NullReferenceException("input");
-        return std::make_unique<StandaloneInput>(*context.input,
-                                                 EventSystemExtensions::MouseOverUIQuery(context.eventSystem),
-                                                 StepChangeDistanceCamera);
-    }
-    // No attack, zoom or drop controls on the courses.
-    return std::make_unique<MobileInput>(_movementJoystick.Get(), _mobileInteractiveArea.Get(),
-                                         StepChangeDistanceCamera, _jump.Get(), _sprint.Get(), nullptr,
-                                         nullptr, nullptr);
+    WalkInputParts parts;
+    parts.mobileUi = _mobileUi.Get();
+    parts.movementJoystick = _movementJoystick.Get();
+    parts.mobileInteractiveArea = _mobileInteractiveArea.Get();
+    parts.jump = _jump.Get();
+    parts.sprint = _sprint.Get();
+    parts.mobileInput = _mobileInput;
+    return CreateWalkInput(scene().Context(), parts, StepChangeDistanceCamera);
 }
 
 void CourseRoot::Compose() {
@@ -50,6 +45,8 @@ void CourseRoot::Compose() {
     _input = CreateTargetInput();
     std::unique_ptr<MovementRouterFactory> factory = CreateFactory(*_input);
     movementRoot->Initialize(*factory);
+    if (CursorPresenter* presenter = _cursorPresenter.Get())
+        presenter->Initialize(nullptr, movementRoot->MovementRouter(), nullptr, nullptr);
 }
 
 }  // namespace vg

@@ -17,6 +17,7 @@ class MovementRouterFactory;
 class Joystick;
 class MobileInteractiveArea;
 class ButtonTrackingArea;
+class CursorPresenter;
 
 class CourseRoot : public CompositeRoot {
 public:
@@ -31,6 +32,8 @@ public:
         ButtonTrackingArea* jump = nullptr;
         // False: keyboard and mouse.
         bool mobileInput = true;
+        // Handed the movement router last; optional.
+        CursorPresenter* cursorPresenter = nullptr;
     };
     // Scene data.
     void Setup(Controls controls);
@@ -52,6 +55,7 @@ private:
     Ref<ButtonTrackingArea> _sprint;
     Ref<ButtonTrackingArea> _jump;
     bool _mobileInput = true;
+    Ref<CursorPresenter> _cursorPresenter;
     std::unique_ptr<IInput> _input;
 };
 

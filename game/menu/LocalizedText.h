@@ -20,6 +20,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override { OnDisable(); }
+    // A label whose panel was hidden before the scene's first frame subscribes in Setup but is never
+    // woken, so the scene sends it neither OnDisable nor OnDestroy: the subscription ends here.
+    ~LocalizedText() override { OnDisable(); }
 
 private:
     void Refresh();

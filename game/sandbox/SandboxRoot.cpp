@@ -26,6 +26,7 @@
 #include "game/items/shop/ShopRoot.h"
 #include "game/items/shop/ShopRouters.h"
 #include "game/sandbox/SandboxInterfaceRoot.h"
+#include "game/services/CursorPresenter.h"
 
 namespace vg {
 
@@ -40,6 +41,7 @@ void SandboxRoot::Setup(Parts parts) {
     _combatRoot = Ref<CombatRoot>(_parts.combatRoot);
     _playerCombatCharacter = Ref<CombatCharacter>(_parts.playerCombatCharacter);
     _interfaceRoot = Ref<SandboxInterfaceRoot>(_parts.interfaceRoot);
+    _cursorPresenter = Ref<CursorPresenter>(_parts.cursorPresenter);
     _blocksRoot = Ref<BlocksRoot>(_parts.blocksRoot);
     _hand = Ref<Hand>(_parts.hand);
     _inventoryView = Ref<InventoryView>(_parts.inventoryView);
@@ -125,6 +127,8 @@ void SandboxRoot::Compose() {
 
     if (SandboxInterfaceRoot* interfaceRoot = _interfaceRoot.Get())
         interfaceRoot->Initialize(*itemsList, *_inventory, _mobile);
+    if (CursorPresenter* presenter = _cursorPresenter.Get())
+        presenter->Initialize(nullptr, movementRoot->MovementRouter(), nullptr, nullptr);
 }
 
 }  // namespace vg

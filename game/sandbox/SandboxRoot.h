@@ -13,6 +13,7 @@
 
 namespace vg {
 
+class CursorPresenter;
 class IInput;
 class Inventory;
 class ItemsList;
@@ -58,6 +59,8 @@ public:
         ButtonTrackingArea* drop = nullptr;
         // The game's control scheme: the touch controls, or keyboard and mouse.
         bool mobileInput = false;
+        // Handed the movement router last; optional.
+        CursorPresenter* cursorPresenter = nullptr;
         // What a new player finds in the inventory: item id and count, added unit by unit.
         std::vector<std::pair<std::string, int>> startItems;
     };
@@ -85,6 +88,7 @@ private:
     Ref<CombatCharacter> _playerCombatCharacter;
     Ref<BlocksRoot> _blocksRoot;
     Ref<SandboxInterfaceRoot> _interfaceRoot;
+    Ref<CursorPresenter> _cursorPresenter;
     Ref<Hand> _hand;
     Ref<InventoryView> _inventoryView;
     Ref<GameObject> _mobileUi;

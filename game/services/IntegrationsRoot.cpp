@@ -7,6 +7,9 @@
 #include "game/services/IAdvertisementUser.h"
 #include "game/services/InterstitialLaunch.h"
 #include "game/services/MediationReward.h"
+#include "game/services/analytics/CloudMetricaTarget.h"
+#include "game/services/analytics/MetricaSource.h"
+#include "game/services/analytics/MobileMetricaTarget.h"
 
 namespace vg {
 
@@ -14,6 +17,9 @@ IntegrationsRoot::IntegrationsRoot() = default;
 IntegrationsRoot::~IntegrationsRoot() = default;
 
 void IntegrationsRoot::Setup(Parts parts) {
+    _metricaSource = Ref<MetricaSource>(parts.metricaSource);
+    _secondAnalytics = parts.secondAnalytics;
+    _mobileAnalytics = parts.mobileAnalytics;
     _interstitialLaunch = Ref<InterstitialLaunch>(parts.interstitialLaunch);
     _needInterstitialOnStart = parts.needInterstitialOnStart;
     _advertisementUsers.clear();
@@ -28,12 +34,23 @@ void IntegrationsRoot::Setup(Parts parts) {
 }
 
 void IntegrationsRoot::Compose() {
+    _metricaTargets.clear();
+    if (_secondAnalytics)
+        _metricaTargets.push_back(std::make_unique<CloudMetricaTarget>(*_secondAnalytics));
+    if (_mobileAnalytics)
+        _metricaTargets.push_back(std::make_unique<MobileMetricaTarget>(*_mobileAnalytics));
     _advertisement =
         std::make_unique<Advertisement>(std::make_unique<MediationReward>(scene()), *scene().Context().time);
     if (InterstitialLaunch* launch = _interstitialLaunch.Get()) {
         launch->Initialize(*_advertisement);
         if (_needInterstitialOnStart)
             StartCoroutine(launch->Execute());
+    }
+    if (MetricaSource* source = _metricaSource.Get()) {
+        std::vector<IMetricaTarget*> targets;
+        for (const auto& target : _metricaTargets)
+            targets.push_back(target.get());
+        source->Initialize(std::move(targets));
     }
     for (const Ref<Behaviour>& user : _advertisementUsers)
         if (auto* shower = dynamic_cast<IAdvertisementUser*>(user.Get()))

@@ -33,8 +33,8 @@ void Timer::UpdateMark() {
     if (!_checked)
         return;
     // A stored time read back can be anything; a count past what an int holds stays at the last mark.
-    float minutes = std::floor(_time / 60.0f);
-    if (!(minutes >= 0) || minutes > static_cast<float>(std::numeric_limits<int>::max() / 2))
+    double minutes = std::floor(_time / 60.0);
+    if (!(minutes >= 0) || minutes > static_cast<double>(std::numeric_limits<int>::max() / 2))
         return;
     int m = static_cast<int>(minutes);
     if (!IsMilestone(m, _minutes))

@@ -23,7 +23,7 @@ public:
 
     bool Checked() const { return _checked; }
     int Minutes() const { return _minutes; }
-    float Time() const { return _time; }
+    float Time() const { return static_cast<float>(_time); }
 
     // Whether a count of `minutes` moves a mark standing at `mark`.
     static bool IsMilestone(int minutes, int mark);
@@ -33,7 +33,9 @@ private:
 
     bool _checked = true;
     int _minutes = 0;
-    float _time = 0;
+    // Summed in double: a float total stops counting whole frames after some days of play (past
+    // 2^17 s a frame adds less than it should, past 2^19 s nothing), and a minute must stay a minute.
+    double _time = 0;
 };
 
 }  // namespace vg

@@ -28,7 +28,7 @@ void TotalTimer::ForgetSharedTimer() {
 
 bool TotalTimer::Checked() const {
     const Shared& shared = SharedState();
-    return shared.timer && shared.timer->Checked();
+    return !shared.timer || shared.timer->Checked();
 }
 
 int TotalTimer::Minutes() const {

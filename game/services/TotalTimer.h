@@ -14,7 +14,7 @@ class TotalTimer final : public Behaviour {
 public:
     explicit TotalTimer(std::string timeSaveKey) : _timeSaveKey(std::move(timeSaveKey)) {}
 
-    // False, 0 and no-op before the first total timer of the run has started.
+    // Nothing to report (checked), 0 and no-op before the first total timer of the run has started.
     bool Checked() const;
     int Minutes() const;
     float Seconds() const;

@@ -13,7 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/frame/components/TimeCountView.h"
-#include "game/menu/LocalizedText.h"
+#include "scenes/parts/InterfaceLabels.h"
 #include "scenes/parts/SettingsControls.h"
 
 namespace vg::scenes {
@@ -22,61 +22,12 @@ namespace {
 
 // Above the touch controls, so a press on a button never turns the view.
 constexpr int InterfaceSortingOrder = 10;
-const Vector2 TopLeft{0, 1}, TopRight{1, 1}, TopCentre{0.5f, 1}, Centre{0.5f, 0.5f}, Right{1, 0.5f};
-const Color PanelColor = Color::FromRgb(30, 34, 44, 230);
-const Color ButtonColor = Color::FromRgb(70, 110, 170);
-const Color AccentColor = Color::FromRgb(60, 150, 80);
 
-class Labels {
-public:
-    explicit Labels(Localization* localization) : _localization(localization) {}
-    // A label of a phrase: the English text until the localization says otherwise.
-    Text* Phrase(GameObject& parent, const std::string& phrase, const std::string& english, float size,
-                 Vector2 anchor, Vector2 position, Vector2 extent) {
-        Text* text = ui::CreateText(phrase, parent, english, size);
-        text->GetRectTransform()->Place(anchor, position, extent);
-        text->SetAlignment(TextAnchor::MiddleCenter);
-        text->SetRaycastTarget(false);
-        Localize(*text, phrase);
-        return text;
-    }
-    Button* Button_(GameObject& parent, const std::string& phrase, const std::string& english, Vector2 anchor,
-                    Vector2 position, Vector2 extent, Color color = ButtonColor) {
-        Button* button = ui::CreateButton(phrase + "Button", parent, english, color);
-        button->gameObject().GetComponent<RectTransform>()->Place(anchor, position, extent);
-        if (Text* label = button->gameObject().GetComponentInChildren<Text>()) {
-            label->SetFontSize(26);
-            Localize(*label, phrase);
-        }
-        return button;
-    }
-    GameObject* Panel(GameObject& parent, const std::string& name, Vector2 extent) {
-        Image* panel = ui::CreateImage(name, parent, PanelColor);
-        panel->GetRectTransform()->Place(Centre, Vector2(0, 0), extent);
-        return &panel->gameObject();
-    }
-
-private:
-    void Localize(Text& text, const std::string& phrase) {
-        if (_localization)
-            text.gameObject().AddComponent<LocalizedText>()->Setup(text, phrase, *_localization);
-    }
-    Localization* _localization;
-};
-
-// Light text on the dark panels.
-void Lighten(GameObject& panel) {
-    for (Text* text : panel.GetComponentsInChildren<Text>(true))
-        text->SetColor(Color::White());
-}
+using Labels = InterfaceLabels;
 
 Text* Value(GameObject& parent, const std::string& name, float size, Vector2 anchor, Vector2 position,
             Vector2 extent) {
-    Text* text = ui::CreateText(name, parent, "", size);
-    text->GetRectTransform()->Place(anchor, position, extent);
-    text->SetAlignment(TextAnchor::MiddleCenter);
-    text->SetRaycastTarget(false);
-    return text;
+    return ValueLabel(parent, name, size, anchor, position, extent);
 }
 
 }  // namespace

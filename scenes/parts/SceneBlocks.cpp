@@ -1,10 +1,13 @@
 #include "scenes/parts/SceneBlocks.h"
 
+#include <set>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Errors.h"
 #include "engine/core/Quaternion.h"
+#include "engine/render/IRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +30,7 @@
 #include "game/frame/audio/SoundSource.h"
 #include "game/frame/components/DestroyParticleSystem.h"
 #include "game/frame/composition/GameLayers.h"
+#include "game/items/Item.h"
 #include "game/items/ItemExtensions.h"
 #include "game/items/ItemTemplates.h"
 #include "game/items/ItemsLoader.h"
@@ -47,6 +51,16 @@ SceneItems* SceneItems::Load(Scene& scene, GameItems* shared) {
     }
     shared->EnsureLoaded();
     items->_items = shared;
+    // Whatever the scene's grid, shop, inventory or generators may show is textured behind the
+    // loading bar, so no frame pays for it later.
+    if (IRenderer* renderer = scene.Context().renderer) {
+        std::set<std::string> materials;
+        for (const Item* item : shared->Catalogue().itemsList.Items())
+            if (item && !item->Material().empty())
+                materials.insert(item->Material());
+        for (const std::string& material : materials)
+            renderer->PrepareMaterial(material);
+    }
     return items;
 }
 

@@ -5,9 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
+#include "engine/input/InputScript.h"
 #include "engine/render/PngFile.h"
+#include "engine/services/Assets.h"
+#include "tests/support/AppProcess.h"
 
 namespace vg {
 namespace {
@@ -100,6 +104,67 @@ TEST_F(WindowRunTest, AClickOnTheBagButtonOpensTheInventoryPanel) {
 
 TEST_F(WindowRunTest, AnUnwritableScreenshotFailsTheRun) {
     EXPECT_NE(Run("--headless --scene Sandbox --frames 1 --screenshot /nonexistent-dir/x.png"), 0);
+}
+
+TEST_F(WindowRunTest, AWindowedRecordingReplaysHeadlessToTheSameChecks) {
+    fs::path rec = dir / "window.txt";
+    ASSERT_EQ(Run("--scene Sandbox --controls keyboard --frames 300 --window 640x360 --input-script " +
+                  AssetsDir() + "/../docs/sandbox-building.txt --record " + rec.string()),
+              0)
+        << Output();
+    InputScript script = InputScript::Load(rec.string());
+    ASSERT_EQ(script.FrameCount(), 300);
+    // Frames as the window's clock gave them, not a fixed step.
+    std::set<float> steps;
+    for (long f = 0; f < script.FrameCount(); ++f)
+        steps.insert(script.StepFor(f, 0));
+    EXPECT_GT(steps.size(), 3u);
+
+    testing::AppResult replay =
+        testing::RunApp("--headless --replay " + rec.string() + " --data-dir " + (dir / "replayed").string());
+    EXPECT_EQ(replay.status, 0) << replay.output;
+    EXPECT_NE(replay.output.find("checks, all as recorded"), std::string::npos) << replay.output;
+    EXPECT_EQ(replay.output.find("Replay " + rec.string() + ": 0 checks"), std::string::npos)
+        << replay.output;
+}
+
+TEST_F(WindowRunTest, F9RecordsTheRunSoFarUnderTheRecMarkAndItsReplayRecordsNothing) {
+    fs::path script = dir / "f9.txt";
+    std::ofstream(script) << "0.5 key tap F9\n1.2 key down W\n1.5 key up W\n2.0 key tap F9\n";
+    fs::path shot = dir / "rec.png";
+    ASSERT_EQ(Run("--headless --scene Sandbox --controls keyboard --seconds 1.5 --input-script " +
+                  script.string() + " --screenshot " + shot.string()),
+              0)
+        << Output();
+    ASSERT_TRUE(Load(shot));
+    Pixel dot = At(1196, 72);
+    EXPECT_GT(dot.r, 180) << "the red dot of the REC mark";
+    EXPECT_LT(dot.g, 90);
+
+    fs::remove_all(dir / "recordings");
+    ASSERT_EQ(
+        Run("--headless --scene Sandbox --controls keyboard --seconds 3 --input-script " + script.string()),
+        0)
+        << Output();
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(dir / "recordings"))
+        files.push_back(entry.path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].filename().string().rfind("voxelgard-", 0), 0u) << files[0];
+    const std::string text = [&] {
+        std::ifstream in(files[0]);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    EXPECT_NE(text.find("# started: F9 at frame 29\n"), std::string::npos) << text;
+    // From the first frame to the one before F9 stopped it.
+    EXPECT_EQ(InputScript::Parse(text, "f9").FrameCount(), 119);
+    EXPECT_NE(text.find("# end: 119 frames\n"), std::string::npos);
+
+    testing::AppResult replay = testing::RunApp("--headless --replay " + files[0].string() + " --data-dir " +
+                                                (dir / "replayed").string());
+    EXPECT_EQ(replay.status, 0) << replay.output;
+    EXPECT_NE(replay.output.find("checks, all as recorded"), std::string::npos) << replay.output;
+    EXPECT_FALSE(fs::exists(dir / "replayed" / "recordings"));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/control/input/Joystick.h"
-#include "game/control/input/LookCursorLock.h"
+#include "game/services/CursorPresenter.h"
 #include "tests/support/CourseFixture.h"
 
 namespace vg {
@@ -50,7 +50,7 @@ TEST_P(CourseKeyboardTest, SpaceJumpsAboutTwoUp) {
 
 TEST_P(CourseKeyboardTest, ARightButtonDragTurnsTheViewWithTheCursorCaptured) {
     CameraMovement& camera = *player.cameraMovement;
-    auto* cursor = engine.GetScene().FindObjectOfType<LookCursorLock>();
+    auto* cursor = engine.GetScene().FindObjectOfType<CursorPresenter>();
     ASSERT_NE(cursor, nullptr);
     struct Case {
         bool rightButton;
@@ -72,7 +72,7 @@ TEST_P(CourseKeyboardTest, ARightButtonDragTurnsTheViewWithTheCursorCaptured) {
         In().SetMouseButton(Input::MouseRight, false);
         engine.RunFrames(2);
         EXPECT_NEAR(camera.TargetRotation().y, yaw + c.turn, 1e-3f) << "right button " << c.rightButton;
-        EXPECT_EQ(In().LockState(), CursorLockMode::None);
+        EXPECT_NE(In().LockState(), CursorLockMode::Locked);
     }
 }
 

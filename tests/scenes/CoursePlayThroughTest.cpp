@@ -11,6 +11,7 @@
 #include "game/courses/PointsContainer.h"
 #include "game/courses/obby/FinishTrigger.h"
 #include "game/frame/components/TimeCountView.h"
+#include "tests/support/AnalyticsLines.h"
 #include "tests/support/CourseSession.h"
 
 namespace vg {
@@ -123,12 +124,12 @@ TEST_F(CoursePlayThroughTest, TheWholeObbyFinishesWithItsBestTimeSavedAndASlower
     EXPECT_EQ(Label("CurrentScore")->GetText(), firstText);
     // Each checkpoint went to analytics as a level won, numbered in the order passed.
     std::vector<std::string> reports;
-    for (const std::string& line : session.analyticsRecord.Lines())
-        if (line.rfind("mobile: LevelWin", 0) == 0)
-            reports.push_back(line);
+    for (const std::string& name : test::EventNamesOf(session.analyticsRecord, "mobile"))
+        if (name.rfind("LevelWin", 0) == 0)
+            reports.push_back(name);
     ASSERT_EQ(reports.size(), first.points);
     for (size_t i = 0; i < reports.size(); ++i)
-        EXPECT_EQ(reports[i], "mobile: LevelWin" + std::to_string(i + 1));
+        EXPECT_EQ(reports[i], "LevelWin" + std::to_string(i + 1));
 
     // Again from the panel, starting three seconds late: the slower run keeps the record.
     session.Tap(*session.GetScene().Find("RestartButton"));

@@ -52,6 +52,8 @@ public:
 
     Scene& GetScene() { return engine.GetScene(); }
     Input& In() { return *engine.Context().input; }
+    // What the analytics services of this play were told.
+    const AnalyticsRecord& Analytics() const { return session.Record(); }
     BlocksCommunication& Blocks() {
         return *GetScene().FindObjectOfType<BlocksRoot>()->GetBlocksCommunication();
     }

@@ -21,6 +21,7 @@ public:
     bool StatsVisible() const override { return _statsVisible; }
     void SetStatsVisible(bool visible) override { _statsVisible = visible; }
     void SetPointerIgnored(bool) override {}
+    void SetInputIgnored(bool) override {}
 
 private:
     class SilentFeed final : public IInputFeed {

@@ -157,7 +157,7 @@ void CameraMovement::ChangeFieldOfView(int fieldOfView) {
                                                     if (Camera* c = cameraRef.Get())
                                                         c->SetFieldOfView(fov);
                                                 });
-    _fovTween->SetTarget(camera->Life());
+    _fovTween->SetTarget(*camera);
 }
 
 void CameraMovement::ChangeHorizontalOffset(float value) {

@@ -1,25 +1,19 @@
 #include "game/courses/metrica/CheckPointsMetrica.h"
 
-#include <string>
-
-#include "engine/services/AnalyticsStandIns.h"
+#include "game/services/analytics/MetricaSource.h"
 
 namespace vg::metrica {
 
-void CheckPointsMetrica::Setup(MobileAnalyticsService* mobile, SecondAnalyticsService* second) {
-    _mobile = mobile;
-    _second = second;
+void CheckPointsMetrica::Setup(MetricaSource* source) {
+    _source = Ref<MetricaSource>(source);
 }
 
 void CheckPointsMetrica::Send() {
     ++_value;
-    std::string level = std::to_string(_value);
-    // A level won named by the count: the mobile service gets the event's name with the count
-    // appended, the second service its predefined level-end event.
-    if (_mobile)
-        _mobile->ReportEvent("LevelWin" + level);
-    if (_second)
-        _second->LogEvent("level_end", {{"level_name", level}, {"success", "true"}});
+    // A level won named by the count: the mobile service gets "LevelWin" and the count, the
+    // second one its level-end event with the count as the level's name.
+    if (MetricaSource* source = _source.Get())
+        source->Send(MetricaEvent(EventType::LevelWin, "", {{"LevelName", _value}}), false);
 }
 
 }  // namespace vg::metrica

@@ -1,26 +1,25 @@
 // Counts the Obby's analytics checkpoints in the order they are passed and reports each count as
-// a level won to the analytics services.
+// a level won, through the scene's analytics source.
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace vg {
-class MobileAnalyticsService;
-class SecondAnalyticsService;
+class MetricaSource;
 }  // namespace vg
 
 namespace vg::metrica {
 
 class CheckPointsMetrica final : public Behaviour {
 public:
-    // Either service may be missing; the report then goes to the other alone.
-    void Setup(MobileAnalyticsService* mobile, SecondAnalyticsService* second);
+    // Without a source the count still goes up; nothing is reported.
+    void Setup(MetricaSource* source);
     int Value() const { return _value; }
     void Send();
 
 private:
-    MobileAnalyticsService* _mobile = nullptr;
-    SecondAnalyticsService* _second = nullptr;
+    Ref<MetricaSource> _source;
     int _value = 0;
 };
 

@@ -14,7 +14,7 @@ LevelList::LevelList(SceneManager& sceneManager, SceneNames names)
 
 void LevelList::LoadScene(const std::string& sceneName) {
     Log::Info("Level list: loading '{0}'", sceneName);
-    AsyncOperationPtr operation = _sceneManager.LoadSceneAsync(sceneName);
+    AsyncOperationPtr operation = _sceneManager.LoadSceneAsyncOrFail(sceneName);
     _loadingOperation = operation;
     _handlerId = operation->Completed.Subscribe([this](AsyncOperation&) { OnLoaded(); });
 }

@@ -94,6 +94,51 @@ TEST_F(PhysicsTriggerTest, ExitArrivesOnceWhenTheOtherSideGoes) {
     }
 }
 
+// A crowd in one trigger, some joining the world before it and some after (so the trigger is first
+// in some pairs and second in others): those destroyed in one frame exit once each, the others stay
+// in, and when the trigger goes every one left hears it once.
+TEST_F(PhysicsTriggerTest, ManyLeavingOneTriggerInAFrameEachExitOnceAndTheRestStay) {
+    scene.Clear();
+    journal.clear();
+    std::vector<Rigidbody*> crowd;
+    auto resting = [&](int i) {
+        Rigidbody* body =
+            Body("b" + std::to_string(i), {19.3f + 0.3f * static_cast<float>(i), 1, 0}, {0.2f, 0.2f, 0.2f});
+        body->SetUseGravity(false);
+        body->gameObject().AddComponent<Journal>(journal, "crowd");
+        crowd.push_back(body);
+    };
+    for (int i = 0; i < 4; ++i)
+        resting(i);
+    BoxCollider* pen = Box("pen", {20.5f, 1, 0}, {3, 2, 2}, true);
+    pen->gameObject().AddComponent<Journal>(journal, "pen");
+    for (int i = 4; i < 8; ++i)
+        resting(i);
+    Steps(2);
+    ASSERT_EQ(Of("pen.TriggerEnter").size(), 8u);
+    journal.clear();
+    for (int i : {0, 3, 5, 6})
+        scene.Destroy(&crowd[static_cast<size_t>(i)]->gameObject());
+    Steps(1);
+    std::vector<std::string> exits = Of("pen.TriggerExit");
+    std::sort(exits.begin(), exits.end());
+    EXPECT_EQ(exits, (std::vector<std::string>{"pen.TriggerExit(b0)", "pen.TriggerExit(b3)",
+                                               "pen.TriggerExit(b5)", "pen.TriggerExit(b6)"}));
+    journal.clear();
+    Steps(1);
+    EXPECT_EQ(Of("pen.TriggerStay").size(), 4u);
+    EXPECT_TRUE(Of("pen.TriggerExit").empty());
+    EXPECT_TRUE(Of("pen.TriggerEnter").empty());
+    journal.clear();
+    scene.Destroy(&pen->gameObject());
+    Steps(1);
+    EXPECT_EQ(Of("crowd.TriggerExit(pen)").size(), 4u);
+    journal.clear();
+    Steps(2);
+    EXPECT_TRUE(Of("crowd.").empty());
+    EXPECT_EQ(physics.BodyCount(), 4u);
+}
+
 TEST_F(PhysicsTriggerTest, EnableAgainMeansEnterAgain) {
     RunInside();
     BoxCollider* box = runner->GetComponent<BoxCollider>();

@@ -108,6 +108,37 @@ TEST_F(SceneLifecycleTest, DestroyingAParentTakesItsChildren) {
     EXPECT_EQ(scene.ObjectCount(), 0u);
 }
 
+// Children leave their parent's list in any order, many in one frame, and the rest keep their sibling
+// order; a child destroyed while its parent lives is gone from every view of the list at once.
+TEST_F(SceneLifecycleTest, ChildrenLeavingKeepTheOthersInSiblingOrder) {
+    GameObject* parent = scene.CreateGameObject("parent");
+    std::vector<GameObject*> children;
+    for (int i = 0; i < 8; ++i)
+        children.push_back(scene.CreateGameObject("c" + std::to_string(i), &parent->transform()));
+    auto names = [&] {
+        std::string out;
+        for (Transform* t : parent->transform().Children())
+            out += t->gameObject().Name() + " ";
+        return out;
+    };
+    children[1]->transform().SetParent(nullptr);
+    scene.DestroyImmediate(children[4]);
+    children[7]->transform().SetParent(&children[0]->transform());
+    EXPECT_EQ(parent->transform().ChildCount(), 5);
+    EXPECT_EQ(names(), "c0 c2 c3 c5 c6 ");
+    EXPECT_EQ(parent->transform().GetChild(3)->gameObject().Name(), "c5");
+    GameObject* late = scene.CreateGameObject("late", &parent->transform());
+    children[1]->transform().SetParent(&parent->transform());
+    scene.Destroy(children[2]);
+    scene.Destroy(children[5]);
+    engine.RunFrame();
+    EXPECT_EQ(names(), "c0 c3 c6 late c1 ");
+    EXPECT_EQ(parent->transform().Find("c7"), &children[7]->transform());
+    late->transform().SetParent(nullptr);
+    EXPECT_EQ(names(), "c0 c3 c6 c1 ");
+    EXPECT_EQ(parent->transform().GetChild(3), &children[1]->transform());
+}
+
 struct Counter : Behaviour {
     int frames = 0;
     bool finished = false;

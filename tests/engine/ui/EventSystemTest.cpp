@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -146,6 +148,55 @@ TEST_F(EventSystemTest, OnlyRaycastTargetsCatchThePointer) {
         _engine.RunFrame();
     }
     // Over nothing now.
+    EXPECT_FALSE(_engine.Events().IsPointerOverGameObject());
+}
+
+// The mouse resting in one place is hit-tested again whenever the interface under it changes: a
+// panel shown, moved, hidden or destroyed there is entered and left without the mouse moving.
+TEST_F(EventSystemTest, ARestingPointerFollowsTheInterfaceChangingUnderIt) {
+    Image* panel = ui::CreateImage("Panel", CanvasObject());
+    RectTransform* rect = panel->GetComponent<RectTransform>();
+    rect->SetSizeDelta({100, 100});
+    auto* log = panel->gameObject().AddComponent<PointerLog>();
+    panel->gameObject().SetActive(false);
+    _engine.GetInput().MoveMouseTo(Centre(panel));
+    _engine.RunFrames(3);
+    EXPECT_FALSE(_engine.Events().IsPointerOverGameObject());
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool over;
+        const char* events;
+    };
+    const Step steps[] = {
+        {"shown", [&] { panel->gameObject().SetActive(true); }, true, "E"},
+        {"moved away",
+         [&] {
+             rect->SetAnchoredPosition({300, 0});
+         },
+         false, "EX"},
+        {"moved back",
+         [&] {
+             rect->SetAnchoredPosition({0, 0});
+         },
+         true, "EXE"},
+        {"no longer a target", [&] { panel->SetRaycastTarget(false); }, false, "EXEX"},
+        {"a target again", [&] { panel->SetRaycastTarget(true); }, true, "EXEXE"},
+        // A hidden panel's behaviours are off: it hears no exit, but the pointer is over nothing.
+        {"hidden", [&] { panel->gameObject().SetActive(false); }, false, "EXEXE"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        _engine.RunFrames(2);
+        EXPECT_EQ(_engine.Events().IsPointerOverGameObject(), step.over);
+        EXPECT_EQ(log->events, step.events);
+    }
+    panel->gameObject().SetActive(true);
+    _engine.RunFrames(2);
+    EXPECT_TRUE(_engine.Events().IsPointerOverGameObject());
+    Scene().Destroy(&panel->gameObject());
+    _engine.RunFrames(2);
     EXPECT_FALSE(_engine.Events().IsPointerOverGameObject());
 }
 

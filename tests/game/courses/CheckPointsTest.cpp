@@ -23,6 +23,10 @@
 #include "game/courses/metrica/CheckPointTarget.h"
 #include "game/courses/metrica/CheckPointTrigger.h"
 #include "game/courses/metrica/CheckPointsMetrica.h"
+#include "game/services/analytics/CloudMetricaTarget.h"
+#include "game/services/analytics/MetricaSource.h"
+#include "game/services/analytics/MobileMetricaTarget.h"
+#include "tests/support/AnalyticsLines.h"
 
 namespace vg {
 namespace {
@@ -121,8 +125,12 @@ TEST_F(CheckPointsTest, AnalyticsCountsTheCheckpointsInTheOrderPassedOnceEach) {
     MainThreadQueue queue;
     SecondAnalyticsService second(record, queue);
     MobileAnalyticsService mobile(record);
+    CloudMetricaTarget cloud(second);
+    MobileMetricaTarget mobileTarget(mobile);
+    auto* source = scene().CreateGameObject("Source")->AddComponent<MetricaSource>();
+    source->Initialize({&cloud, &mobileTarget});
     auto* metrica = scene().CreateGameObject("Metrica")->AddComponent<metrica::CheckPointsMetrica>();
-    metrica->Setup(&mobile, &second);
+    metrica->Setup(source);
     std::vector<metrica::CheckPointTrigger*> triggers;
     for (PointTrigger* point : points) {
         triggers.push_back(point->gameObject().AddComponent<metrica::CheckPointTrigger>());
@@ -133,12 +141,12 @@ TEST_F(CheckPointsTest, AnalyticsCountsTheCheckpointsInTheOrderPassedOnceEach) {
         triggers[i]->OnTriggerEnter(*playerCollider);
     triggers[1]->OnTriggerEnter(*stranger);
     EXPECT_EQ(metrica->Value(), 3);
-    std::vector<std::string> mobileLines;
-    for (const std::string& line : record.Lines())
-        if (line.rfind("mobile: ", 0) == 0)
-            mobileLines.push_back(line);
-    EXPECT_EQ(mobileLines,
-              (std::vector<std::string>{"mobile: LevelWin1", "mobile: LevelWin2", "mobile: LevelWin3"}));
+    EXPECT_EQ(test::EventNamesOf(record, "mobile"),
+              (std::vector<std::string>{"LevelWin1", "LevelWin2", "LevelWin3"}));
+    std::vector<nlohmann::ordered_json> second_ = test::EventsOf(record, "second");
+    ASSERT_EQ(second_.size(), 3u);
+    EXPECT_EQ(second_[2].dump(),
+              R"({"service":"second","call":"LogEvent","event":"level_end","parameters":{"level_name":"3","success":"true"}})");
     EXPECT_EQ(record.Lines().size(), 6u);
 }
 

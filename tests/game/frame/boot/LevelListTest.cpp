@@ -51,9 +51,19 @@ TEST_F(LevelListTest, ASecondLoadReplacesTheOperationAndTheFirstCompletionClears
     EXPECT_EQ(second->Completed.Count(), 0u);  // its handler went with the first completion
 }
 
-TEST_F(LevelListTest, AnUnknownSceneFailsTheLoadCall) {
-    EXPECT_THROW(levels.LoadScene("NoSuchScene"), ArgumentException);
+// A button that names a scene the game does not have must not leave the player behind a loading
+// screen: the load runs its course and fails, naming the scene, and the list is idle again.
+TEST_F(LevelListTest, AnUnknownSceneIsALoadThatFailsNamingIt) {
+    engine.Scenes().LoadScene("MainMenu");
+    levels.LoadScene("NoSuchScene");
+    ASSERT_NE(levels.LoadingOperation(), nullptr);
+    for (int i = 0; i < 20 && levels.LoadingOperation(); ++i)
+        engine.RunFrame();
     EXPECT_EQ(levels.LoadingOperation(), nullptr);
+    ASSERT_TRUE(engine.Scenes().LastFailure());
+    EXPECT_EQ(engine.Scenes().LastFailure()->scene, "NoSuchScene");
+    EXPECT_NE(engine.Scenes().LastFailure()->error.find("'NoSuchScene'"), std::string::npos);
+    EXPECT_EQ(engine.GetScene().Find("in MainMenu"), nullptr) << "the failure screen takes its place";
 }
 
 TEST_F(LevelListTest, LoadingScreenShowsTheChosenBackgroundAndABarThatNeverGoesBack) {
