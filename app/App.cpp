@@ -216,6 +216,7 @@ int Run(const Options& commandLine) {
     engineOptions.headless = options.headless;
     Engine engine(engineOptions);
     GameRenderContent::Register(engine.Content());
+    engine.Context().traceBehaviorTrees = options.traceBots;
     UseSurfaceSize(engine, options.windowWidth, options.windowHeight);
     // Read before anything starts, so that a bad script fails the run at once.
     std::unique_ptr<InputScript> inputScript;

@@ -26,7 +26,7 @@ bool ParseWindowSize(const std::string& text, int& w, int& h) {
 std::string UsageText() {
     return "Usage: voxelgard [options]\n"
            "  --headless            run without a window or sound\n"
-           "  --scene NAME          start in a scene (MainMenu, Sandbox, Obby, OnlyUp)\n"
+           "  --scene NAME          start in a scene (MainMenu, BedWars, Sandbox, Obby, OnlyUp)\n"
            "  --frames N            stop after N frames\n"
            "  --seconds N           stop after N seconds of game time\n"
            "  --seed N              seed every random choice\n"
@@ -38,6 +38,7 @@ std::string UsageText() {
            "  --screenshot FILE     write a PNG of the last frame\n"
            "  --window WxH          window size (default 1280x720)\n"
            "  --stats               show frame time and draw count (F3 toggles them)\n"
+           "  --trace-bots          log each bot task's status changes (reading a misbehaving tree)\n"
            "  --no-vsync            draw as fast as possible instead of once per display refresh\n"
            "  --bench-render N      print frames per second with about N blocks in view\n"
            "  --soak-log FILE       write memory and object counts to FILE every minute of game time\n"
@@ -104,6 +105,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--screenshot") {
             if (!value(o.screenshot))
                 return fail("--screenshot needs a file");
+        } else if (a == "--trace-bots") {
+            o.traceBots = true;
         } else if (a == "--stats") {
             o.stats = true;
         } else if (a == "--no-vsync") {

@@ -25,6 +25,7 @@ struct Options {
     int windowWidth = 1280, windowHeight = 720;
     bool windowGiven = false;
     bool vsync = true;
+    bool traceBots = false;    // every bot task status change logged
     bool stats = false;        // frame statistics shown from the start (F3 toggles them)
     long benchRender = 0;      // blocks in view; 0: no rendering benchmark
     std::string soakLog;       // empty: no soak log

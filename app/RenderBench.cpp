@@ -10,7 +10,9 @@
 #include "backends/gl/RendererGl.h"
 #include "backends/sdl/WindowSdl.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/services/Assets.h"
 #include "game/blocks/BlocksRoot.h"
 #include "game/blocks/GridView.h"
 #include "game/content/GameRenderContent.h"
@@ -41,6 +43,8 @@ double MeasureFps(Engine& engine, IWindow& window, double seconds) {
 }  // namespace
 
 int RunRenderBench(const Options& options) {
+    // Before the window opens: missing game data fails the run at once, naming where it looked.
+    Log::Info("Game data from {0}", AssetsDir());
     EngineOptions engineOptions;
     engineOptions.seed = options.seed;
     engineOptions.headless = false;
@@ -59,6 +63,13 @@ int RunRenderBench(const Options& options) {
         "RenderBench", [&](Scene& scene) { scenes::BuildRenderBenchScene(scene, options.benchRender); });
     engine.Scenes().LoadScene("RenderBench");
     auto* blocks = engine.GetScene().FindObjectOfType<BlocksRoot>();
+    if (const auto& failure = engine.Scenes().LastFailure(); failure || !blocks || !blocks->View()) {
+        std::fprintf(stderr, "voxelgard: scene 'RenderBench' failed to load: %s\n",
+                     failure ? failure->error.c_str() : "no block world in it");
+        engine.GetInput().RemoveFeed(&window.InputFeed());
+        engine.GetScene().Clear();
+        return 1;
+    }
     if (!options.screenshot.empty())
         renderer.SetCapture(true);
 

@@ -4,6 +4,7 @@ namespace vg {
 
 Engine::Engine(EngineOptions options) : _options(options), _random(options.seed) {
     _context.time = &_time;
+    _context.adFrequencyCap = &_adFrequencyCap;
     _context.random = &_random;
     _context.screen = &_screen;
     _context.renderRegistry = &_renderRegistry;

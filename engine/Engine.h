@@ -16,6 +16,7 @@
 #include "engine/scene/EngineContext.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/AdFrequencyCap.h"
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/paths/VoxelPathFinder.h"
 #include "engine/time/FrameLoop.h"
@@ -63,6 +64,7 @@ private:
     EngineOptions _options;
     EngineContext _context;
     Time _time;
+    AdFrequencyCap _adFrequencyCap;
     Random _random;
     // Declared before the scene: its components unregister from these as it is torn down.
     Screen _screen;

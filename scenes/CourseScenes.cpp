@@ -24,6 +24,9 @@
 #include "game/combat/life/CombatCharacter.h"
 #include "game/combat/life/DeathZone.h"
 #include "game/combat/life/TrapTrigger.h"
+#include "game/combat/views/HealthView.h"
+#include "game/combat/views/HurtHealthBar.h"
+#include "game/combat/views/KillsCountView.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/courses/CheckPointTarget.h"
 #include "game/courses/CheckPointsView.h"
@@ -32,6 +35,7 @@
 #include "game/courses/ObjectTransitionView.h"
 #include "game/courses/OnlyUpInterface.h"
 #include "game/courses/OnlyUpRoot.h"
+#include "game/courses/PausePanel.h"
 #include "game/courses/PointTrigger.h"
 #include "game/courses/PointsContainer.h"
 #include "game/courses/PointsView.h"
@@ -62,6 +66,7 @@
 #include "game/services/LevelTimer.h"
 #include "game/services/analytics/MetricaSource.h"
 #include "scenes/GameServices.h"
+#include "scenes/parts/CombatHud.h"
 #include "scenes/parts/CourseInterface.h"
 #include "scenes/parts/Crosshair.h"
 #include "scenes/parts/PlayerTemplate.h"
@@ -69,6 +74,7 @@
 #include "scenes/parts/SceneFrame.h"
 #include "scenes/parts/SceneIntegrations.h"
 #include "scenes/parts/TouchControls.h"
+#include "scenes/parts/VoidZone.h"
 
 namespace vg::scenes {
 
@@ -107,9 +113,6 @@ CourseBlocks PlaceCourseBlocks(Scene& scene, const CourseLayout& layout, GameIte
 
 namespace {
 
-// How far below the lowest block the void kills, and how far beyond the course it reaches.
-constexpr float VoidDepth = 12;
-constexpr float VoidMargin = 40;
 const Color FlagColor = Color::FromRgb(220, 40, 40);
 const Color TrapColor = Color::FromRgb(200, 50, 30);
 const Color TrampolineColor = Color::FromRgb(40, 200, 120);
@@ -194,9 +197,9 @@ void PlaceHazards(Scene& scene, const CourseLayout& layout) {
         hi = first ? b : Vector3Int(std::max(hi.x, b.x), std::max(hi.y, b.y), std::max(hi.z, b.z));
         first = false;
     }
-    Vector3 centre((lo.x + hi.x + 1) * 0.5f, lo.y - VoidDepth, (lo.z + hi.z + 1) * 0.5f);
-    Vector3 size(hi.x - lo.x + 1 + VoidMargin * 2, 4, hi.z - lo.z + 1 + VoidMargin * 2);
-    Volume(scene, "Void", centre, size)->AddComponent<DeathZone>();
+    GameObject* drop = PlaceVoid(scene, lo, hi);
+    Vector3 centre = drop->transform().Position();
+    Vector3 size = drop->GetComponent<BoxCollider>()->Size();
     if (layout.groundY) {
         // Land far below, to see how high the course climbs; the void is reached first.
         float y = std::min(*layout.groundY, centre.y - 4);
@@ -271,8 +274,9 @@ void PlaceFinish(Scene& scene, const CourseLayout& layout, CourseInterface& hud,
             onlyUp ? obby::FinishPanel::Course::OnlyUp : obby::FinishPanel::Course::Obby);
 }
 
-void WireInterface(Scene& scene, CourseInterface& hud, GameServices& services, PlayerParts& player,
-                   bool onlyUp) {
+// Answers the pause panel (OnlyUp's settings).
+PausePanel* WireInterface(Scene& scene, CourseInterface& hud, GameServices& services, PlayerParts& player,
+                          bool onlyUp) {
     Localization* localization = services.localization;
     if (localization) {
         hud.english->gameObject().AddComponent<LanguageSelectButton>()->Setup(Localization::English,
@@ -303,19 +307,21 @@ void WireInterface(Scene& scene, CourseInterface& hud, GameServices& services, P
     view->Setup(std::move(rows));
     hud.canvas->gameObject().AddComponent<LeaderboardPresenter>()->Setup(
         *hud.leaderboardWindow, *warning, *hud.leaderboardOpen, *hud.leaderboardClose);
-    if (onlyUp) {
-        OnlyUpInterface::Parts parts;
-        parts.levelList = services.levelList;
-        parts.settingsButton = hud.settings;
-        parts.menuButton = hud.settingsMenu;
-        parts.closeButtons = {hud.settingsClose};
-        parts.settingPanel = hud.settingsPanel;
-        parts.sensitivity = hud.sensitivity;
-        parts.cameraMovement = player.cameraMovement;
-        parts.loadingScreen = scene.FindObjectOfType<LoadingScreen>(true);
-        parts.audioToggle = hud.sound;
-        hud.canvas->gameObject().AddComponent<OnlyUpInterface>()->Setup(parts);
-    }
+    PausePanel::Parts parts;
+    parts.levelList = services.levelList;
+    parts.settingsButton = hud.settings;
+    parts.menuButton = hud.settingsMenu;
+    parts.closeButtons = {hud.settingsClose};
+    parts.settingPanel = hud.settingsPanel;
+    parts.sensitivity = hud.sensitivity;
+    parts.cameraMovement = player.cameraMovement;
+    parts.loadingScreen = scene.FindObjectOfType<LoadingScreen>(true);
+    parts.audioToggle = hud.sound;
+    PausePanel* panel =
+        onlyUp ? static_cast<PausePanel*>(hud.canvas->gameObject().AddComponent<OnlyUpInterface>())
+               : hud.canvas->gameObject().AddComponent<PausePanel>();
+    panel->Setup(parts);
+    return panel;
 }
 
 template <typename Root>
@@ -337,12 +343,23 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     // The courses read no PlaceBlock, so their look area takes no taps.
     TouchControlOptions touchOptions;
     touchOptions.acceptTaps = false;
+    touchOptions.localization = services.localization;
     TouchControls touch = BuildTouchControls(scene, touchOptions);
     const bool mobileInput = IsMobileInput(services.controls);
     CursorPresenter::Parts cursor;
     cursor.cameraMovement = player.cameraMovement;
     cursor.crosshair = BuildCrosshair(scene);
     cursor.mouseOverUI = EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem);
+    // Esc pauses (OnlyUp: its settings), except over the Obby's frozen finish; the panels are built
+    // below, so the presenter reads them through handles filled then.
+    auto pause = std::make_shared<Ref<PausePanel>>();
+    auto finish = std::make_shared<Ref<GameObject>>();
+    auto finished = [finish, onlyUp] { return !onlyUp && *finish && (*finish)->ActiveSelf(); };
+    cursor.panelOpen = [pause, finished] { return (*pause && (*pause)->PanelOpened()) || finished(); };
+    cursor.onEscape = [pause, finished] {
+        if (*pause && !finished())
+            (*pause)->TogglePanel();
+    };
     auto* cursorPresenter = player.player->AddComponent<CursorPresenter>();
     cursorPresenter->Setup(std::move(cursor));
 
@@ -354,9 +371,18 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     PointsContainer* points = PlaceCheckpoints(scene, layout, !onlyUp, metrica);
     PlaceHazards(scene, layout);
     CourseInterface hud = BuildCourseInterface(scene, services.localization, onlyUp);
+    // Traps hurt: the health bar comes up under the clock while the player is below full health,
+    // and the screen's edges redden. Nobody is killed here, so no kill counter.
+    CombatHud combat = BuildCombatHud(scene);
+    player.combat->SetHealthView(combat.playerHealth);
+    GameObject& bar = combat.playerHealth->gameObject();
+    bar.GetComponent<RectTransform>()->Place(Vector2(0.5f, 1), Vector2(0, -82), Vector2(240, 26));
+    combat.canvas->AddComponent<HurtHealthBar>()->Setup(*combat.playerHealth, bar);
+    combat.kills->gameObject().SetActive(false);
     PlaceTrampolines(scene, layout, hud, services.localization);
     PlaceFinish(scene, layout, hud, services, onlyUp);
-    WireInterface(scene, hud, services, player, onlyUp);
+    *pause = Ref<PausePanel>(WireInterface(scene, hud, services, player, onlyUp));
+    *finish = Ref<GameObject>(hud.finishPanel);
 
     GameObject* start = scene.CreateGameObject("StartPoint");
     start->transform().SetPosition(body.transform().Position());
@@ -379,6 +405,7 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     SceneIntegrations integrations = PlaceSceneIntegrations(scene, services, integrationOptions);
     if (metrica)
         metrica->Setup(integrations.metricaSource);
+    AddButtonClickSounds(scene);
     // The mode root hands the movement root its factory, so it comes first.
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{

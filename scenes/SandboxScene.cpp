@@ -1,5 +1,6 @@
 #include "scenes/SandboxScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,18 +12,25 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Localization.h"
 #include "game/blocks/BlocksRoot.h"
 #include "game/blocks/GridSetup.h"
 #include "game/blocks/dynamite/DynamiteActivateViewTarget.h"
 #include "game/blocks/dynamite/DynamiteContainer.h"
 #include "game/blocks/dynamite/DynamiteRoot.h"
+#include "game/bots/BotNicknamesList.h"
+#include "game/bots/SandboxBotRoot.h"
 #include "game/combat/CombatRoot.h"
 #include "game/combat/life/CombatCharacter.h"
 #include "game/combat/views/HealthView.h"
+#include "game/combat/views/HitMarker.h"
 #include "game/content/BoxCharacter.h"
 #include "game/control/input/ButtonTrackingArea.h"
 #include "game/control/movement/MovementRoot.h"
+#include "game/frame/audio/GameSounds.h"
+#include "game/frame/audio/SoundRecipes.h"
 #include "game/frame/boot/LoadingScreen.h"
+#include "game/frame/components/CountView.h"
 #include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/frame/composition/GameLayers.h"
@@ -61,6 +69,7 @@
 #include "scenes/parts/ShopWindow.h"
 #include "scenes/parts/StandingTargets.h"
 #include "scenes/parts/TouchControls.h"
+#include "scenes/parts/VoidZone.h"
 
 namespace vg::scenes {
 
@@ -132,6 +141,14 @@ void BuildBlocks(CellLayout& blocks) {
     blocks.Set({8, 1, -3}, "dynamite");
 }
 
+// The bots' names in the interface language.
+std::vector<std::string> LoadSandboxNicknames(Scene& scene) {
+    std::unique_ptr<BotNicknamesList> list = BotNicknamesList::LoadFile(BotNicknamesList::DefaultPath());
+    const Localization* localization = scene.Context().localization;
+    bool russian = localization && localization->CurrentLanguage() == "Language/Russian";
+    return list->Nicknames(russian ? BotNicknamesList::Language::RU : BotNicknamesList::Language::EN);
+}
+
 }  // namespace
 
 // What a new player finds in the Sandbox: building blocks and dynamite in the hotbar, a pick, a
@@ -154,27 +171,30 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     SceneItems* items = SceneItems::Load(scene, services.items);
     GridSetup* setup = AddSceneBlocks(scene, *items, layout.Sorted());
     GameObject* roots = scene.CreateGameObject("Roots");
-    BlocksRoot* blocksRoot = AddBlocksRoot(scene, *roots, *items, *setup, Vector3Int(200, 100, 200), true);
+    // Before the block root in the frame: with a bot-spawn item in hand the bot router takes the
+    // place tap (on touch, reading it uses it up), and the block router has nothing to place.
+    auto* botRoot = roots->AddComponent<SandboxBotRoot>();
+    const Vector3Int buildArea(200, 100, 200);
+    BlocksRoot* blocksRoot = AddBlocksRoot(scene, *roots, *items, *setup, buildArea, true);
+    // Off the edge of all that can be built, or down a crater through the floor, is the void.
+    int lowest = 0;
+    for (const auto& [cell, id] : layout.Cells())
+        lowest = std::min(lowest, cell.y);
+    PlaceVoid(scene, Vector3Int(-buildArea.x / 2, lowest, -buildArea.z / 2),
+              Vector3Int(buildArea.x / 2 - 1, lowest, buildArea.z / 2 - 1));
 
-    // Scene objects drawn through mesh renderers: a bed and a bot figure.
+    // A scene object drawn through a mesh renderer: a bed.
     GameObject* bed = scene.CreateGameObject("Bed");
     bed->transform().SetPosition({-7.5f, 1.5f, -4.5f});
     bed->transform().SetRotation(Quaternion::Euler(0, 90, 0));
     bed->AddComponent<MeshRenderer>("bed");
-    BoxCharacterLook bot;
-    bot.shirt = Color::FromRgb(200, 60, 50);
-    bot.trousers = Color::FromRgb(70, 40, 30);
-    BoxCharacterParts enemy = BoxCharacter::Build(scene, "Bot", {5.5f, 1.0f, -1.5f}, bot);
-    enemy.root->SetRotation(Quaternion::Euler(0, -150, 0));
-    enemy.leftLeg->SetLocalRotation(Quaternion::Euler(25, 0, 0));
-    enemy.rightLeg->SetLocalRotation(Quaternion::Euler(-25, 0, 0));
-
     TemplatePtr playerTemplate = services.playerTemplate ? services.playerTemplate : MakePlayerTemplate();
     PlayerParts player = SpawnPlayer(scene, *playerTemplate, {-4.5f, 1.0f, -8.5f}, 25);
     player.body->gameObject().AddComponent<DynamiteActivateViewTarget>();
     auto* dynamites = scene.CreateGameObject("Dynamites")->AddComponent<DynamiteContainer>();
     TouchControlOptions options;
     options.attack = options.zoom = options.drop = true;
+    options.localization = services.localization;
     TouchControls touch = BuildTouchControls(scene, options);
     PlaceSceneFrame(scene, services);
 
@@ -203,10 +223,14 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
         pickUp.fromPosition->Create(item->Id(), item->Mesh(), item->Material(), Vector3(0, 0, 0));
     }
 
-    AddPlayerBuilding(scene, player, *blocksRoot, services.sounds);
+    PlayerBlockParts building = AddPlayerBuilding(scene, player, *blocksRoot, services.sounds);
 
     CombatHud hud = BuildCombatHud(scene);
     player.combat->SetHealthView(hud.playerHealth);
+    const GameSounds* sounds = services.sounds;
+    hud.hitMarker->Setup(*player.combat, *hud.hitMarkerPicture,
+                         sounds ? sounds->AddSource(*hud.canvas, Sounds::Shoot) : nullptr,
+                         sounds ? sounds->AddSource(*hud.canvas, Sounds::HitMarker) : nullptr);
     PlayerWeapons weapons = AddPlayerWeapons(player, services.sounds);
     PlaceStandingTargets(scene, ShootingRangeTargets(), 180, hud, services.sounds);
 
@@ -263,6 +287,19 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     auto* combatRoot = roots->AddComponent<CombatRoot>();
     auto* interfaceRoot = roots->AddComponent<SandboxInterfaceRoot>();
     auto* dynamiteRoot = roots->AddComponent<DynamiteRoot>();
+    auto* botsCount = sandboxHud.botsCount->AddComponent<CountView>(CountView::Parts{
+        sandboxHud.botsCountText, sandboxHud.botsCount, Color::White(), Color::FromRgb(255, 90, 70)});
+    sandboxHud.botsCount->SetActive(false);
+    SandboxBotRoot::Parts bots;
+    bots.blocksRoot = blocksRoot;
+    bots.hand = player.hand;
+    bots.animation = building.animator;
+    bots.botsRoot = &scene.CreateGameObject("Bots")->transform();
+    bots.cameraMovement = player.cameraMovement;
+    bots.layerMask = LayerMask::Of(GameLayers::Blocks);
+    bots.botsCountView = botsCount;
+    bots.nicknames = LoadSandboxNicknames(scene);
+    botRoot->Setup(std::move(bots));
     SandboxInterfaceRoot::Parts interfaceParts;
     interfaceParts.blocksRoot = blocksRoot;
     interfaceParts.outlineBlockView = blocksRoot->GetParts().outlineBlockView;
@@ -298,6 +335,7 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     parts.shopRoot = shopRoot;
     parts.combatRoot = combatRoot;
     parts.interfaceRoot = interfaceRoot;
+    parts.sandboxBotRoot = botRoot;
     parts.playerCombatCharacter = player.combat;
     parts.hand = player.hand;
     parts.inventoryView = inventory.view;
@@ -330,12 +368,13 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     }
     parts.startItems = StartItems();
     sandboxRoot->Setup(std::move(parts));
+    AddButtonClickSounds(scene);
     // The mode root first: it hands the others what they build on.
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
             Ref<CompositeRoot>(sandboxRoot), Ref<CompositeRoot>(blocksRoot), Ref<CompositeRoot>(movementRoot),
             Ref<CompositeRoot>(shopRoot), Ref<CompositeRoot>(inventoryRoot), Ref<CompositeRoot>(combatRoot),
-            Ref<CompositeRoot>(interfaceRoot), Ref<CompositeRoot>(dynamiteRoot),
+            Ref<CompositeRoot>(interfaceRoot), Ref<CompositeRoot>(dynamiteRoot), Ref<CompositeRoot>(botRoot),
             Ref<CompositeRoot>(integrations.root)});
 }
 

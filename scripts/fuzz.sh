@@ -22,7 +22,10 @@ cmake --build "$build" -j"$(nproc)" --target fuzz_targets
 seeds_of() {
   case "$1" in
     ItemCatalogueFuzz) echo "$root/assets/items.json" ;;
-    CourseLevelFuzz) ls "$root"/assets/levels/*.json ;;
+    CourseLevelFuzz) ls "$root"/assets/levels/{obby,onlyup}.json ;;
+    HubLevelFuzz) echo "$root/assets/levels/hub.json" ;;
+    BedWarsMapFuzz) echo "$root/assets/levels/bedwars.json" ;;
+    BehaviorTreeFuzz) ls "$root"/assets/bots/*.json "$root"/tests/data/bots/*.json 2>/dev/null | grep -v nicknames ;;
     ShopCatalogueFuzz) ls "$root"/assets/shops/*.json ;;
     LocalizationFuzz) ls "$root"/assets/localization/*.json ;;
     InputScriptFuzz) ls "$root"/docs/*.txt ;;

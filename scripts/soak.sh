@@ -2,8 +2,8 @@
 # Long play under AddressSanitizer and UndefinedBehaviorSanitizer: each mode runs headless for the
 # given minutes of game time with its looping player script (docs/soak-<mode>.txt, one minute long),
 # and the game writes its memory and object counts every minute. The run fails on a sanitizer
-# report, on a count that keeps growing after minute 10 (more than 5 % over it; a run shorter than
-# ten minutes judges the counts from minute 1 and leaves memory alone), or when the
+# report, on memory or a count that keeps growing after minute 10 (more than 5 % over it; a run
+# shorter than ten minutes is not judged on growth), or when the
 # Sandbox's saved build no longer loads.
 #   scripts/soak.sh            an hour of each mode
 #   scripts/soak.sh 2          two minutes of each (what CI runs)
@@ -35,11 +35,17 @@ for mode in "${modes[@]}"; do
   segment="$root/docs/soak-${mode,,}.txt"
   [ -f "$segment" ] || { echo "soak: no player script $segment" >&2; exit 2; }
   script="$work/$mode.txt"
-  # The one-minute segment again and again, each copy sixty seconds later.
-  awk -v n="$minutes" 'FNR == 1 { } /^[ \t]*(#|$)/ { next } { lines[++count] = $0 }
+  # What the mode needs once (docs/soak-<mode>-start.txt, optional), then the one-minute segment
+  # again and again, each copy sixty seconds after the last, all after the start's last event.
+  start="$root/docs/soak-${mode,,}-start.txt"
+  [ -f "$start" ] || start=/dev/null
+  awk -v n="$minutes" '
+    /^[ \t]*(#|$)/ { next }
+    FILENAME == ARGV[1] { print; if ($1 + 0.5 > offset) offset = $1 + 0.5; next }
+    { lines[++count] = $0 }
     END { for (i = 0; i < n; ++i) for (j = 1; j <= count; ++j) {
       split(lines[j], f, " "); rest = substr(lines[j], length(f[1]) + 1)
-      printf "%.2f%s\n", f[1] + 60 * i, rest } }' "$segment" >"$script"
+      printf "%.2f%s\n", offset + f[1] + 60 * i, rest } }' "$start" "$segment" >"$script"
   data="$work/$mode-data"
   log="$work/$mode-soak.log"
   echo "soak: $mode for $minutes minute(s) of game time"
@@ -55,10 +61,12 @@ for mode in "${modes[@]}"; do
     { m = $2; rss[m] = $4; obj[m] = $6; dropped[m] = $8; particles[m] = $10; paths[m] = $12 }
     m == 1 || m == 10 || m == 30 || m == 60 || m == last { print "soak:   " $0 }
     END {
-      base = (10 in rss) ? 10 : 1; bad = 0
+      # Generators fill up and bots come and go over the first minutes: counts are judged from
+      # minute 10 on, so a short run checks the sanitizers and the saved build only.
+      base = 10; bad = 0
       for (k = base + 1; k <= last; ++k) {
         # Memory settles over the first minutes (allocator pools, caches): judged from minute 10 on.
-        if (base == 10 && rss[k] > rss[base] * 1.05) { print "soak:   memory grew: minute " k " " rss[k] " kB against " rss[base]; bad = 1 }
+        if (rss[k] > rss[base] * 1.05) { print "soak:   memory grew: minute " k " " rss[k] " kB against " rss[base]; bad = 1 }
         if (obj[k] > obj[base] * 1.05 + 5) { print "soak:   objects grew: minute " k " " obj[k] " against " obj[base]; bad = 1 }
         if (dropped[k] > dropped[base] * 1.05 + 5) { print "soak:   dropped items grew at minute " k; bad = 1 }
         if (particles[k] > particles[base] * 1.05 + 5) { print "soak:   particle systems grew at minute " k; bad = 1 }

@@ -15,6 +15,7 @@ class Localization;
 struct UiDrawList;
 class TweenRunner;
 class MainThreadQueue;
+class AdFrequencyCap;
 class VoxelPathFinder;
 class Screen;
 class RenderRegistry;
@@ -34,6 +35,8 @@ struct EngineContext {
     UiDrawList* uiDrawList = nullptr;
     TweenRunner* tweens = nullptr;
     MainThreadQueue* mainThread = nullptr;
+    // The ad network's memory of its last interstitial, kept across scenes.
+    AdFrequencyCap* adFrequencyCap = nullptr;
     // Path requests, delivered at the start of the frame after they were made.
     VoxelPathFinder* pathFinder = nullptr;
     // Size of the drawing surface, and the cameras and mesh renderers enabled in the scene.
@@ -42,6 +45,8 @@ struct EngineContext {
     // Meshes and block textures the game registered for the renderers.
     RenderContent* renderContent = nullptr;
     bool headless = true;
+    // Behaviour trees log every task status change (a debugging aid for tree authors).
+    bool traceBehaviorTrees = false;
 };
 
 }  // namespace vg

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/AdOverlay.h"
 #include "engine/services/MainThreadQueue.h"
+#include "engine/time/Time.h"
 
 namespace vg {
 
@@ -29,6 +30,7 @@ std::unique_ptr<AdNetwork> AdNetwork::Builder::Build() const {
 AdNetwork::AdNetwork(Scene& scene, AdNetworkSettings settings) : _scene(&scene), _settings(settings) {
     CheckedSeconds(settings.interstitialSeconds, "interstitialSeconds");
     CheckedSeconds(settings.rewardedSeconds, "rewardedSeconds");
+    CheckedSeconds(settings.interstitialCapSeconds, "interstitialCapSeconds");
 }
 
 AdNetwork::~AdNetwork() {
@@ -52,8 +54,24 @@ void AdNetwork::Post(std::function<void(AdNetwork&)> work) {
         run();
 }
 
-bool AdNetwork::ShowAd(AdType type) {
+AdFrequencyCap& AdNetwork::Cap() const {
+    AdFrequencyCap* shared = _scene->Context().adFrequencyCap;
+    return shared ? *shared : _ownCap;
+}
+
+float AdNetwork::Now() const {
+    const Time* time = _scene->Context().time;
+    return time ? time->UnscaledNow() : 0.0f;
+}
+
+bool AdNetwork::CanShow(AdType type) const {
     if (_busy)
+        return false;
+    return type == AdType::Rewarded || Cap().CanFill(Now(), _settings.interstitialCapSeconds);
+}
+
+bool AdNetwork::ShowAd(AdType type) {
+    if (!CanShow(type))
         return false;
     _busy = true;
     Post([type](AdNetwork& network) { network.Open(type); });
@@ -62,6 +80,8 @@ bool AdNetwork::ShowAd(AdType type) {
 
 void AdNetwork::Open(AdType type) {
     float seconds = type == AdType::Rewarded ? _settings.rewardedSeconds : _settings.interstitialSeconds;
+    if (type == AdType::Interstitial)
+        Cap().Shown(Now());
     _overlay = AdOverlay::Create(*_scene, *this, type, seconds);
     (type == AdType::Rewarded ? _rewardedShown : _interstitialShown).Invoke();
 }

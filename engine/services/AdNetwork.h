@@ -10,6 +10,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Object.h"
+#include "engine/services/AdFrequencyCap.h"
 
 namespace vg {
 
@@ -22,6 +23,9 @@ struct AdNetworkSettings {
     // How long each kind of ad runs before it can be closed (interstitial) or earns its reward.
     float interstitialSeconds = 5;
     float rewardedSeconds = 10;
+    // No interstitial fills within this many seconds of the last one shown (rewarded ads, which
+    // the player asks for, are not capped).
+    float interstitialCapSeconds = 60;
 };
 
 class AdNetwork {
@@ -49,9 +53,12 @@ public:
     Signal<>& RewardedCompleted() { return _rewardedCompleted; }
     Signal<>& RewardedClosed() { return _rewardedClosed; }
 
-    // Loads and shows an ad; the shown notification comes at the start of the next frame. A request
-    // while an ad is loading or open is refused (false), as networks do.
+    // Loads and shows an ad; the shown notification comes at the start of the next frame. Refused
+    // requests answer false, as networks do.
+    // A request while an ad is loading or open is refused, and so is an interstitial within the
+    // frequency cap (no fill).
     bool ShowAd(AdType type);
+    bool CanShow(AdType type) const;
     bool Busy() const { return _busy; }
     // The open ad's overlay, or null.
     AdOverlay* Overlay() const { return _overlay.Get(); }
@@ -66,12 +73,16 @@ private:
     void OverlayLost();
     // Runs work on the main thread at the start of the next frame, unless this network is gone.
     void Post(std::function<void(AdNetwork&)> work);
+    AdFrequencyCap& Cap() const;
+    float Now() const;
 
     Scene* _scene;
     AdNetworkSettings _settings;
     Signal<> _interstitialShown, _interstitialClosed, _rewardedShown, _rewardedCompleted, _rewardedClosed;
     Ref<AdOverlay> _overlay;
     bool _busy = false;
+    // Used when the scene has no engine-wide cap (a bare test scene).
+    mutable AdFrequencyCap _ownCap;
     std::shared_ptr<AdNetwork*> _self = std::make_shared<AdNetwork*>(this);
 };
 

@@ -45,8 +45,9 @@ std::string EventLine(const char* service, const char* call, const std::string& 
     line["event"] = name;
     if (!parameters.empty()) {
         nlohmann::ordered_json values = nlohmann::ordered_json::object();
-        for (const auto& [key, value] : parameters)
-            std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+        for (const auto& parameter : parameters)
+            std::visit([&values, &parameter](const auto& v) { values[parameter.first] = v; },
+                       parameter.second);
         line["parameters"] = std::move(values);
     }
     // Names come from the game, but a bad byte must not cost the record its line.

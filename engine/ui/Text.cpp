@@ -22,7 +22,18 @@ void Text::Populate(UiQuadSink& sink, const Rect& rect) const {
         _laid.rect = rect;
         _laid.settings = settings;
     }
-    for (const GlyphQuad& g : _laid.layout.glyphs)
+    const TextLayout& layout = _laid.layout;
+    if (_outlineWidth > 0) {
+        // Eight copies around each glyph, in the outline colour faded as the label is.
+        Color outline = _outlineColor;
+        outline.a *= DrawColor().a;
+        const float w = _outlineWidth * sink.Scale();
+        const Vector2 offsets[] = {{-w, 0}, {w, 0}, {0, -w}, {0, w}, {-w, -w}, {w, -w}, {-w, w}, {w, w}};
+        for (Vector2 offset : offsets)
+            for (const GlyphQuad& g : layout.glyphs)
+                sink.Add(g.min + offset, g.max + offset, g.uvMin, g.uvMax, &font->Atlas(), outline);
+    }
+    for (const GlyphQuad& g : layout.glyphs)
         sink.Add(g.min, g.max, g.uvMin, g.uvMax, &font->Atlas(), DrawColor());
 }
 

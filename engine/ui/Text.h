@@ -28,6 +28,13 @@ public:
     // Null: the event system's default font.
     const std::shared_ptr<Font>& GetFont() const { return _font; }
     void SetFont(std::shared_ptr<Font> font) { _font = std::move(font); }
+    // An outline of that width (interface units) around every glyph, drawn under it, so a label
+    // reads over any background; a width of 0 draws none.
+    void SetOutline(Color color, float width) {
+        _outlineColor = color;
+        _outlineWidth = width > 0 ? width : 0;
+    }
+    float OutlineWidth() const { return _outlineWidth; }
 
     void Populate(UiQuadSink& sink, const Rect& rect) const override;
 
@@ -46,6 +53,8 @@ private:
         TextLayout layout;
     };
     mutable Laid _laid;
+    Color _outlineColor = Color::Black();
+    float _outlineWidth = 0;
 };
 
 }  // namespace vg

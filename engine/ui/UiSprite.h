@@ -24,5 +24,8 @@ struct UiSprite {
 int NewUiTextureId();
 // A white rounded rectangle of size x size pixels with corner radius; sliced at the radius.
 std::shared_ptr<UiSprite> MakeRoundedRectSprite(int size, int radius, float pixelsPerUnit = 100);
+// A white frame that fades in from clear: transparent inside `clear` (0..1 of the half-size from
+// the middle), rising to opaque at the edges. Drawn stretched over the screen it is a vignette.
+std::shared_ptr<UiSprite> MakeVignetteSprite(int size, float clear);
 
 }  // namespace vg

@@ -122,6 +122,10 @@ void SandboxInterface::Update() {
 }
 
 void SandboxInterface::OnSettingButtonClick() {
+    // The camera reads the stored sensitivity when the scene is composed, after Setup: the slider
+    // shows what the camera uses now.
+    if (Slider* slider = _sensitivity.Get(); slider && _cameraMovement)
+        slider->SetValue(_cameraMovement->Sensitivity(), false);
     if (GameObject* panel = _settingPanel.Get())
         panel->SetActive(true);
     scene().Context().time->SetTimeScale(0);

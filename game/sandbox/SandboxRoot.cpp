@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "game/blocks/BlocksRoot.h"
 #include "game/blocks/SandboxBlockRouterFactory.h"
+#include "game/bots/SandboxBotRoot.h"
 #include "game/combat/CombatRoot.h"
 #include "game/combat/life/CombatCharacter.h"
 #include "game/combat/teams/SandboxCombatRouterFactory.h"
@@ -41,6 +42,7 @@ void SandboxRoot::Setup(Parts parts) {
     _combatRoot = Ref<CombatRoot>(_parts.combatRoot);
     _playerCombatCharacter = Ref<CombatCharacter>(_parts.playerCombatCharacter);
     _interfaceRoot = Ref<SandboxInterfaceRoot>(_parts.interfaceRoot);
+    _sandboxBotRoot = Ref<SandboxBotRoot>(_parts.sandboxBotRoot);
     _cursorPresenter = Ref<CursorPresenter>(_parts.cursorPresenter);
     _blocksRoot = Ref<BlocksRoot>(_parts.blocksRoot);
     _hand = Ref<Hand>(_parts.hand);
@@ -124,6 +126,9 @@ void SandboxRoot::Compose() {
             *_input, *hand, _parts.attack->gameObject(), _parts.zoom->gameObject());
         combatRoot->Initialize(*_inventory, *view, *_combatRouterFactory);
     }
+
+    if (SandboxBotRoot* botRoot = _sandboxBotRoot.Get())
+        botRoot->Initialize(*_input, *_teamList);
 
     if (SandboxInterfaceRoot* interfaceRoot = _interfaceRoot.Get())
         interfaceRoot->Initialize(*itemsList, *_inventory, _mobile);

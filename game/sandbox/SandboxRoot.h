@@ -32,6 +32,7 @@ class CombatCharacter;
 class CombatRoot;
 class ISandboxTeamList;
 class SandboxCombatRouterFactory;
+class SandboxBotRoot;
 
 class SandboxRoot final : public CompositeRoot {
 public:
@@ -47,6 +48,8 @@ public:
         CombatCharacter* playerCombatCharacter = nullptr;
         BlocksRoot* blocksRoot = nullptr;
         SandboxInterfaceRoot* interfaceRoot = nullptr;
+        // Optional: the spawner of the bot-spawn items' bots.
+        SandboxBotRoot* sandboxBotRoot = nullptr;
         Hand* hand = nullptr;
         InventoryView* inventoryView = nullptr;
         GameObject* mobileUi = nullptr;
@@ -88,6 +91,7 @@ private:
     Ref<CombatCharacter> _playerCombatCharacter;
     Ref<BlocksRoot> _blocksRoot;
     Ref<SandboxInterfaceRoot> _interfaceRoot;
+    Ref<SandboxBotRoot> _sandboxBotRoot;
     Ref<CursorPresenter> _cursorPresenter;
     Ref<Hand> _hand;
     Ref<InventoryView> _inventoryView;

@@ -31,9 +31,10 @@ MediationReward::~MediationReward() = default;
 
 void MediationReward::ShowInterstitialAd(OpenCallback onOpenCallback,
                                          CloseInterstitialCallback onCloseCallback, ErrorCallback) {
-    // The network shows one ad at a time; a refused request is a failure to show, which is not
-    // listened to, and must not take over the callbacks of the ad that is showing.
-    if (_manager->Busy())
+    // The network shows one ad at a time and caps how often an interstitial fills; a refused request
+    // is a failure to show, which is not listened to, and must not take over the callbacks of the
+    // ad that is showing nor wait for a later one.
+    if (!_manager->CanShow(AdType::Interstitial))
         return;
     OnOpenInterstitialCallback = std::move(onOpenCallback);
     OnCloseInterstitialCallback = std::move(onCloseCallback);
@@ -50,7 +51,7 @@ void MediationReward::ShowInterstitialAd(OpenCallback onOpenCallback,
 
 void MediationReward::ShowRewardAd(OpenCallback onOpenCallback, RewardCallback onRewardedCallback,
                                    CloseRewardCallback onCloseCallback, ErrorCallback) {
-    if (_manager->Busy())
+    if (!_manager->CanShow(AdType::Rewarded))
         return;
     OnOpenRewardCallback = std::move(onOpenCallback);
     OnRewardedAdCompletedCallback = std::move(onRewardedCallback);

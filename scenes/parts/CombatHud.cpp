@@ -1,5 +1,7 @@
 #include "scenes/parts/CombatHud.h"
 
+#include <memory>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -8,8 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiSprite.h"
 #include "game/combat/views/ApplyDamageEffectView.h"
 #include "game/combat/views/HealthView.h"
+#include "game/combat/views/HitMarker.h"
 #include "game/combat/views/KillBarView.h"
 #include "game/combat/views/KillsCountView.h"
 #include "game/frame/components/SlicedFilledImage.h"
@@ -20,6 +24,11 @@ namespace {
 
 constexpr float NoticeHeight = 30;
 constexpr float NoticeGap = 4;
+
+const std::shared_ptr<UiSprite>& DamageTintSprite() {
+    static const std::shared_ptr<UiSprite> vignette = MakeVignetteSprite(256, 0.45f);
+    return vignette;
+}
 
 Text* Label(GameObject& parent, const char* name, const std::string& text, float size, Color color) {
     Text* label = ui::CreateText(name, parent, text, size);
@@ -38,7 +47,9 @@ CombatHud BuildCombatHud(Scene& scene) {
     GameObject& root = canvas->gameObject();
     hud.canvas = &root;
 
+    // The tint reddens the screen's edges: even near death the middle of the picture stays readable.
     Image* tint = ui::CreateImage("DamageTint", root, Color(0.75f, 0.02f, 0.02f, 0.0f));
+    tint->SetSprite(DamageTintSprite());
     tint->GetRectTransform()->Stretch();
     tint->SetRaycastTarget(false);
 
@@ -59,6 +70,17 @@ CombatHud BuildCombatHud(Scene& scene) {
     hud.playerHealth->Setup(*fill, count);
     hud.damageTint = tint->gameObject().AddComponent<ApplyDamageEffectView>();
     hud.damageTint->Setup(*tint, *hud.playerHealth);
+
+    // The hit marker: four short bars around the middle of the screen, clear of the aim point.
+    RectTransform* marker = ui::CreateRect("HitMarker", root);
+    marker->Place(Vector2(0.5f, 0.5f), Vector2(0, 0), Vector2(60, 60));
+    for (Vector2 at : {Vector2(0, 19), Vector2(0, -19), Vector2(19, 0), Vector2(-19, 0)}) {
+        Image* bar = ui::CreateImage("Bar", marker->gameObject(), Color(1, 1, 1, 0));
+        bar->GetRectTransform()->Place(Vector2(0.5f, 0.5f), at, at.x == 0 ? Vector2(4, 16) : Vector2(16, 4));
+        bar->SetRaycastTarget(false);
+    }
+    hud.hitMarker = marker->gameObject().AddComponent<HitMarker>();
+    hud.hitMarkerPicture = &marker->gameObject();
 
     // Kills, top right.
     Image* killsBack = ui::CreateImage("Kills", root, Color(0.05f, 0.05f, 0.07f, 0.6f));

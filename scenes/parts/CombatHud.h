@@ -1,5 +1,6 @@
 // The combat part of a mode's screen: the player's health bar with its number, the red tint that
-// deepens as health falls, the kill counter and the corner where kill notices appear.
+// deepens as health falls (at the screen's edges, the middle stays clear), the hit marker, the kill
+// counter and the corner where kill notices appear.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@ namespace vg {
 class ApplyDamageEffectView;
 class GameObject;
 class HealthView;
+class HitMarker;
 class KillsCountView;
 class Scene;
 
@@ -20,6 +22,9 @@ struct CombatHud {
     ApplyDamageEffectView* damageTint = nullptr;
     KillsCountView* kills = nullptr;
     GameObject* notices = nullptr;
+    // Set up by the scene with the player and its sounds.
+    HitMarker* hitMarker = nullptr;
+    GameObject* hitMarkerPicture = nullptr;
 };
 
 inline constexpr float KillNoticeSeconds = 3;

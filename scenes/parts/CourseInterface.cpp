@@ -30,6 +30,11 @@ Text* Value(GameObject& parent, const std::string& name, float size, Vector2 anc
     return ValueLabel(parent, name, size, anchor, position, extent);
 }
 
+void Outline(Text& text) {
+    text.SetColor(Color::White());
+    text.SetOutline(Color(0.05f, 0.05f, 0.08f, 0.9f), 2);
+}
+
 }  // namespace
 
 CourseInterface BuildCourseInterface(Scene& scene, Localization* localization, bool onlyUp) {
@@ -39,10 +44,14 @@ CourseInterface BuildCourseInterface(Scene& scene, Localization* localization, b
     hud.canvas->SetSortingOrder(InterfaceSortingOrder);
     GameObject& root = hud.canvas->gameObject();
 
+    // Light figures with a dark outline read over the sky and over dark blocks alike.
     Text* clock = Value(root, "Timer", 40, TopCentre, Vector2(0, -40), Vector2(220, 56));
+    Outline(*clock);
     hud.timer = clock->gameObject().AddComponent<TimeCountView>(clock);
-    labels.Phrase(root, "Checkpoints", "Checkpoints", 24, TopLeft, Vector2(120, -30), Vector2(220, 36));
+    Outline(
+        *labels.Phrase(root, "Checkpoints", "Checkpoints", 24, TopLeft, Vector2(120, -30), Vector2(220, 36)));
     hud.points = Value(root, "PointsCount", 40, TopLeft, Vector2(120, -72), Vector2(120, 50));
+    Outline(*hud.points);
     hud.points->SetText("0");
 
     hud.carry =
@@ -102,25 +111,24 @@ CourseInterface BuildCourseInterface(Scene& scene, Localization* localization, b
     Lighten(*hud.finishPanel);
     Lighten(*hud.leaderboardWindow);
     Lighten(*hud.warning);
-    if (onlyUp) {
-        hud.settings =
-            labels.Button_(root, "Settings", "Settings", TopLeft, Vector2(149, -250), Vector2(268, 50));
-        hud.settingsPanel = labels.Panel(root, "SettingsPanel", Vector2(560, 380));
-        labels.Phrase(*hud.settingsPanel, "Settings", "Settings", 36, TopCentre, Vector2(0, -40),
-                      Vector2(400, 50));
-        labels.Phrase(*hud.settingsPanel, "Sensitivity", "Sensitivity", 26, Centre, Vector2(-170, 60),
-                      Vector2(180, 40));
-        hud.sensitivity =
-            CreateSensitivitySlider(*hud.settingsPanel, "SensitivitySlider", Vector2(90, 60), 300);
-        labels.Phrase(*hud.settingsPanel, "Sound", "Sound", 26, Centre, Vector2(-170, -10), Vector2(180, 40));
-        hud.sound = CreateSoundToggle(*hud.settingsPanel, "SoundToggle", Vector2(-40, -10));
-        hud.settingsMenu =
-            labels.Button_(*hud.settingsPanel, "Menu", "Menu", Centre, Vector2(-120, -120), Vector2(210, 60));
-        hud.settingsClose = labels.Button_(*hud.settingsPanel, "Close", "Close", Centre, Vector2(120, -120),
-                                           Vector2(210, 60), AccentColor);
-        hud.settingsPanel->SetActive(false);
-        Lighten(*hud.settingsPanel);
-    }
+    // OnlyUp's settings panel; the Obby pauses with the same panel under the name of a pause.
+    const char* open = onlyUp ? "Settings" : "Pause";
+    const char* close = onlyUp ? "Close" : "Resume";
+    hud.settings = labels.Button_(root, open, open, TopLeft, Vector2(149, -250), Vector2(268, 50));
+    hud.settingsPanel = labels.Panel(root, "SettingsPanel", Vector2(620, 380));
+    labels.Phrase(*hud.settingsPanel, open, open, 36, TopCentre, Vector2(0, -40), Vector2(400, 50));
+    // Wide enough for the longest language's word ("Чувствительность").
+    labels.Phrase(*hud.settingsPanel, "Sensitivity", "Sensitivity", 24, Centre, Vector2(-175, 60),
+                  Vector2(230, 40));
+    hud.sensitivity = CreateSensitivitySlider(*hud.settingsPanel, "SensitivitySlider", Vector2(120, 60), 300);
+    labels.Phrase(*hud.settingsPanel, "Sound", "Sound", 24, Centre, Vector2(-175, -10), Vector2(230, 40));
+    hud.sound = CreateSoundToggle(*hud.settingsPanel, "SoundToggle", Vector2(-30, -10));
+    hud.settingsMenu =
+        labels.Button_(*hud.settingsPanel, "Menu", "Menu", Centre, Vector2(-130, -120), Vector2(220, 60));
+    hud.settingsClose = labels.Button_(*hud.settingsPanel, close, close, Centre, Vector2(130, -120),
+                                       Vector2(220, 60), AccentColor);
+    hud.settingsPanel->SetActive(false);
+    Lighten(*hud.settingsPanel);
     return hud;
 }
 

@@ -1,6 +1,7 @@
 // The interface of the course scenes: the run timer, the checkpoint counter, the carry-to-checkpoint
 // button, the language buttons, the leaderboard window with its warning, the finish or win panel,
-// the OnlyUp settings panel and a trampoline's force panel. Labels follow the interface language.
+// the OnlyUp settings or Obby pause panel and a trampoline's force panel. Labels follow the interface
+// language.
 #pragma once
 
 #include <string>
@@ -45,7 +46,7 @@ struct CourseInterface {
     Text* currentScore = nullptr;
     Button* restart = nullptr;
     Button* menu = nullptr;
-    // OnlyUp only.
+    // OnlyUp's settings, the Obby's pause panel.
     Button* settings = nullptr;
     GameObject* settingsPanel = nullptr;
     Slider* sensitivity = nullptr;

@@ -6,6 +6,7 @@
 #include "game/combat/weapons/WeaponTemplates.h"
 #include "game/items/ItemTemplates.h"
 #include "game/items/ItemsLoader.h"
+#include "scenes/parts/SandboxBotTemplate.h"
 
 namespace vg::scenes {
 
@@ -22,9 +23,12 @@ void GameItems::EnsureLoaded() {
     std::unique_ptr<ItemCatalogue> catalogue =
         ItemsLoader::LoadFile(ItemsLoader::DefaultPath(), templates->Lookup());
     catalogue->itemsList.Initialize();
+    std::unique_ptr<SandboxBotAssets> botAssets = SandboxBotAssets::Load();
+    RegisterSandboxBotTemplates(*templates, catalogue->itemsList, *botAssets);
     _drawRule = std::make_unique<GridBlockDrawRule>(catalogue->blocksWithoutDrawing);
     _templates = std::move(templates);
     _catalogue = std::move(catalogue);
+    _botAssets = std::move(botAssets);
 }
 
 ItemCatalogue& GameItems::Catalogue() {

@@ -12,6 +12,8 @@ class GridBlockDrawRule;
 
 namespace scenes {
 
+struct SandboxBotAssets;
+
 class GameItems {
 public:
     GameItems();
@@ -32,6 +34,8 @@ private:
     std::unique_ptr<ItemTemplates> _templates;
     std::unique_ptr<ItemCatalogue> _catalogue;
     std::unique_ptr<GridBlockDrawRule> _drawRule;
+    // Behind the bot-spawn items' bodies.
+    std::unique_ptr<SandboxBotAssets> _botAssets;
 };
 
 }  // namespace scenes

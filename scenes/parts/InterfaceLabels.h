@@ -18,7 +18,7 @@ namespace scenes {
 
 inline const Vector2 TopLeft{0, 1}, TopRight{1, 1}, TopCentre{0.5f, 1}, Centre{0.5f, 0.5f}, Right{1, 0.5f},
     BottomCentre{0.5f, 0};
-inline const Color PanelColor = Color::FromRgb(30, 34, 44, 230);
+inline const Color PanelColor = Color::FromRgb(30, 34, 44);
 inline const Color ButtonColor = Color::FromRgb(70, 110, 170);
 inline const Color AccentColor = Color::FromRgb(60, 150, 80);
 

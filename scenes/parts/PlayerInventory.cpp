@@ -35,7 +35,7 @@ constexpr float SlotSize = 64;
 constexpr float SlotGap = 6;
 constexpr int PanelColumns = 8;
 const Color SlotColor{0.12f, 0.13f, 0.16f, 0.72f};
-const Color PanelColor{0.07f, 0.08f, 0.1f, 0.86f};
+const Color PanelColor{0.07f, 0.08f, 0.1f, 1.0f};
 
 const std::shared_ptr<UiSprite>& Rounded() {
     static const std::shared_ptr<UiSprite> sprite = MakeRoundedRectSprite(64, 12);

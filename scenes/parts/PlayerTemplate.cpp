@@ -54,10 +54,14 @@ GameObject* BuildRig(Scene& scene, const GameSounds* sounds) {
         Child(scene, *model.rightArm, "ThirdPersonHand", Vector3(0, -0.6f, 0.08f))->transform();
 
     auto* move = player->AddComponent<PlayerMove>();
-    move->Setup(*body, *model.root, Move::Settings{5, 8, 2});
+    // Letting go stops the player within a step (a third of a block at a walk), so stepping back
+    // from an edge does not glide back over it.
+    move->Setup(*body, *model.root, Move::Settings{5, 8, PlayerStoppingSpeed});
     auto* jump = player->AddComponent<Jump>();
     Jump::Settings jumpSettings;
     jumpSettings.groundCollisions = LayerMask::Of(GameLayers::Blocks);
+    // The ground under the whole body counts: a player still standing on an edge can jump from it.
+    jumpSettings.groundCollisionSize = Vector3(PlayerWidth, 0.5f, PlayerWidth);
     jump->Setup(*body, *move, jumpSettings);
     auto* sprint = player->AddComponent<Sprint>();
     sprint->Setup(*move, 1.5f);

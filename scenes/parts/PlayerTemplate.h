@@ -40,6 +40,8 @@ struct PlayerParts {
 // Body size: the player's box collider, centred on its origin.
 inline constexpr float PlayerHeight = 1.8f;
 inline constexpr float PlayerWidth = 0.6f;
+// How fast the walking speed dies away once the stick is let go (see Move).
+inline constexpr float PlayerStoppingSpeed = 14.0f;
 
 // Built once by the app and shared by every scene through the game services. With sounds, the
 // player's feet sound its steps, jumps and landings.

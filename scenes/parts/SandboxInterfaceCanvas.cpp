@@ -117,6 +117,13 @@ SandboxInterfaceCanvas BuildSandboxInterfaceCanvas(Scene& scene, const std::vect
     out.rejectClear =
         PanelButton(dialog->gameObject(), "RejectClear", "Cancel", Vector2(120, -50), Vector2(200, 64));
 
+    Image* bots = ui::CreateImage("BotsCount", *out.hud, PanelColor);
+    bots->GetRectTransform()->Place(TopCentre, Vector2(0, -16), Vector2(190, 48));
+    bots->SetRaycastTarget(false);
+    out.botsCount = &bots->gameObject();
+    Label(*out.botsCount, "Title", "Bots", 22, Centre, Vector2(-45, 0), Vector2(80, 40));
+    out.botsCountText = Label(*out.botsCount, "Count", "", 28, Centre, Vector2(40, 0), Vector2(100, 40));
+
     Image* coffee = ui::CreateImage("CoffeeBreak", top, PanelColor);
     coffee->GetRectTransform()->Place(TopCentre, Vector2(0, -90), Vector2(420, 120));
     coffee->SetRaycastTarget(false);

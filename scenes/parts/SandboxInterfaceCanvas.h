@@ -34,6 +34,9 @@ struct SandboxInterfaceCanvas {
     Button* rejectClear = nullptr;
     GameObject* coffeeBreak = nullptr;
     Text* coffeeBreakCount = nullptr;
+    // The living bots' count, shown while any lives.
+    GameObject* botsCount = nullptr;
+    Text* botsCountText = nullptr;
     // Keyboard play only.
     GameObject* itemPanelButtonText = nullptr;
     GameObject* openInventoryButtonText = nullptr;

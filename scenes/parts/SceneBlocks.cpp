@@ -174,8 +174,8 @@ OutlineBlockView* AddOutline(Scene& scene) {
 
 }  // namespace
 
-BlocksRoot* AddBlocksRoot(Scene& scene, GameObject& roots, SceneItems& items, GridSetup& setup,
-                          Vector3Int areaSize, bool canRemoveStartUpBlocks) {
+BlocksRoot::Parts MakeBlockWorldParts(Scene& scene, SceneItems& items, GridSetup& setup, Vector3Int areaSize,
+                                      bool canRemoveStartUpBlocks) {
     BlocksRoot::Parts parts;
     parts.gridAvailableArea =
         scene.CreateGameObject("BlockArea")->AddComponent<BoxGridAvailableArea>(areaSize);
@@ -183,12 +183,25 @@ BlocksRoot* AddBlocksRoot(Scene& scene, GameObject& roots, SceneItems& items, Gr
     parts.blockDrawRule = &items.DrawRule();
     parts.canRemoveStartUpBlocks = canRemoveStartUpBlocks;
     AddHealthBar(scene, parts);
+    return parts;
+}
+
+BlocksRoot* AddBlocksRoot(Scene& scene, GameObject& roots, SceneItems& items, GridSetup& setup,
+                          Vector3Int areaSize, bool canRemoveStartUpBlocks) {
     auto* root = roots.AddComponent<BlocksRoot>();
-    root->Setup(std::move(parts));
+    root->Setup(MakeBlockWorldParts(scene, items, setup, areaSize, canRemoveStartUpBlocks));
     return root;
 }
 
 PlayerBlockParts AddPlayerBuilding(Scene& scene, const PlayerParts& player, BlocksRoot& root,
+                                   const GameSounds* sounds) {
+    BlocksRoot::Parts parts = root.GetParts();
+    PlayerBlockParts out = AddPlayerBuilding(scene, player, parts, sounds);
+    root.Setup(std::move(parts));
+    return out;
+}
+
+PlayerBlockParts AddPlayerBuilding(Scene& scene, const PlayerParts& player, BlocksRoot::Parts& parts,
                                    const GameSounds* sounds) {
     PlayerBlockParts out;
     GameObject& body = *player.player;
@@ -223,7 +236,6 @@ PlayerBlockParts AddPlayerBuilding(Scene& scene, const PlayerParts& player, Bloc
     auto* audio = body.AddComponent<AudioSource>(sounds ? sounds->Clip(Sounds::Place) : nullptr);
     out.placeSound = body.AddComponent<SoundSource>(audio);
 
-    BlocksRoot::Parts parts = root.GetParts();
     parts.blockPlacePoint = out.placePoint;
     // The rotator turns with the view: its yaw orients bridging.
     Transform* rotator = player.cameraMovement->transform().Find("CameraRotator");
@@ -235,7 +247,6 @@ PlayerBlockParts AddPlayerBuilding(Scene& scene, const PlayerParts& player, Bloc
     parts.blockAnimator = out.animator;
     parts.cameraMovement = player.cameraMovement;
     parts.blockPlaceSoundSource = out.placeSound;
-    root.Setup(std::move(parts));
     return out;
 }
 

@@ -56,8 +56,11 @@ private:
 GridSetup* AddSceneBlocks(Scene& scene, const SceneItems& items,
                           const std::vector<std::pair<Vector3Int, std::string>>& blocks);
 
-// A root over the blocks, the placing area (a box of areaSize around the origin), the health bar
-// and, for a building scene, the outline preview; it waits for the composition order to compose it.
+// The scene data of a block world: the placing area (a box of areaSize around the origin), the
+// set-up, the draw rule and the health bar. A mode root that builds its grid itself takes these.
+BlocksRoot::Parts MakeBlockWorldParts(Scene& scene, SceneItems& items, GridSetup& setup, Vector3Int areaSize,
+                                      bool canRemoveStartUpBlocks);
+// A root over those parts; it waits for the composition order to compose it.
 BlocksRoot* AddBlocksRoot(Scene& scene, GameObject& roots, SceneItems& items, GridSetup& setup,
                           Vector3Int areaSize, bool canRemoveStartUpBlocks);
 
@@ -69,6 +72,9 @@ struct PlayerBlockParts {
     Transform* placePoint = nullptr;
 };
 PlayerBlockParts AddPlayerBuilding(Scene& scene, const PlayerParts& player, BlocksRoot& root,
+                                   const GameSounds* sounds);
+// The same, written into parts (the outline, the lock, the camera and the player's own pieces).
+PlayerBlockParts AddPlayerBuilding(Scene& scene, const PlayerParts& player, BlocksRoot::Parts& parts,
                                    const GameSounds* sounds);
 
 }  // namespace scenes

@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "game/frame/audio/ButtonClickSound.h"
 #include "game/frame/audio/ButtonClickSoundSource.h"
 #include "game/frame/audio/GameSounds.h"
 #include "game/frame/audio/PauseAudioOnUnfocus.h"
@@ -22,6 +24,12 @@ void PlaceSceneFrame(Scene& scene, GameServices& services) {
         GameObject* click = scene.CreateGameObject("ButtonClickSoundSource");
         click->AddComponent<ButtonClickSoundSource>(services.sounds->AddSource(*click, Sounds::Click));
     }
+}
+
+void AddButtonClickSounds(Scene& scene) {
+    for (Button* button : scene.FindObjectsOfType<Button>(true))
+        if (!button->gameObject().GetComponent<ButtonClickSound>())
+            button->gameObject().AddComponent<ButtonClickSound>(button);
 }
 
 }  // namespace vg::scenes

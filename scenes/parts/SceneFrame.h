@@ -12,5 +12,8 @@ namespace vg::scenes {
 
 // Pieces whose service is missing (a test without sounds or level list) are left out.
 void PlaceSceneFrame(Scene& scene, GameServices& services);
+// Every button the scene holds so far, shown or hidden, clicks with the shared click sound; a
+// builder calls it once its interface is complete.
+void AddButtonClickSounds(Scene& scene);
 
 }  // namespace vg::scenes

@@ -30,8 +30,9 @@ constexpr int CanvasOrder = 20;
 constexpr float TileSize = 64;
 constexpr float TileGap = 6;
 constexpr float TitleHeight = 32;
-const Color PanelColor{0.07f, 0.08f, 0.1f, 0.92f};
+const Color PanelColor{0.07f, 0.08f, 0.1f, 1.0f};
 const Color TileColor{0.16f, 0.17f, 0.21f, 0.95f};
+const Color ChosenTileColor = Color::FromRgb(200, 150, 40);
 const Color DetailColor{0.12f, 0.13f, 0.16f, 0.95f};
 const Color Gold = Color::FromRgb(250, 215, 90);
 
@@ -84,6 +85,8 @@ TemplatePtr ProductTileTemplate(const ItemIcons* icons) {
         parts.priceIcon = priceIcon;
         parts.price = price;
         parts.icons = icons;
+        parts.background = background;
+        parts.chosenColor = ChosenTileColor;
         root->AddComponent<ProductView>()->Setup(parts);
         return root;
     });

@@ -13,6 +13,7 @@
 #include "game/control/input/Joystick.h"
 #include "game/control/input/MobileInteractiveArea.h"
 #include "game/control/input/RaycastTarget.h"
+#include "game/menu/LocalizedText.h"
 
 namespace vg::scenes {
 
@@ -29,8 +30,9 @@ const std::shared_ptr<UiSprite>& Disc() {
     return disc;
 }
 
+// label is a phrase of the localization, shown in English until it says otherwise.
 ButtonTrackingArea* TrackedButton(GameObject& parent, const char* name, const char* label, Vector2 position,
-                                  float size, bool toggle, bool startsOn) {
+                                  float size, bool toggle, bool startsOn, Localization* localization) {
     Image* image = ui::CreateImage(name, parent, ButtonColor);
     image->SetSprite(Disc());
     image->GetRectTransform()->Place(Vector2(1, 0), position, Vector2(size, size));
@@ -39,6 +41,8 @@ ButtonTrackingArea* TrackedButton(GameObject& parent, const char* name, const ch
     text->SetAlignment(TextAnchor::MiddleCenter);
     text->SetColor(Color(1, 1, 1, 0.9f));
     text->SetRaycastTarget(false);
+    if (localization)
+        text->gameObject().AddComponent<LocalizedText>()->Setup(*text, label, *localization);
     auto* button = image->gameObject().AddComponent<ButtonTrackingArea>();
     if (toggle)
         image->gameObject().AddComponent<ButtonTrackingAreaColor>()->Setup(*button, *image, ButtonOnColor,
@@ -86,16 +90,19 @@ TouchControls BuildTouchControls(Scene& scene, const TouchControlOptions& option
 
     // Positions are the buttons' lower right corners. They reach at most 210 units in from the
     // right edge: inside the right third of a tall portrait screen, clear of the pinch strip.
+    Localization* words = options.localization;
     if (options.jump)
-        controls.jump = TrackedButton(root, "Jump", "Jump", Vector2(-25, 30), 150, false, false);
+        controls.jump = TrackedButton(root, "Jump", "Jump", Vector2(-25, 30), 150, false, false, words);
     if (options.sprint)
-        controls.sprint = TrackedButton(root, "Sprint", "Sprint", Vector2(-45, 200), 110, true, true);
+        controls.sprint = TrackedButton(root, "Sprint", "Sprint", Vector2(-45, 200), 110, true, true, words);
     if (options.attack)
-        controls.attack = TrackedButton(root, "Attack", "Hit", Vector2(-45, 325), 110, false, false);
+        controls.attack = TrackedButton(root, "Attack", "Hit", Vector2(-45, 325), 110, false, false, words);
     if (options.zoom)
-        controls.zoom = TrackedButton(root, "Zoom", "Aim", Vector2(-120, 450), 85, true, false);
+        controls.zoom = TrackedButton(root, "Zoom", "Aim", Vector2(-120, 450), 85, true, false, words);
+    // Dropping deletes a stack in the Sandbox: it sits apart at the top of the column, a clear gap
+    // above Aim, where a thumb busy with Hit and Aim does not land on it.
     if (options.drop)
-        controls.drop = TrackedButton(root, "Drop", "Drop", Vector2(-25, 450), 80, false, false);
+        controls.drop = TrackedButton(root, "Drop", "Drop", Vector2(-28, 592), 76, false, false, words);
 
     root.SetActive(false);
     return controls;

@@ -12,6 +12,7 @@ class GameObject;
 class Joystick;
 class MobileInteractiveArea;
 class ButtonTrackingArea;
+class Localization;
 
 namespace scenes {
 
@@ -26,6 +27,8 @@ struct TouchControlOptions {
     bool acceptTaps = true;
     // What a tap on the look area can press in the world.
     LayerMask tapLayers = LayerMask::Everything();
+    // The buttons' labels follow its language; null keeps them English.
+    Localization* localization = nullptr;
 };
 
 struct TouchControls {

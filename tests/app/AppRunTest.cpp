@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -115,6 +116,36 @@ TEST(AppRunTest, ADamagedAssetFailsTheHeadlessRunNamingTheFile) {
         EXPECT_EQ(run.output.find("Scene 'Obby' loaded"), std::string::npos) << run.output;
         fs::remove_all(assets);
     }
+}
+
+// The rendering benchmark fails as the other runs do when the game data is missing or damaged:
+// exit 1 with the message, never a crash.
+TEST(AppRunTest, TheRenderBenchWithoutGoodGameDataExitsWithTheMessage) {
+    namespace fs = std::filesystem;
+    fs::path assets = fs::temp_directory_path() / ("vg-bench-assets-" + std::to_string(::getpid()));
+    fs::remove_all(assets);
+    fs::create_directories(assets);
+    RunResult missing = RunApp("--bench-render 3000", "VOXELGARD_ASSETS='" + assets.string() + "' ");
+    EXPECT_EQ(missing.exitCode, 1) << missing.output;
+    EXPECT_NE(missing.output.find("the game data (a folder holding items.json) was not found"),
+              std::string::npos)
+        << missing.output;
+
+    // Found but damaged: the window is open by then, so this half needs a display.
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") == 0) {
+        fs::remove_all(assets);
+        fs::copy(vg::AssetsDir(), assets, fs::copy_options::recursive);
+        std::ofstream(assets / "items.json", std::ios::binary | std::ios::trunc) << "{ not json";
+        const std::string server = std::to_string(4200 + (::getpid() + 1733) % 4000);
+        RunResult damaged = RunApp("--bench-render 3000 --window 320x180",
+                                   "VOXELGARD_ASSETS='" + assets.string() +
+                                       "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " + server + " ");
+        EXPECT_EQ(damaged.exitCode, 1) << damaged.output;
+        EXPECT_NE(damaged.output.find("voxelgard: scene 'RenderBench' failed to load: "), std::string::npos)
+            << damaged.output;
+        EXPECT_NE(damaged.output.find((assets / "items.json").string()), std::string::npos) << damaged.output;
+    }
+    fs::remove_all(assets);
 }
 
 }  // namespace

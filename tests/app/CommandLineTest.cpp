@@ -6,9 +6,10 @@ namespace vg::app {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    auto r = ParseCommandLine({"--headless", "--scene", "Obby", "--frames", "300", "--seconds", "2.5",
-                               "--seed", "42", "--data-dir", "/tmp/x", "--controls", "touch", "--window",
-                               "800x600", "--stats", "--no-vsync", "--bench-render", "50000"});
+    auto r = ParseCommandLine({"--headless", "--scene",    "Obby",           "--frames", "300",
+                               "--seconds",  "2.5",        "--seed",         "42",       "--data-dir",
+                               "/tmp/x",     "--controls", "touch",          "--window", "800x600",
+                               "--stats",    "--no-vsync", "--bench-render", "50000",    "--trace-bots"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.scene, "Obby");
@@ -20,6 +21,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(r.options.windowWidth, 800);
     EXPECT_EQ(r.options.windowHeight, 600);
     EXPECT_TRUE(r.options.stats);
+    EXPECT_TRUE(r.options.traceBots);
     EXPECT_FALSE(r.options.vsync);
     EXPECT_EQ(r.options.benchRender, 50000);
 }

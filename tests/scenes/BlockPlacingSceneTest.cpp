@@ -108,7 +108,8 @@ TEST(BlockPlacingSceneTest, AClickOnEachFacePlacesTheBlockAcrossThatFace) {
     };
     const Case cases[] = {
         {"top", {0, 1, 0}, {0.5f, 1, -2.5f}, 0, {0.5f, 2, 0.6f}, {0, 2, 0}},
-        {"bottom", {0, 3, 0}, {0.5f, 1, -2.5f}, 0, {0.5f, 3, 0.6f}, {0, 2, 0}},
+        // High enough that the third-person camera, over the head and tipped down, sees it from below.
+        {"bottom", {0, 6, 0}, {0.5f, 1, -2.5f}, 0, {0.5f, 6, 0.6f}, {0, 5, 0}},
         {"-z", {0, 1, 0}, {0.5f, 1, -2.5f}, 0, {0.5f, 1.5f, 0}, {0, 1, -1}},
         {"+z", {0, 1, 0}, {0.5f, 1, 3.5f}, 180, {0.5f, 1.5f, 1}, {0, 1, 1}},
         {"+x", {0, 1, 0}, {3.5f, 1, 0.5f}, -90, {1, 1.5f, 0.5f}, {1, 1, 0}},

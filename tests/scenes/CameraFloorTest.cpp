@@ -25,7 +25,8 @@ TEST_P(CameraFloorTest, LookingUpKeepsTheCameraAboveTheFloor) {
     In().SetMouseButton(Input::MouseRight, true);
     engine.RunFrame();
     // Screen y counts from the bottom: moving up looks up and swings the camera under the pivot.
-    for (int i = 0; i < 80; ++i) {
+    // From the view's start pitch, tipped down, to the upper limit.
+    for (int i = 0; i < 100; ++i) {
         at += Vector2(0, 20);
         In().MoveMouseTo(at);
         engine.RunFrame();

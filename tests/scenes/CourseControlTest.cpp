@@ -83,22 +83,32 @@ TEST_F(CourseControlTest, AHalfDepthStickWalksAsFastAsAFullOne) {
     EXPECT_NEAR((Position() - start).Magnitude(), 5, 0.4f);
 }
 
+// Letting go glides on along the view a short way: within a third of a block at a walk, about half a
+// block at a run, so stepping back from an edge does not carry the player over it.
 TEST_F(CourseControlTest, ReleasingTheStickGlidesAShortWayThenStops) {
     Build(Floor());
-    Tap(ButtonFinger, SprintButton);
     Seconds(0.5f);
-    HoldStick(Vector2(0, 1));
-    Seconds(1);
-    ReleaseStick();
-    engine.RunFrame();
-    Vector3 released = Position();
-    Seconds(1);
-    Vector3 stopped = Position();
-    float glide = (stopped - released).Magnitude();
-    EXPECT_GT(glide, 0.3f);
-    EXPECT_LT(glide, 2.0f);
-    Seconds(1);
-    EXPECT_NEAR((Position() - stopped).Magnitude(), 0, 1e-3f);
+    struct Case {
+        bool sprint;
+        float most;
+    };
+    // Sprint starts on; the tap before the walk switches it off.
+    for (Case c : {Case{true, 0.6f}, Case{false, 0.3f}}) {
+        if (!c.sprint)
+            Tap(ButtonFinger, SprintButton);
+        HoldStick(Vector2(0, 1));
+        Seconds(1);
+        ReleaseStick();
+        engine.RunFrame();
+        Vector3 released = Position();
+        Seconds(1);
+        Vector3 stopped = Position();
+        float glide = (stopped - released).Magnitude();
+        EXPECT_GT(glide, 0.02f) << "sprint " << c.sprint;
+        EXPECT_LT(glide, c.most) << "sprint " << c.sprint;
+        Seconds(1);
+        EXPECT_NEAR((Position() - stopped).Magnitude(), 0, 1e-3f);
+    }
 }
 
 TEST_F(CourseControlTest, AHeldJumpPeaksAboutTwoUpAndLandsWithoutJitter) {

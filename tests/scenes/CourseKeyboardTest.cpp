@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Courses, CourseKeyboardTest, ::testing::Values(false, t
 namespace vg {
 namespace {
 
-TEST_P(CourseKeyboardTest, InFirstPersonTheCursorStaysCapturedUntilEscAndAClickTakesItBack) {
+TEST_P(CourseKeyboardTest, InFirstPersonTheCursorStaysCapturedUntilEscPausesAndAClickTakesItBack) {
     CameraMovement& camera = *player.cameraMovement;
     for (int notch = 0; notch < 20 && !camera.FirstPersonPerspective(); ++notch) {
         In().Scroll(Vector2(0, 1));
@@ -112,7 +112,9 @@ TEST_P(CourseKeyboardTest, InFirstPersonTheCursorStaysCapturedUntilEscAndAClickT
         bool click;
         bool captured;
     };
+    // Esc pauses (the panel frees the cursor); Esc again resumes, the cursor free until a click.
     for (Step s : {Step{KeyCode::None, false, true}, Step{KeyCode::Escape, false, false},
+                   Step{KeyCode::None, false, false}, Step{KeyCode::Escape, false, false},
                    Step{KeyCode::None, false, false}, Step{KeyCode::None, true, true}}) {
         if (s.key != KeyCode::None) {
             In().SetKey(s.key, true);

@@ -1,5 +1,6 @@
 // Falling into the void under a course: the player is back at once at the last checkpoint done (or the
-// start), facing that place's way, and an interstitial comes up at every death.
+// start), facing that place's way; every death asks for an interstitial, and the ad network fills one
+// at most once a minute.
 #include <gtest/gtest.h>
 
 #include "engine/services/AdOverlay.h"
@@ -49,12 +50,17 @@ protected:
     }
     void ReleaseStick() { session.In().TouchEnded(StickFinger, StickCentre); }
     AdOverlay* Ad() { return session.GetScene().FindObjectOfType<AdOverlay>(); }
-    // Walks off the edge, lets go of the stick while falling and waits for the death's interstitial.
-    void WalkIntoTheVoid(float forward) {
+    // Walks off the edge, lets go of the stick while falling and waits for the respawn; then the
+    // death's interstitial shows, or the network's frequency cap leaves it out.
+    void WalkIntoTheVoid(float forward, bool adShows = true) {
         HoldStick(forward);
         ASSERT_GE(session.Until([&] { return Body().y < -1; }, 4), 0) << "not over the edge";
         ReleaseStick();
-        ASSERT_GE(session.Until([&] { return Ad() != nullptr; }, 4), 0) << "no death";
+        ASSERT_GE(session.Until([&] { return Body().y > 0; }, 4), 0) << "no death";
+        respawnedAt = Body();
+        // The network answers at the start of the next frame.
+        session.engine.RunFrames(2);
+        EXPECT_EQ(Ad() != nullptr, adShows);
     }
     void CloseTheAd() {
         ASSERT_NE(Ad(), nullptr);
@@ -69,9 +75,10 @@ protected:
     CombatCharacter* player = nullptr;
     CameraMovement* camera = nullptr;
     PointsContainer* points = nullptr;
+    Vector3 respawnedAt;
 };
 
-TEST_F(CourseRespawnTest, TheVoidBringsThePlayerBackAtTheLastCheckpointDoneOrTheStartWithAnAdEachTime) {
+TEST_F(CourseRespawnTest, TheVoidBringsThePlayerBackAtTheLastCheckpointDoneOrTheStartWithAnAdAMinuteApart) {
     ASSERT_NE(player, nullptr);
     ASSERT_NE(camera, nullptr);
     Vector3 start = Body();
@@ -79,24 +86,30 @@ TEST_F(CourseRespawnTest, TheVoidBringsThePlayerBackAtTheLastCheckpointDoneOrThe
     // Off the back edge before any checkpoint: back at the start, facing the course.
     WalkIntoTheVoid(-1);
     EXPECT_TRUE(player->Alive());
-    EXPECT_NEAR((Body() - start).Magnitude(), 0, 0.05f);
+    EXPECT_NEAR((respawnedAt - start).Magnitude(), 0, 0.05f);
     EXPECT_EQ(camera->TargetRotation(), Vector2(0, 0));
     EXPECT_FLOAT_EQ(session.engine.GetTime().TimeScale(), 0) << "the ad pauses the game";
     CloseTheAd();
     session.Seconds(0.5f);
     EXPECT_NEAR(Body().z, start.z, 0.05f) << "stands where it came back";
 
-    // Through the checkpoint and off the front edge: back on the checkpoint, facing its way.
-    WalkIntoTheVoid(1);
+    // Through the checkpoint and off the front edge, seconds after the ad: back on the checkpoint,
+    // facing its way, with no second ad.
+    WalkIntoTheVoid(1, false);
     ASSERT_TRUE(points->Points()[0]->Complete());
     Vector3 checkpoint = points->Points()[0]->transform().Position();
-    EXPECT_NEAR((Body() - (checkpoint + Vector3(0, 1, 0))).Magnitude(), 0, 0.05f);
+    EXPECT_NEAR((respawnedAt - (checkpoint + Vector3(0, 1, 0))).Magnitude(), 0, 0.05f);
     EXPECT_EQ(camera->TargetRotation(), Vector2(CheckpointRotation.x, CheckpointRotation.y));
-    CloseTheAd();
+    EXPECT_FLOAT_EQ(session.engine.GetTime().TimeScale(), 1) << "the game plays on";
     session.Seconds(0.5f);
     EXPECT_TRUE(player->Alive());
     EXPECT_NEAR(Body().z, checkpoint.z, 0.05f);
     EXPECT_GT(Body().y, checkpoint.y);
+
+    // A minute after the first ad, the next death shows one again.
+    session.Seconds(60);
+    WalkIntoTheVoid(1);
+    CloseTheAd();
 }
 
 }  // namespace

@@ -115,3 +115,29 @@ TEST_F(CourseSoundTest, AHitOnThePlayerSoundsOnce) {
 
 }  // namespace
 }  // namespace vg
+
+namespace vg {
+namespace {
+
+// Every button of every panel clicks: the course's own, the leaderboard's, the pause panel's.
+TEST_F(CourseSoundTest, EveryButtonClicksAndAClickOnPauseSoundsOnce) {
+    int buttons = 0;
+    for (Button* button : engine.GetScene().FindObjectsOfType<Button>(true)) {
+        EXPECT_NE(button->gameObject().GetComponent<ButtonClickSound>(), nullptr)
+            << button->gameObject().Name();
+        ++buttons;
+    }
+    EXPECT_GE(buttons, 10);
+    Vector2 at = ControlRect("PauseButton").Center();
+    In().MoveMouseTo(at);
+    engine.RunFrame();
+    In().SetMouseButton(Input::MouseLeft, true);
+    engine.RunFrame();
+    In().SetMouseButton(Input::MouseLeft, false);
+    engine.RunFrames(2);
+    EXPECT_NE(engine.GetScene().Find("SettingsPanel"), nullptr) << "the click paused";
+    EXPECT_EQ(Count(Sounds::Click), 1);
+}
+
+}  // namespace
+}  // namespace vg

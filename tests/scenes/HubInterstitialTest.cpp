@@ -66,17 +66,20 @@ TEST_F(HubInterstitialTest, TheFirstArrivalShowsNoAdAndEveryReturnFromAModeShows
              hub.Press(finish->gameObject().transform().Find("MenuButton")->gameObject());
          }},
     };
+    bool adShown = false;
     for (const Way& way : ways) {
         SCOPED_TRACE(way.mode);
         way.load();
         ASSERT_TRUE(hub.UntilLoaded(way.mode));
-        hub.session.Seconds(0.5f);
+        // The ad network fills no interstitial within a minute of the last one it showed.
+        hub.session.Seconds(adShown ? 61 : 0.5f);
         way.pressMenu();
         ASSERT_TRUE(hub.UntilLoaded(scenes::MainMenuScene)) << "the Menu button leads to the hub";
         ASSERT_GE(hub.session.Until([&] { return Ad() != nullptr; }, 2), 0)
             << "no interstitial on the return";
         EXPECT_FLOAT_EQ(hub.session.engine.GetTime().TimeScale(), 0) << "the ad pauses the hub";
         CloseTheAd();
+        adShown = true;
     }
 }
 

@@ -27,6 +27,7 @@
 #include "game/combat/weapons/Gun.h"
 #include "game/combat/weapons/Sword.h"
 #include "game/combat/weapons/WeaponTemplates.h"
+#include "game/control/camera/CameraMovement.h"
 #include "game/control/input/ButtonTrackingArea.h"
 #include "game/control/input/ControlScheme.h"
 #include "game/frame/components/EventSystemExtensions.h"
@@ -96,9 +97,11 @@ protected:
         ADD_FAILURE() << "no button " << name;
         return nullptr;
     }
-    // Puts the player on the range and lets the camera catch up.
+    // Puts the player on the range, looking level along it, and lets the camera catch up.
     void StandOnRange() {
         player->Move(RangeSpot);
+        auto* camera = engine.GetScene().FindObjectOfType<CameraMovement>();
+        camera->ChangeTargetRotation(Vector3(0, camera->TargetRotation().y, 0));
         engine.RunFrames(30);
     }
     void ParkTargetsAway() {

@@ -150,8 +150,9 @@ TEST_F(SandboxInventoryTest, TheMouseRearrangesSlotsInThePanelAndDigitKeysSelect
     Press(KeyCode::E);
     EXPECT_FALSE(view->Opened());
 
-    // A weak handle: a new model may sit where the destroyed one was.
-    Ref<GameObject> grassModel(hand->ItemInstance());
+    // A handle, not an address: the allocator may hand a destroyed model's address to the next one.
+    Ref<GameObject> heldModel(hand->ItemInstance());
+    ASSERT_TRUE(heldModel);
     struct Case {
         KeyCode key;
         int slot;
@@ -164,7 +165,9 @@ TEST_F(SandboxInventoryTest, TheMouseRearrangesSlotsInThePanelAndDigitKeysSelect
         // An empty slot leaves the last held item in the hand.
         EXPECT_EQ(hand->CurrentItem().Id(), c.held) << c.slot;
         EXPECT_NE(hand->ItemInstance(), nullptr);
-        EXPECT_NE(hand->ItemInstance(), grassModel.Get());
+        // A new item replaces the model; an empty slot keeps the one in hand.
+        EXPECT_EQ(static_cast<bool>(heldModel), c.slot == 1) << c.slot;
+        heldModel = Ref<GameObject>(hand->ItemInstance());
         for (int i = 0; i < InventoryView::FastSlotsCount; ++i)
             EXPECT_FLOAT_EQ(SlotHeight(i),
                             i == c.slot ? InventoryView::OffsetPosition : InventoryView::Position);

@@ -32,6 +32,13 @@ public:
     explicit SandboxPlay(ISettingsStore& store, bool touch = false) : SandboxPlay(store, Later) {
         Load(touch, 2);
     }
+    // With sounds and an audio system, the player and the scene sound as in the game.
+    SandboxPlay(ISettingsStore& store, bool touch, const GameSounds* sounds, AudioSystem* audio = nullptr)
+        : session(engine, Options(store, audio, sounds != nullptr)) {
+        engine.Context().renderer = &renderer;
+        engine.AddSystem(&renderer);
+        Load(touch, 2);
+    }
     // For a fixture that chooses the controls (or the scene's sounds) in the test: call Load then.
     enum LaterTag { Later };
     SandboxPlay(ISettingsStore& store, LaterTag) : session(engine, Options(store)) {
@@ -117,9 +124,11 @@ public:
     GameSession session;
 
 private:
-    static GameSessionOptions Options(ISettingsStore& store) {
+    static GameSessionOptions Options(ISettingsStore& store, AudioSystem* audio = nullptr, bool sounds = false) {
         GameSessionOptions options;
         options.store = &store;
+        options.audio = audio;
+        options.sounds = sounds;
         return options;
     }
 };

@@ -26,7 +26,7 @@ void Dynamite::Activate(bool instantActivation) {
 }
 
 Routine Dynamite::Fuse() {
-    co_await WaitUntil{[this] { return _currentTime >= _settings.delay; }};
+    co_await WaitUntil{[this] { return _currentTime + FuseTolerance >= _settings.delay; }};
     Explode();
 }
 

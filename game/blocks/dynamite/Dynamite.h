@@ -25,6 +25,9 @@ public:
     using Settings = DynamiteSettings;
     // At most this many colliders are caught by one explosion.
     static constexpr int MaxColliders = 512;
+    // Frame times add up as floats (180 frames of 1/60 s make 2.9999979 s): the fuse is spent once
+    // it is this close to its time, so a 3 s fuse goes off on the 180th frame, not the 181st.
+    static constexpr float FuseTolerance = 1e-4f;
 
     // explosion: the effect created where the dynamite goes off (may be null).
     explicit Dynamite(TemplatePtr explosion = nullptr, DynamiteSettings settings = DynamiteSettings())

@@ -15,6 +15,7 @@
 #include "game/blocks/dynamite/Dynamite.h"
 #include "game/blocks/dynamite/DynamiteActivateViewTarget.h"
 #include "game/blocks/dynamite/DynamiteExplosion.h"
+#include "game/frame/audio/ButtonClickSound.h"
 #include "game/frame/components/FaceToCamera.h"
 #include "game/frame/composition/GameLayers.h"
 
@@ -31,7 +32,8 @@ void DynamiteActivateView::Awake() {
 
 void DynamiteActivateView::Update() {
     Dynamite* dynamite = _dynamite.Get();
-    if (!dynamite || !dynamite->Active())
+    // After the blast there is nothing left to count: the label keeps the 1 it reached.
+    if (!dynamite || !dynamite->Active() || dynamite->Exploded())
         return;
     _currentTime -= scene().Context().time->DeltaTime();
     if (Text* time = _time.Get())
@@ -92,10 +94,11 @@ Template::Builder DynamiteActivateView::Recipe() {
     return [explosion](Scene& scene) {
         GameObject* root = scene.CreateGameObject("Dynamite");
         root->SetLayer(GameLayers::Triggers);
-        // Standing on a neighbouring cell, or on top, puts the player inside.
+        // Standing on a neighbouring cell, or on top, puts the player inside, and so does standing
+        // where the nearest placed block leaves the player (a cell between them and it).
         auto* volume = root->AddComponent<BoxCollider>();
         volume->SetIsTrigger(true);
-        volume->SetSize(Vector3(3.2f, 3.2f, 3.2f));
+        volume->SetSize(Vector3(4.2f, 3.2f, 4.2f));
         auto* dynamite = root->AddComponent<Dynamite>(explosion);
 
         // The button floats over the block and turns to the camera. Its box lets a tap on the
@@ -108,6 +111,7 @@ Template::Builder DynamiteActivateView::Recipe() {
         canvas->gameObject().AddComponent<FaceToCamera>(camera ? &camera->gameObject() : nullptr, false);
         Button* button = ui::CreateButton("Light", canvas->gameObject(), "", Color(0.12f, 0.1f, 0.1f, 0.85f));
         button->GetComponent<RectTransform>()->Stretch();
+        button->gameObject().AddComponent<ButtonClickSound>(button);
         auto* box = button->gameObject().AddComponent<BoxCollider>();
         box->SetSize(Vector3(120, 120, 120));
         Image* icon = ui::CreateImage("Icon", button->gameObject(), Color::FromRgb(230, 60, 40));

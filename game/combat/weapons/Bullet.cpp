@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/combat/life/ICombatCharacter.h"
+#include "game/combat/views/HitMarker.h"
 
 namespace vg {
 
@@ -29,6 +30,8 @@ void Bullet::Push(Vector3 direction, const ICombatCharacter* without, std::funct
     Invoke([this] { _canEnableKinematic = true; }, DelayToEnableKinematic);
     _onKill = std::move(onKill);
     scene().Destroy(&gameObject(), static_cast<float>(_delayToDestroy));
+    if (HitMarker* marker = scene().FindObjectOfType<HitMarker>())
+        marker->Shot(without);
 }
 
 bool Bullet::Stuck() const {
@@ -58,6 +61,8 @@ void Bullet::OnCollisionEnter(const Collision& collision) {
     if (!character || character == _without)
         return;
     character->Hit(_damage, Vector3(0, _hitPush, 0));
+    if (HitMarker* marker = scene().FindObjectOfType<HitMarker>())
+        marker->Hit(_without);
     if (!character->Alive() && _onKill)
         _onKill();
     // Gone at the end of the frame: no second character meets it meanwhile.

@@ -18,9 +18,15 @@ void CameraCollisions::LateUpdate() {
     Camera* camera = movement ? movement->CameraMain() : nullptr;
     if (!camera)
         return;
+    // The line reaches a little past the camera: a camera closer to a surface than that would show
+    // the surface cut open by its near plane, so it is pulled in front of it too.
+    Vector3 from = transform().Position(), to = camera->transform().Position();
+    Vector3 along = to - from;
+    float length = along.Magnitude();
+    if (length > 1e-5f)
+        to = to + along * (OffsetFault / length);
     RaycastHit hit;
-    if (scene().Context().physics->Linecast(transform().Position(), camera->transform().Position(), hit,
-                                            _collisions))
+    if (scene().Context().physics->Linecast(from, to, hit, _collisions))
         camera->transform().SetPosition(hit.point + hit.normal * OffsetFault);
 }
 

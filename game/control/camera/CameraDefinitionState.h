@@ -10,7 +10,7 @@ class CameraDefinitionState {
 public:
     CameraDefinitionState(float distanceToTarget, float maxDistance, int defaultFieldOfView,
                           int sprintFieldOfView, FloatRange floatRotationRange, Vector3 targetOffset,
-                          Vector3 cameraOffset);
+                          Vector3 cameraOffset, float startPitch = 0);
 
     // The two views every mode uses.
     static CameraDefinitionState FirstPerson();
@@ -27,6 +27,8 @@ public:
     Vector3 CameraOffset() const { return _cameraOffset; }
     void SetCameraOffsetX(float x) { _cameraOffset.x = x; }
     void ResetOffset() { _cameraOffset = _defaultCameraOffset; }
+    // Degrees below the horizon the view starts at, when the scene begins in this view.
+    float StartPitch() const { return _startPitch; }
 
 private:
     float _distanceToTarget;
@@ -37,6 +39,7 @@ private:
     Vector3 _targetOffset;
     Vector3 _cameraOffset;
     Vector3 _defaultCameraOffset;
+    float _startPitch;
 };
 
 }  // namespace vg

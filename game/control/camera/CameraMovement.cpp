@@ -67,7 +67,7 @@ bool CameraMovement::FirstPersonPerspective() const {
 
 void CameraMovement::Start() {
     if (Transform* target = _targetToFollow.Get())
-        _targetRotation = Vector2(0, target->EulerAngles().y);
+        _targetRotation = Vector2(_current ? _current->StartPitch() : 0, target->EulerAngles().y);
 }
 
 void CameraMovement::ChangeRotation(float vertical, float horizontal) {

@@ -84,21 +84,30 @@ void MobileInteractiveArea::OnPointerClick(PointerEventData& eventData) {
     if (eventData.pointerId != _pointerId || !_needDoubleTouch || _doubleToucheActive || !_canClick ||
         _movedCountStep > 2)
         return;
+    // A tap on a world button (a portal's, a dynamite's) presses that button and is not a place tap,
+    // as a tap on a button of the screen never reaches this area.
+    if (Button* button = WorldButtonUnder(eventData.position)) {
+        if (button->IsInteractable())
+            button->OnClick().Invoke();
+        return;
+    }
     if (RaycastTarget* target = _raycastTarget.Get())
         target->SetRaycastTarget(false);
     _clicked = true;
+}
 
-    // A tap on a world button (a portal's, a dynamite's) presses it.
+Button* MobileInteractiveArea::WorldButtonUnder(Vector2 position) {
     EngineContext& context = scene().Context();
     Camera* camera = Camera::Main(scene());
     if (!camera || !context.physics)
-        return;
+        return nullptr;
     // Through the tapping finger: on a touch screen the mouse position is not where the tap was.
-    Ray ray = camera->ScreenPointToRay(eventData.position);
+    Ray ray = camera->ScreenPointToRay(position);
     RaycastHit hit;
-    if (context.physics->Raycast(ray.origin, ray.direction, TapRayDistance, hit, _layerMask) && hit.collider)
-        if (Button* button = hit.collider->gameObject().GetComponent<Button>())
-            button->OnClick().Invoke();
+    if (!context.physics->Raycast(ray.origin, ray.direction, TapRayDistance, hit, _layerMask) ||
+        !hit.collider)
+        return nullptr;
+    return hit.collider->gameObject().GetComponent<Button>();
 }
 
 void MobileInteractiveArea::Update() {

@@ -14,6 +14,7 @@
 
 namespace vg {
 
+class Button;
 class RaycastTarget;
 
 class MobileInteractiveArea final : public Behaviour,
@@ -53,6 +54,8 @@ private:
     void Moved(Vector2 position);
     bool Over(const PointerEventData& eventData) const;
     void UpdatePinch();
+    // The world button a tap at that screen point lands on, or null.
+    Button* WorldButtonUnder(Vector2 position);
     // The touches of the fingers that went down on the area, in the engine's order.
     std::vector<Vector2> OwnTouches() const;
     Routine CheckPressed(int generation);

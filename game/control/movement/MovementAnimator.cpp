@@ -21,6 +21,11 @@ void MovementAnimator::Setup(Animator& animator, Sprint& sprint, Move& move, Jum
     _speedTransitionDuration = speedTransitionDuration;
 }
 
+void MovementAnimator::Setup(Animator& animator, float speedTransitionDuration) {
+    _animator = Ref<Animator>(&animator);
+    _speedTransitionDuration = speedTransitionDuration;
+}
+
 void MovementAnimator::Update() {
     Sprint* sprint = _sprint.Get();
     Move* move = _move.Get();

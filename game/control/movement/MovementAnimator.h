@@ -22,6 +22,9 @@ public:
     void Setup(Animator& animator, Sprint& sprint, Move& move, Jump& jump,
                float speedTransitionDuration = 0.1f);
 
+    // For a body that reports its own speed and ground contact (a BedWars bot's movement).
+    void Setup(Animator& animator, float speedTransitionDuration = 0.1f);
+
     void ChangeSpeed(float normalizedSpeed) override;
     void ChangeGrounded(bool value) override;
     float LastTargetSpeed() const { return _lastTargetSpeed; }

@@ -13,6 +13,7 @@ const std::map<std::string, ClipRecipe, std::less<>>& SoundRecipes() {
           0.7f}},
         {Sounds::Hit,
          {0.15f, {L::Sweep(150, 60, 1, 0.002f, 0.04f), L::Noise(37, 0.5f, 0.7f, 0.001f, 0.015f)}, 0.75f}},
+        {Sounds::HitMarker, {0.07f, {L::Tone(1250, 1, 0, 0.03f), L::Tone(1900, 0.7f, 0.03f, 0.035f)}, 0.5f}},
         {Sounds::Swing, {0.22f, {L::Whoosh(41, 1)}, 0.5f}},
         {Sounds::Shoot,
          {0.3f, {L::Noise(53, 0.8f, 1, 0.0005f, 0.03f), L::Sweep(120, 40, 0.8f, 0.002f, 0.08f)}, 0.85f}},

@@ -1,8 +1,11 @@
 #include "game/items/shop/ProductView.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/items/shop/Catalog.h"
+#include "game/items/shop/SelectedProduct.h"
+#include "game/items/shop/SelectedProductView.h"
 #include "game/items/shop/ShopIcons.h"
 
 namespace vg {
@@ -13,6 +16,22 @@ void ProductView::Setup(Parts parts) {
     _priceIcon = Ref<Image>(parts.priceIcon);
     _price = Ref<Text>(parts.price);
     _icons = parts.icons;
+    _background = Ref<Image>(parts.background);
+    if (parts.background)
+        _defaultColor = parts.background->GetColor();
+    _chosenColor = parts.chosenColor;
+}
+
+void ProductView::Update() {
+    Image* background = _background.Get();
+    if (!background)
+        return;
+    const SelectedProduct* selection = gameObject().GetComponentInParent<SelectedProduct>();
+    bool chosen = _product && selection && selection->Value() == _product;
+    if (chosen == _chosen)
+        return;
+    _chosen = chosen;
+    background->SetColor(chosen ? _chosenColor : _defaultColor);
 }
 
 void ProductView::Render(Product& product) {

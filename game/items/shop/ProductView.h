@@ -1,7 +1,8 @@
 // One product tile in a catalogue: the sold item's icon, its count and its price; remembers the
-// product so a click on the tile selects it.
+// product so a click on the tile selects it; the chosen tile is painted in the chosen colour.
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -21,11 +22,18 @@ public:
         Image* priceIcon = nullptr;
         Text* price = nullptr;
         const ItemIcons* icons = nullptr;
+        // Optional: the tile's background, painted chosenColor while its product is the one the
+        // shop's selection (found above the tile) holds.
+        Image* background = nullptr;
+        Color chosenColor;
     };
     void Setup(Parts parts);
 
     void Render(Product& product);
     Product* GetProduct() const { return _product; }
+    bool Chosen() const { return _chosen; }
+
+    void Update() override;
 
 private:
     Ref<Image> _icon;
@@ -34,6 +42,9 @@ private:
     Ref<Text> _price;
     const ItemIcons* _icons = nullptr;
     Product* _product = nullptr;
+    Ref<Image> _background;
+    Color _defaultColor, _chosenColor;
+    bool _chosen = false;
 };
 
 }  // namespace vg

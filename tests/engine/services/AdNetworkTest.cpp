@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/core/Errors.h"
 #include "engine/input/Input.h"
 #include "engine/services/AdNetwork.h"
 #include "engine/services/AdOverlay.h"
@@ -130,6 +131,48 @@ TEST_F(AdNetworkTest, ANetworkGoneBeforeItsNotificationsSendsNothing) {
     engine.RunFrames(3);
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(engine.GetScene().Find("AdOverlay"), nullptr);
+}
+
+}  // namespace
+}  // namespace vg
+
+namespace vg {
+namespace {
+
+// Like a real network, an interstitial does not fill again within the cap of the last one shown,
+// even from a network set up anew for the next scene; rewarded ads, asked for by the player, are
+// not capped.
+TEST_F(AdNetworkTest, AnInterstitialFillsAtMostOnceACapAcrossNetworks) {
+    auto closeTheAd = [this] {
+        Seconds(2.1f);
+        Tap(network->Overlay()->CloseButton());
+        engine.RunFrame();
+    };
+    ASSERT_TRUE(network->ShowAd(AdType::Interstitial));
+    engine.RunFrame();
+    closeTheAd();
+    EXPECT_FALSE(network->CanShow(AdType::Interstitial));
+    EXPECT_FALSE(network->ShowAd(AdType::Interstitial)) << "no fill within the minute";
+    EXPECT_TRUE(network->ShowAd(AdType::Rewarded));
+    engine.RunFrame();
+    Seconds(3.2f);
+    Tap(network->Overlay()->CloseButton());
+    engine.RunFrame();
+
+    // The next scene's network remembers the last interstitial too.
+    AdNetworkSettings settings;
+    settings.interstitialSeconds = 2;
+    network = AdNetwork::Builder(engine.GetScene()).WithSettings(settings).Build();
+    EXPECT_FALSE(network->ShowAd(AdType::Interstitial));
+    Seconds(55);
+    EXPECT_TRUE(network->ShowAd(AdType::Interstitial)) << "a minute after the last one shown";
+
+    // The cap is a setting; a bad one is refused.
+    for (float bad : {-1.0f, std::nanf("")}) {
+        AdNetworkSettings wrong;
+        wrong.interstitialCapSeconds = bad;
+        EXPECT_THROW(AdNetwork(engine.GetScene(), wrong), ArgumentOutOfRangeException) << bad;
+    }
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST(TouchControlsTest, NoControlReachesTheMiddleThirdWhereFingersPinch) {
     }
 }
 
-TEST(TouchControlsTest, ATapPressesTheWorldButtonUnderTheFingerNotUnderTheMouse) {
+TEST(TouchControlsTest, ATapPressesTheWorldButtonUnderTheFingerNotUnderTheMouseAndPlacesNothing) {
     Engine engine;
     Scene& scene = engine.GetScene();
     GameObject* cameraObject = scene.CreateGameObject("Main Camera");
@@ -65,7 +65,14 @@ TEST(TouchControlsTest, ATapPressesTheWorldButtonUnderTheFingerNotUnderTheMouse)
     input.TouchEnded(1, centre);
     engine.RunFrames(2);
     EXPECT_EQ(presses, 1);
-    EXPECT_TRUE(controls.lookArea->Clicked());
+    // The tap was the button's: it places nothing, and the area takes the next touch at once.
+    EXPECT_FALSE(controls.lookArea->Clicked());
+    input.TouchBegan(1, Vector2(300, 500));
+    engine.RunFrame();
+    input.TouchEnded(1, Vector2(300, 500));
+    engine.RunFrames(2);
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(controls.lookArea->Clicked()) << "a tap beside it is a place tap";
 }
 
 }  // namespace

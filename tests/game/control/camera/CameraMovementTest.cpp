@@ -172,7 +172,7 @@ TEST_F(CameraMovementTest, ThirdPersonPlacesTheCameraBehindThePivotAtItsDistance
     engine.RunFrames(30);
     Vector3 pivot = rig->transform().Position();
     EXPECT_NEAR(pivot.x, 3, 1e-4);
-    EXPECT_NEAR(pivot.y, 1.7f, 1e-4);
+    EXPECT_NEAR(pivot.y, 1 + Third()->TargetOffset().y, 1e-4);
     EXPECT_NEAR(pivot.z, 4, 1e-4);
     Vector3 toCamera = camera->transform().Position() - pivot;
     EXPECT_NEAR(toCamera.Magnitude(), 7, 1e-3);

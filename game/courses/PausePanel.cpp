@@ -1,4 +1,4 @@
-#include "game/courses/OnlyUpInterface.h"
+#include "game/courses/PausePanel.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -13,7 +13,7 @@
 
 namespace vg {
 
-void OnlyUpInterface::Setup(Parts parts) {
+void PausePanel::Setup(Parts parts) {
     OnDisable();
     _levelList = parts.levelList;
     _settingsButton = Ref<Button>(parts.settingsButton);
@@ -32,7 +32,7 @@ void OnlyUpInterface::Setup(Parts parts) {
         OnEnable();
 }
 
-void OnlyUpInterface::OnEnable() {
+void PausePanel::OnEnable() {
     if (_attached)
         return;
     _attached = true;
@@ -51,7 +51,7 @@ void OnlyUpInterface::OnEnable() {
             toggle->OnValueChanged().AddListener([this](bool on) { OnAudioSettingsChanged(on); });
 }
 
-void OnlyUpInterface::OnDisable() {
+void PausePanel::OnDisable() {
     if (!_attached)
         return;
     _attached = false;
@@ -69,19 +69,37 @@ void OnlyUpInterface::OnDisable() {
         toggle->OnValueChanged().RemoveListener(_audioListener);
 }
 
-void OnlyUpInterface::OnSettingButtonClick() {
+void PausePanel::OnSettingButtonClick() {
+    // The camera reads the stored sensitivity when the scene is composed, after Setup: the slider
+    // shows what the camera uses now.
+    if (Slider* slider = _sensitivity.Get(); slider && _cameraMovement)
+        slider->SetValue(_cameraMovement->Sensitivity(), false);
+    if (Toggle* toggle = _audioToggle.Get())
+        toggle->SetIsOn(EnableAudio::Enabled(), false);
     if (GameObject* panel = _settingPanel.Get())
         panel->SetActive(true);
     scene().Context().time->SetTimeScale(0);
 }
 
-void OnlyUpInterface::OnCloseButtonClick() {
+bool PausePanel::PanelOpened() const {
+    const GameObject* panel = _settingPanel.Get();
+    return panel && panel->ActiveSelf();
+}
+
+void PausePanel::TogglePanel() {
+    if (PanelOpened())
+        OnCloseButtonClick();
+    else
+        OnSettingButtonClick();
+}
+
+void PausePanel::OnCloseButtonClick() {
     if (GameObject* panel = _settingPanel.Get())
         panel->SetActive(false);
     scene().Context().time->SetTimeScale(1);
 }
 
-void OnlyUpInterface::OnMenuButtonClick() {
+void PausePanel::OnMenuButtonClick() {
     if (_levelList)
         _levelList->LoadMainMenu();
     if (LoadingScreen* loading = _loadingScreen.Get())
@@ -89,12 +107,12 @@ void OnlyUpInterface::OnMenuButtonClick() {
     scene().Context().time->SetTimeScale(1);
 }
 
-void OnlyUpInterface::OnSensitivityChanged(float value) {
+void PausePanel::OnSensitivityChanged(float value) {
     if (CameraMovement* camera = _cameraMovement.Get())
         camera->ChangeSensitivity(value);
 }
 
-void OnlyUpInterface::OnAudioSettingsChanged(bool audioOn) {
+void PausePanel::OnAudioSettingsChanged(bool audioOn) {
     if (audioOn)
         EnableAudio::Enable();
     else

@@ -1,0 +1,46 @@
+// The BedWars bots' bodies: a box-limbed fighter in its team's colour with a sword, its team's
+// wool to bridge with and a pick, a name and a health bar over its head, walking by the path finder
+// and bridging under the tree read from assets/bots/bedwars-bot.json.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector.h"
+#include "engine/scene/Component.h"
+#include "engine/services/bt/BehaviorTreeAsset.h"
+#include "engine/services/bt/TaskRegistry.h"
+#include "game/bots/BotNicknamesList.h"
+#include "game/items/NullableItem.h"
+
+namespace vg {
+
+class BedWarsBot;
+class ItemsList;
+class Scene;
+
+namespace scenes {
+
+// What every BedWars bot shares for the scene: the task vocabulary, the tree, the empty item of a
+// hand and the names; kept by the scene as long as its bots.
+class BedWarsBotAssets final : public Behaviour {
+public:
+    TaskRegistry registry;
+    std::shared_ptr<const BehaviorTreeAsset> tree;
+    NullableItem nothing;
+    std::unique_ptr<BotNicknamesList> nicknames;
+
+    // Reads the tree and the names; a damaged file is a DataError naming it (and the node).
+    static BedWarsBotAssets* Load(Scene& scene);
+    static std::string TreePath();
+};
+
+inline constexpr int BedWarsBotMaxHealth = 100;
+
+// A bot with its feet at feet facing yaw; block is the item it bridges with.
+BedWarsBot* BuildBedWarsBot(Scene& scene, const std::string& name, Vector3 feet, float yaw, Color color,
+                            const std::string& block, const ItemsList& items, const BedWarsBotAssets& assets);
+
+}  // namespace scenes
+}  // namespace vg
