@@ -273,7 +273,6 @@ int Run(const Options& commandLine) {
     RunInput run{script, replay.get(), &recorder, &checks};
 
     AudioSystem audio(&backends.AudioDevice());
-    engine.Context().audio = &audio;
 
     IRenderer& renderer = backends.Renderer();
     engine.Context().renderer = &renderer;

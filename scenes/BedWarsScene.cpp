@@ -45,8 +45,8 @@
 #include "game/frame/components/FaceToCamera.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/frame/composition/GameLayers.h"
-#include "game/items/ItemKinds.h"
 #include "game/items/ItemIcons.h"
+#include "game/items/ItemKinds.h"
 #include "game/items/ItemsList.h"
 #include "game/items/dropped/DroppedItemFactory.h"
 #include "game/items/generators/ResourceGenerator.h"
@@ -55,6 +55,8 @@
 #include "game/items/shop/Shop.h"
 #include "game/items/shop/ShopTrigger.h"
 #include "game/services/CursorPresenter.h"
+#include "game/services/IntegrationsRoot.h"
+#include "game/services/LevelTimer.h"
 #include "scenes/BedWarsInterfaceCanvas.h"
 #include "scenes/parts/BedWarsBotBody.h"
 #include "scenes/parts/CellLayout.h"
@@ -66,6 +68,7 @@
 #include "scenes/parts/PlayerWeapons.h"
 #include "scenes/parts/SceneBlocks.h"
 #include "scenes/parts/SceneFrame.h"
+#include "scenes/parts/SceneIntegrations.h"
 #include "scenes/parts/ShopWindow.h"
 #include "scenes/parts/TouchControls.h"
 
@@ -453,10 +456,16 @@ void BuildBedWarsScene(Scene& scene, GameServices& services, const BedWarsLayout
     for (Transform* point : middle->transform().Children())
         botParts.middleIslandPoints.push_back(point);
     botRoot->Setup(std::move(botParts));
+    // The match's time and its win buttons go to analytics, as every mode's do.
+    SceneIntegrationsOptions integrationOptions;
+    integrationOptions.level = LevelTimer::Level::BedWars;
+    integrationOptions.bedWarsWinLevelButtons = {screen.newGame, screen.winMenu};
+    SceneIntegrations integrations = PlaceSceneIntegrations(scene, services, integrationOptions);
     // The match first: the bots read its teams, islands and blocks.
     std::vector<Ref<CompositeRoot>> order{Ref<CompositeRoot>(root)};
     if (options.botsPlay)
         order.emplace_back(botRoot);
+    order.emplace_back(integrations.root);
     scene.CreateGameObject("CompositionOrder")->AddComponent<CompositionOrder>(std::move(order));
 }
 

@@ -65,6 +65,7 @@
 #include "game/services/IntegrationsRoot.h"
 #include "game/services/LevelTimer.h"
 #include "game/services/analytics/MetricaSource.h"
+#include "game/skins/PersonViewRoot.h"
 #include "scenes/GameServices.h"
 #include "scenes/parts/CombatHud.h"
 #include "scenes/parts/CourseInterface.h"
@@ -405,12 +406,14 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     SceneIntegrations integrations = PlaceSceneIntegrations(scene, services, integrationOptions);
     if (metrica)
         metrica->Setup(integrations.metricaSource);
+    auto* personViewRoot = roots->AddComponent<PersonViewRoot>();
+    personViewRoot->Setup(*player.cameraMovement, player.skinLists);
     AddButtonClickSounds(scene);
     // The mode root hands the movement root its factory, so it comes first.
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
             Ref<CompositeRoot>(modeRoot), Ref<CompositeRoot>(movementRoot), Ref<CompositeRoot>(blocks.root),
-            Ref<CompositeRoot>(integrations.root)});
+            Ref<CompositeRoot>(integrations.root), Ref<CompositeRoot>(personViewRoot)});
 }
 
 }  // namespace

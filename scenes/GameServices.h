@@ -14,6 +14,7 @@ class AnalyticsRecord;
 class SecondAnalyticsService;
 class MobileAnalyticsService;
 class GameSounds;
+struct SkinCatalogue;
 namespace scenes {
 class GameItems;
 }
@@ -29,6 +30,8 @@ struct GameServices {
     const GameSounds* sounds = nullptr;
     // The item catalogue, read once and shared by every scene; a scene reads its own without it.
     scenes::GameItems* items = nullptr;
+    // The skin lists every box character is dressed from.
+    const SkinCatalogue* skins = nullptr;
     // The one player every scene places.
     TemplatePtr playerTemplate;
     // Keyboard and mouse, or the on-screen touch controls: chosen once at start.

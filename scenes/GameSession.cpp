@@ -32,9 +32,12 @@ GameSession::GameSession(Engine& engine, GameSessionOptions options)
       _localization(AssetPath("localization")),
       _record(options.analyticsLog),
       _secondAnalytics(_record, engine.MainThread(), options.analyticsAnswer),
-      _mobileAnalytics(_record) {
+      _mobileAnalytics(_record),
+      // A damaged skins file fails the session at once, naming the file and entry.
+      _skins(SkinCatalogue::Load(SkinCatalogue::DefaultPath())) {
     SaveFacade::UseStore(_store);
     if (_audio) {
+        engine.Context().audio = _audio;
         EnableAudio::UseAudio(_audio);
         PauseAudio::UseAudio(_audio);
     }
@@ -58,7 +61,8 @@ GameSession::GameSession(Engine& engine, GameSessionOptions options)
     _services.mobileAnalytics = &_mobileAnalytics;
     _services.items = &_items;
     _services.sounds = _sounds.get();
-    _services.playerTemplate = scenes::MakePlayerTemplate(_sounds.get());
+    _services.skins = &_skins;
+    _services.playerTemplate = scenes::MakePlayerTemplate(_sounds.get(), &_skins);
     _services.controls = options.controls;
     if (options.sceneCatalogue)
         scenes::RegisterAll(_services);
@@ -72,6 +76,8 @@ GameSession::~GameSession() {
     if (_engine.Context().localization == &_localization)
         _engine.Context().localization = nullptr;
     if (_audio) {
+        if (_engine.Context().audio == _audio)
+            _engine.Context().audio = nullptr;
         EnableAudio::UseAudio(nullptr);
         PauseAudio::UseAudio(nullptr);
     }

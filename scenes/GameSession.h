@@ -1,8 +1,8 @@
 // One running game: builds what every scene shares (the level list, the localization, the
-// analytics stand-ins, the item catalogue, the sounds and the player template) and installs the
-// process-wide pieces (the settings store behind SaveFacade, the audio facades, screen rays from the
-// main camera, the engine's localization, the scene catalogue) when built; takes them out again
-// when it goes. The app builds one per run and every test harness one per test.
+// analytics stand-ins, the item catalogue, the sounds, the skin lists and the dressed player
+// template) and installs the process-wide pieces (the settings store behind SaveFacade, the audio
+// facades, screen rays from the main camera, the engine's localization, the scene catalogue) when
+// built; takes them out again when it goes. The app builds one per run and every test harness one per test.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,7 @@
 #include "engine/services/Localization.h"
 #include "game/control/input/ControlScheme.h"
 #include "game/frame/boot/LevelList.h"
+#include "game/skins/SkinCatalogue.h"
 #include "scenes/GameServices.h"
 #include "scenes/parts/GameItems.h"
 
@@ -56,6 +57,7 @@ public:
     SecondAnalyticsService& SecondAnalytics() { return _secondAnalytics; }
     MobileAnalyticsService& MobileAnalytics() { return _mobileAnalytics; }
     scenes::GameItems& Items() { return _items; }
+    const SkinCatalogue& Skins() const { return _skins; }
     // Null unless the options asked for sounds.
     const GameSounds* Sounds() const { return _sounds.get(); }
 
@@ -71,6 +73,7 @@ private:
     AnalyticsRecord _record;
     SecondAnalyticsService _secondAnalytics;
     MobileAnalyticsService _mobileAnalytics;
+    SkinCatalogue _skins;
     GameServices _services;
 };
 

@@ -1,5 +1,7 @@
 #include "scenes/MainMenuScene.h"
 
+#include <optional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +46,9 @@
 #include "game/services/CursorPresenter.h"
 #include "game/services/IntegrationsRoot.h"
 #include "game/services/InterstitialLaunch.h"
+#include "game/skins/CustomizationMenu.h"
+#include "game/skins/PersonViewRoot.h"
+#include "game/skins/SkinDressing.h"
 #include "scenes/CourseScenes.h"
 #include "scenes/parts/Crosshair.h"
 #include "scenes/parts/HubInterface.h"
@@ -53,6 +58,7 @@
 #include "scenes/parts/SceneBlocks.h"
 #include "scenes/parts/SceneFrame.h"
 #include "scenes/parts/SceneIntegrations.h"
+#include "scenes/parts/SkinsScreen.h"
 #include "scenes/parts/TouchControls.h"
 
 namespace vg::scenes {
@@ -193,7 +199,7 @@ void PlaceFloaters(Scene& scene, const HubLayout& layout, SceneItems& items) {
 }
 
 // A figure of the player's look on its pedestal, turned by a drag of the look control.
-ModelRotation* PlaceShowcase(Scene& scene, const HubLayout& layout) {
+ModelRotation* PlaceShowcase(Scene& scene, const HubLayout& layout, const SkinCatalogue* skins) {
     if (!layout.showcase)
         return nullptr;
     const HubShowcase& showcase = *layout.showcase;
@@ -201,7 +207,11 @@ ModelRotation* PlaceShowcase(Scene& scene, const HubLayout& layout) {
     GameObject* root = scene.CreateGameObject("Showcase");
     root->transform().SetPosition(feet);
     root->transform().SetRotation(Quaternion::Euler(0, showcase.yaw, 0));
-    BoxCharacter::Build(scene, "Model", feet, BoxCharacterLook{}, &root->transform());
+    BoxCharacterParts figure = BoxCharacter::Build(
+        scene, "Model", feet, skins ? SkinDressing::BareLook() : BoxCharacterLook{}, &root->transform());
+    // Dressed as the player last chose.
+    if (skins)
+        SkinDressing::Dress(scene, figure, BoxCharacterLook{}.height, *skins);
     return root->AddComponent<ModelRotation>(root, ShowcaseRotationSpeed);
 }
 
@@ -271,7 +281,7 @@ void BuildHubScene(Scene& scene, GameServices& services, const HubLayout& layout
     fall->AddComponent<ReturnToSpawn>()->Setup(*player.combat, player.player->transform().Position());
 
     PlaceFloaters(scene, layout, *blocks.items);
-    ModelRotation* showcase = PlaceShowcase(scene, layout);
+    ModelRotation* showcase = PlaceShowcase(scene, layout, services.skins);
     HubInterface hud = BuildHubInterface(scene, services.localization);
     WireMeta(hud, services.localization);
 
@@ -304,6 +314,18 @@ void BuildHubScene(Scene& scene, GameServices& services, const HubLayout& layout
     menu.cameraMovement = player.cameraMovement;
     menu.leaderboardButton = hud.leaderboardOpen;
     menu.leaderboardButtonActive = true;
+    // The player's movement root sits on an object of its own, which the skins screen switches off.
+    GameObject* movementObject = scene.CreateGameObject("MovementRoot");
+    auto* movementRoot = movementObject->AddComponent<MovementRoot>();
+    std::optional<SkinsScreen> skinsScreen;
+    if (services.skins && !player.skinLists.empty()) {
+        skinsScreen = BuildSkinsScreen(scene, hud.canvas->gameObject(), services.localization, player,
+                                       *services.skins, *movementObject);
+        menu.customizationMenu = skinsScreen->menu;
+        menu.customizationMenuObject = skinsScreen->menuObject;
+        menu.customizationButton = skinsScreen->open;
+        menu.backToMenuButton = skinsScreen->back;
+    }
     hud.canvas->gameObject().AddComponent<Menu>()->Setup(menu);
     // Hidden until a portal shows one.
     for (const HubModeCard& card : hud.modes)
@@ -316,17 +338,20 @@ void BuildHubScene(Scene& scene, GameServices& services, const HubLayout& layout
     integrationOptions.sandboxStartLevelButton = hud.modes[1].start;
     integrationOptions.onlyUpStartLevelButton = hud.modes[2].start;
     integrationOptions.obbyStartLevelButton = hud.modes[3].start;
+    if (skinsScreen)
+        integrationOptions.skinChooseButton = skinsScreen->chooseButton;
     SceneIntegrations integrations = PlaceSceneIntegrations(scene, services, integrationOptions);
     integrations.root->gameObject().AddComponent<MainMenuInterstitial>(integrations.interstitialLaunch);
 
     GameObject* portalSpawn = scene.CreateGameObject("PortalSpawnPosition");
     GameObject* roots = scene.CreateGameObject("Roots");
     auto* modeRoot = roots->AddComponent<MainMenuRoot>();
-    auto* movementRoot = roots->AddComponent<MovementRoot>();
     movementRoot->Setup(*player.sprint, *player.move, *player.jump, *player.cameraMovement);
     MainMenuRoot::Parts parts;
     parts.movementRoot = movementRoot;
     parts.modelRotation = showcase;
+    if (skinsScreen)
+        parts.customizationModelRotation = skinsScreen->modelRotation;
     parts.portalSpawnPosition = portalSpawn;
     parts.portalContainer = MakePortalsTemplate(layout);
     parts.modesPanel = hud.modesPanel;
@@ -341,11 +366,13 @@ void BuildHubScene(Scene& scene, GameServices& services, const HubLayout& layout
     parts.mobile = mobileInput;
     parts.cursorPresenter = cursorPresenter;
     modeRoot->Setup(std::move(parts));
+    auto* personViewRoot = roots->AddComponent<PersonViewRoot>();
+    personViewRoot->Setup(*player.cameraMovement, player.skinLists);
     // The mode root hands the movement root its factory, so it comes first.
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
             Ref<CompositeRoot>(modeRoot), Ref<CompositeRoot>(movementRoot), Ref<CompositeRoot>(blocks.root),
-            Ref<CompositeRoot>(integrations.root)});
+            Ref<CompositeRoot>(integrations.root), Ref<CompositeRoot>(personViewRoot)});
 }
 
 void BuildMainMenuScene(Scene& scene, GameServices& services) {

@@ -56,6 +56,7 @@
 #include "game/services/InterstitialLaunch.h"
 #include "game/services/LevelTimer.h"
 #include "game/services/TotalTimer.h"
+#include "game/skins/PersonViewRoot.h"
 #include "scenes/parts/CellLayout.h"
 #include "scenes/parts/CombatHud.h"
 #include "scenes/parts/Crosshair.h"
@@ -370,12 +371,14 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     sandboxRoot->Setup(std::move(parts));
     AddButtonClickSounds(scene);
     // The mode root first: it hands the others what they build on.
+    auto* personViewRoot = roots->AddComponent<PersonViewRoot>();
+    personViewRoot->Setup(*player.cameraMovement, player.skinLists);
     scene.CreateGameObject("CompositionOrder")
         ->AddComponent<CompositionOrder>(std::vector<Ref<CompositeRoot>>{
             Ref<CompositeRoot>(sandboxRoot), Ref<CompositeRoot>(blocksRoot), Ref<CompositeRoot>(movementRoot),
             Ref<CompositeRoot>(shopRoot), Ref<CompositeRoot>(inventoryRoot), Ref<CompositeRoot>(combatRoot),
             Ref<CompositeRoot>(interfaceRoot), Ref<CompositeRoot>(dynamiteRoot), Ref<CompositeRoot>(botRoot),
-            Ref<CompositeRoot>(integrations.root)});
+            Ref<CompositeRoot>(integrations.root), Ref<CompositeRoot>(personViewRoot)});
 }
 
 }  // namespace vg::scenes

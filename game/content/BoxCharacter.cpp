@@ -55,6 +55,8 @@ BoxCharacterParts BoxCharacter::Build(Scene& scene, const std::string& name, Vec
         eye->transform().SetLocalScale({0.08f * s, 0.07f * s, 0.01f * s});
         eye->AddComponent<MeshRenderer>("cube", "", look.eyes);
     }
+    if (!look.hair)
+        return parts;
     GameObject* hair = scene.CreateGameObject("Hair", parts.head);
     hair->transform().SetLocalPosition({0, 0.47f * s, -0.02f * s});
     hair->transform().SetLocalScale({0.52f * s, 0.08f * s, 0.5f * s});

@@ -19,6 +19,8 @@ struct BoxCharacterLook {
     Color eyes = Color::FromRgb(30, 30, 40);
     // Feet to the top of the head, in world units.
     float height = 1.8f;
+    // Off for a figure that skins dress: its hair comes from a skin.
+    bool hair = true;
 };
 
 struct BoxCharacterParts {

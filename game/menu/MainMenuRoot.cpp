@@ -22,6 +22,7 @@ MainMenuRoot::~MainMenuRoot() = default;
 void MainMenuRoot::Setup(Parts parts) {
     _movementRoot = Ref<MovementRoot>(parts.movementRoot);
     _modelRotation = Ref<ModelRotation>(parts.modelRotation);
+    _customizationModelRotation = Ref<ModelRotation>(parts.customizationModelRotation);
     _portalSpawnPosition = Ref<GameObject>(parts.portalSpawnPosition);
     _portalContainer = std::move(parts.portalContainer);
     _cursorPresenter = Ref<CursorPresenter>(parts.cursorPresenter);
@@ -58,8 +59,9 @@ void MainMenuRoot::Compose() {
     input.jump = _jump.Get();
     input.mobileInput = _mobile;
     _input = CreateWalkInput(scene().Context(), input, StepChangeDistanceCamera);
-    if (ModelRotation* rotation = _modelRotation.Get())
-        rotation->Initialize(*_input);
+    for (const Ref<ModelRotation>* rotation : {&_modelRotation, &_customizationModelRotation})
+        if (ModelRotation* r = rotation->Get())
+            r->Initialize(*_input);
     MainMenuMovementRouterFactory factory(*_input);
     movementRoot->Initialize(factory);
     if (CursorPresenter* presenter = _cursorPresenter.Get())

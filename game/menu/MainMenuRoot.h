@@ -27,6 +27,8 @@ public:
     struct Parts {
         MovementRoot* movementRoot = nullptr;
         ModelRotation* modelRotation = nullptr;  // optional
+        // Turns the player on the skins screen; optional.
+        ModelRotation* customizationModelRotation = nullptr;
         GameObject* portalSpawnPosition = nullptr;
         // Its root carries a PortialContainer.
         TemplatePtr portalContainer;
@@ -57,7 +59,7 @@ public:
 
 private:
     Ref<MovementRoot> _movementRoot;
-    Ref<ModelRotation> _modelRotation;
+    Ref<ModelRotation> _modelRotation, _customizationModelRotation;
     Ref<GameObject> _portalSpawnPosition;
     TemplatePtr _portalContainer;
     Ref<GameObject> _modesPanel;

@@ -14,6 +14,7 @@
 #include "game/frame/audio/EnableAudio.h"
 #include "game/frame/boot/LevelList.h"
 #include "game/frame/boot/LoadingScreen.h"
+#include "game/menu/ICustomizationMenu.h"
 
 namespace vg {
 
@@ -61,6 +62,9 @@ void Menu::Setup(Parts parts) {
     _sensitivity = Ref<Slider>(parts.sensitivity);
     _audioToggle = Ref<Toggle>(parts.audioToggle);
     _cameraMovement = Ref<CameraMovement>(parts.cameraMovement);
+    _customizationMenu = parts.customizationMenu;
+    _customizationMenuObject = Ref<GameObject>(parts.customizationMenuObject);
+    _customizationButton = Ref<Button>(parts.customizationButton);
     _backToMenuButton = Ref<Button>(parts.backToMenuButton);
     _leaderboardButton = Ref<Button>(parts.leaderboardButton);
     _leaderboardButtonActive = parts.leaderboardButtonActive;
@@ -105,6 +109,8 @@ void Menu::OnEnable() {
         Listen(close.Get(), [this] { CloseModesPanel(); });
     Listen(_settingsButton.Get(), [this] { OpenSettings(); });
     Listen(_closeSettingsButton.Get(), [this] { CloseSettings(); });
+    Listen(_customizationButton.Get(), [this] { OpenCustomization(); });
+    Listen(_backToMenuButton.Get(), [this] { CloseCustomization(); });
     if (Slider* slider = _sensitivity.Get())
         _sensitivityListener = slider->OnValueChanged().AddListener([this](float value) {
             if (CameraMovement* camera = _cameraMovement.Get())
@@ -202,6 +208,29 @@ void Menu::CloseSettings() {
     if (Button* settings = _settingsButton.Get())
         settings->SetInteractable(true);
     scene().Context().time->SetTimeScale(1);
+}
+
+void Menu::OpenCustomization() {
+    SetActive(_customizationButton, false);
+    SetActive(_leaderboardButton, false);
+    SetActive(_customizationMenuObject, true);
+    SetActive(_backToMenuButton, true);
+    // From afar, so the glide to the figure starts behind it.
+    if (CameraMovement* camera = _cameraMovement.Get())
+        camera->ChangeDistance(10);
+    if (_customizationMenu && _customizationMenuObject)
+        _customizationMenu->Show();
+    SetActive(_settingsButton, false);
+}
+
+void Menu::CloseCustomization() {
+    SetActive(_customizationButton, true);
+    SetActive(_leaderboardButton, _leaderboardButtonActive);
+    SetActive(_customizationMenuObject, false);
+    SetActive(_backToMenuButton, false);
+    if (_customizationMenu && _customizationMenuObject)
+        _customizationMenu->Hide();
+    SetActive(_settingsButton, true);
 }
 
 }  // namespace vg

@@ -13,6 +13,7 @@ namespace vg {
 
 class Button;
 class CameraMovement;
+class ICustomizationMenu;
 class LevelList;
 class LoadingScreen;
 class Slider;
@@ -51,7 +52,10 @@ public:
         Slider* sensitivity = nullptr;
         Toggle* audioToggle = nullptr;
         CameraMovement* cameraMovement = nullptr;
-        // Skins and leaderboard; each may be absent.
+        // Skins and leaderboard; each may be absent. The skins screen lives on its object.
+        ICustomizationMenu* customizationMenu = nullptr;
+        GameObject* customizationMenuObject = nullptr;
+        Button* customizationButton = nullptr;
         Button* backToMenuButton = nullptr;
         Button* leaderboardButton = nullptr;
         bool leaderboardButtonActive = false;
@@ -81,6 +85,8 @@ private:
     void CloseModesPanel();
     void OpenSettings();
     void CloseSettings();
+    void OpenCustomization();
+    void CloseCustomization();
 
     LevelList* _levelList = nullptr;
     Ref<LoadingScreen> _loadingScreen;
@@ -99,6 +105,9 @@ private:
     Ref<Slider> _sensitivity;
     Ref<Toggle> _audioToggle;
     Ref<CameraMovement> _cameraMovement;
+    ICustomizationMenu* _customizationMenu = nullptr;
+    Ref<GameObject> _customizationMenuObject;
+    Ref<Button> _customizationButton;
     Ref<Button> _backToMenuButton, _leaderboardButton;
     bool _leaderboardButtonActive = false;
 

@@ -23,6 +23,8 @@
 #include "game/frame/audio/SoundSource.h"
 #include "game/frame/composition/GameLayers.h"
 #include "game/items/Hand.h"
+#include "game/skins/SkinDressing.h"
+#include "game/skins/SkinList.h"
 #include "scenes/parts/PlayerCombat.h"
 
 namespace vg::scenes {
@@ -36,7 +38,7 @@ GameObject* Child(Scene& scene, Transform& parent, const char* name, Vector3 loc
     return child;
 }
 
-GameObject* BuildRig(Scene& scene, const GameSounds* sounds) {
+GameObject* BuildRig(Scene& scene, const GameSounds* sounds, const SkinCatalogue* skins) {
     GameObject* rig = scene.CreateGameObject("PlayerRig");
 
     GameObject* player = Child(scene, rig->transform(), "Player", Vector3(0, 0, 0));
@@ -48,8 +50,11 @@ GameObject* BuildRig(Scene& scene, const GameSounds* sounds) {
     player->AddComponent<BoxCollider>()->SetSize(Vector3(PlayerWidth, PlayerHeight, PlayerWidth));
 
     // The model stands on the collider's bottom face; the body's origin is its centre.
-    BoxCharacterParts model = BoxCharacter::Build(scene, "Model", Vector3(0, -PlayerHeight * 0.5f, 0),
-                                                  BoxCharacterLook{}, &player->transform());
+    BoxCharacterParts model = BoxCharacter::Build(
+        scene, "Model", Vector3(0, -PlayerHeight * 0.5f, 0),
+        skins ? SkinDressing::BareLook(PlayerHeight) : BoxCharacterLook{}, &player->transform());
+    if (skins)
+        SkinDressing::Dress(scene, model, PlayerHeight, *skins);
     Transform& thirdPersonHand =
         Child(scene, *model.rightArm, "ThirdPersonHand", Vector3(0, -0.6f, 0.08f))->transform();
 
@@ -99,9 +104,9 @@ GameObject* BuildRig(Scene& scene, const GameSounds* sounds) {
 
 }  // namespace
 
-TemplatePtr MakePlayerTemplate(const GameSounds* sounds) {
-    return std::make_shared<const Template>("Player",
-                                            [sounds](Scene& scene) { return BuildRig(scene, sounds); });
+TemplatePtr MakePlayerTemplate(const GameSounds* sounds, const SkinCatalogue* skins) {
+    return std::make_shared<const Template>(
+        "Player", [sounds, skins](Scene& scene) { return BuildRig(scene, sounds, skins); });
 }
 
 PlayerParts FindPlayerParts(GameObject& rig) {
@@ -120,6 +125,8 @@ PlayerParts FindPlayerParts(GameObject& rig) {
     parts.hand = p.GetComponent<Hand>();
     parts.combat = p.GetComponent<CombatCharacter>();
     parts.model = player->Find("Model");
+    if (parts.model)
+        parts.skinLists = parts.model->gameObject().GetComponents<SkinList>();
     parts.cameraMovement = pivot->gameObject().GetComponent<CameraMovement>();
     parts.camera = pivot->gameObject().GetComponentInChildren<Camera>();
     if (parts.camera)

@@ -2,6 +2,8 @@
 // box-limbed model, and the camera rig of pivot, rotator and camera that follows it.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Template.h"
 
 namespace vg {
@@ -18,6 +20,8 @@ class Transform;
 class Hand;
 class GameSounds;
 class CombatCharacter;
+class SkinList;
+struct SkinCatalogue;
 
 namespace scenes {
 
@@ -35,6 +39,8 @@ struct PlayerParts {
     Transform* thirdPersonHandAnchor = nullptr;
     Hand* hand = nullptr;
     CombatCharacter* combat = nullptr;
+    // The player's skin lists, on the model, in catalogue order (none without a catalogue).
+    std::vector<SkinList*> skinLists;
 };
 
 // Body size: the player's box collider, centred on its origin.
@@ -44,8 +50,9 @@ inline constexpr float PlayerWidth = 0.6f;
 inline constexpr float PlayerStoppingSpeed = 14.0f;
 
 // Built once by the app and shared by every scene through the game services. With sounds, the
-// player's feet sound its steps, jumps and landings.
-TemplatePtr MakePlayerTemplate(const GameSounds* sounds = nullptr);
+// player's feet sound its steps, jumps and landings; with skins (borrowed, outliving the
+// template), the model is dressed from them and remembers the player's choices.
+TemplatePtr MakePlayerTemplate(const GameSounds* sounds = nullptr, const SkinCatalogue* skins = nullptr);
 // The parts of a rig built from the template.
 PlayerParts FindPlayerParts(GameObject& rig);
 // Places a fresh rig with the player's feet at feet, facing yaw degrees.

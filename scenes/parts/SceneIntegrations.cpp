@@ -7,6 +7,7 @@
 #include "game/services/InterstitialLaunch.h"
 #include "game/services/TotalTimer.h"
 #include "game/services/analytics/MetricaSource.h"
+#include "game/skins/SkinChooseButton.h"
 #include "scenes/GameServices.h"
 
 namespace vg::scenes {
@@ -37,7 +38,7 @@ SceneIntegrations PlaceSceneIntegrations(Scene& scene, const GameServices& servi
     parts.mobileAnalytics = services.mobileAnalytics;
     parts.interstitialLaunch = made.interstitialLaunch;
     parts.needInterstitialOnStart = options.needInterstitialOnStart;
-    parts.advertisementUsers = {options.objectTransitionView, options.respawn};
+    parts.advertisementUsers = {options.objectTransitionView, options.skinChooseButton, options.respawn};
     made.root->Setup(parts);
     return made;
 }

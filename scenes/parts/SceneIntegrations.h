@@ -16,6 +16,7 @@ class MetricaSource;
 class ObjectTransitionView;
 class RespawnOnCheckPoints;
 class Scene;
+class SkinChooseButton;
 class TotalTimer;
 struct GameServices;
 }  // namespace vg
@@ -38,6 +39,7 @@ struct SceneIntegrationsOptions {
     std::vector<Button*> obbyWinLevelButtons;
     // The components that show ads, each optional.
     ObjectTransitionView* objectTransitionView = nullptr;
+    SkinChooseButton* skinChooseButton = nullptr;
     RespawnOnCheckPoints* respawn = nullptr;
 };
 

@@ -140,7 +140,11 @@ TEST(AppRunTest, TheRenderBenchWithoutGoodGameDataExitsWithTheMessage) {
         RunResult damaged = RunApp("--bench-render 3000 --window 320x180",
                                    "VOXELGARD_ASSETS='" + assets.string() +
                                        "' ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " + server + " ");
-        EXPECT_EQ(damaged.exitCode, 1) << damaged.output;
+        // xvfb-run answers 5 of its own when it cannot clean up its temporary folder after the game
+        // has exited (seen with several servers starting at once); the game's answer is then lost.
+        const bool xvfbCleanupFailed =
+            damaged.output.find("xvfb-run: error: problem while cleaning up") != std::string::npos;
+        EXPECT_TRUE(damaged.exitCode == 1 || (xvfbCleanupFailed && damaged.exitCode == 5)) << damaged.output;
         EXPECT_NE(damaged.output.find("voxelgard: scene 'RenderBench' failed to load: "), std::string::npos)
             << damaged.output;
         EXPECT_NE(damaged.output.find((assets / "items.json").string()), std::string::npos) << damaged.output;

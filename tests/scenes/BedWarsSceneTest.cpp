@@ -14,12 +14,14 @@
 #include "game/control/movement/BedWarsMovementRouter.h"
 #include "game/items/generators/ResourceGenerator.h"
 #include "game/items/shop/ShopTrigger.h"
-#include "tests/scenes/BedWarsPlay.h"
+#include "game/services/analytics/MetricaSource.h"
+#include "tests/support/AnalyticsLines.h"
+#include "tests/support/BedWarsPlay.h"
 
 namespace vg {
 namespace {
 
-using testing::BedWarsPlay;
+using test::BedWarsPlay;
 
 // The count on the death panel.
 std::string DeathCount(BedWarsPlay& play) {
@@ -156,6 +158,14 @@ TEST(BedWarsSceneTest, TheLastTeamStandingWinsOnceWithTheWinPanelAndThirtyPoints
     for (const LogEntry& entry : log.Entries())
         reports += entry.message == "Score reported: 30";
     EXPECT_EQ(reports, 1);
+    // The win panel's buttons are the match's win for analytics.
+    Button* newGame = play.FindButton("NewGame");
+    ASSERT_NE(newGame, nullptr);
+    auto* source = play.GetScene().FindObjectOfType<MetricaSource>();
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->Initialized());
+    newGame->OnClick().Invoke();
+    EXPECT_EQ(test::EventNamesOf(play.Analytics(), "mobile"), std::vector<std::string>{"LevelWinBedWars"});
 }
 
 TEST(BedWarsSceneTest, OneBotTeamLeftAfterThePlayersTeamIsOutIsALossWithoutAWin) {

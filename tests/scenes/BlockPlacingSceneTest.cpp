@@ -27,8 +27,8 @@
 namespace vg {
 namespace {
 
-using testing_scenes::BlockTestScene;
-using testing_scenes::BlockTestSetup;
+using test::BlockTestScene;
+using test::BlockTestSetup;
 
 std::vector<std::pair<Vector3Int, std::string>> Box(Vector3Int from, Vector3Int to, const std::string& id) {
     std::vector<std::pair<Vector3Int, std::string>> out;
@@ -45,7 +45,7 @@ public:
     explicit BlockWorld(const BlockTestSetup& setup, int settleFrames = 30) {
         _playerTemplate = scenes::MakePlayerTemplate();
         engine.Scenes().Register("BlockTest", [this, setup](Scene& scene) {
-            testing_scenes::BuildBlockTestScene(scene, *_playerTemplate, setup, s);
+            test::BuildBlockTestScene(scene, *_playerTemplate, setup, s);
         });
         engine.Scenes().LoadScene("BlockTest");
         engine.RunFrames(settleFrames);

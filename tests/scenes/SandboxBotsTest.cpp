@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/services/SettingsStoreMemory.h"
 #include "engine/ui/Text.h"
 #include "game/bots/SandboxBot.h"

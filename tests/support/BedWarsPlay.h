@@ -26,10 +26,10 @@
 #include "game/control/input/ControlScheme.h"
 #include "game/frame/settings/SaveFacade.h"
 #include "scenes/BedWarsScene.h"
-#include "scenes/SceneCatalogue.h"
 #include "scenes/GameSession.h"
+#include "scenes/SceneCatalogue.h"
 
-namespace vg::testing {
+namespace vg::test {
 
 class BedWarsPlay {
 public:
@@ -54,6 +54,8 @@ public:
     BedWarsPlay& operator=(const BedWarsPlay&) = delete;
 
     Scene& GetScene() { return engine.GetScene(); }
+    // What the analytics services of this match were told.
+    const AnalyticsRecord& Analytics() const { return _session.Record(); }
     Input& In() { return *engine.Context().input; }
     BedWarsRoot& Root() { return *GetScene().FindObjectOfType<BedWarsRoot>(); }
     IBedWarsTeamList& Teams() { return *Root().TeamList(); }
@@ -130,4 +132,4 @@ private:
     GameSession _session;
 };
 
-}  // namespace vg::testing
+}  // namespace vg::test
