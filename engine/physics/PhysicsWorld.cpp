@@ -205,6 +205,20 @@ void PhysicsWorld::Unindex(Record& r, uint32_t slot) {
         (r.onBody ? _bodyIndex : _index).Remove(slot, r.cells);
     }
     r.indexed = false;
+    CountStaticTrigger(r);
+}
+
+void PhysicsWorld::CountStaticTrigger(Record& r) {
+    const bool counted = r.indexed && r.trigger && (r.large || !r.onBody);
+    if (counted != r.staticTrigger) {
+        r.staticTrigger = counted;
+        counted ? ++_staticTriggers : --_staticTriggers;
+    }
+    const bool trigger = r.indexed && r.trigger;
+    if (trigger != r.countedTrigger) {
+        r.countedTrigger = trigger;
+        trigger ? ++_triggers : --_triggers;
+    }
 }
 
 void PhysicsWorld::FlushDirty() {
@@ -224,6 +238,7 @@ void PhysicsWorld::FlushDirty() {
         bool onBody = r.collider->_attachedBody != nullptr;
         if (r.indexed && large == r.large && (large || (cells == r.cells && onBody == r.onBody))) {
             r.onBody = onBody;  // a large box is listed alike with a body or without
+            CountStaticTrigger(r);
             continue;
         }
         Unindex(r, slot);
@@ -237,6 +252,7 @@ void PhysicsWorld::FlushDirty() {
         r.large = large;
         r.onBody = onBody;
         r.indexed = true;
+        CountStaticTrigger(r);
     }
     _dirty.clear();
 }

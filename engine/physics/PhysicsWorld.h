@@ -97,6 +97,8 @@ private:
         // flush: moves and pair searches test the boxes around them without reading each collider.
         bool trigger = false;
         int8_t layer = -1;
+        bool staticTrigger = false;   // counted in _staticTriggers
+        bool countedTrigger = false;  // counted in _triggers
     };
     struct TriggerPair {
         uint64_t key;
@@ -127,6 +129,9 @@ private:
 
     void FlushDirty();
     void Unindex(Record& r, uint32_t slot);
+    // Keeps _staticTriggers (indexed triggers without a body, and large ones) and _triggers (every
+    // indexed trigger) in step with the record.
+    void CountStaticTrigger(Record& r);
     bool Accepts(const Collider& c, LayerMask mask, QueryTriggers triggers) const;
     // Calls fn(slot) once per stamp for each collider whose cells meet the range, large ones included.
     // Colliders on bodies are visited in cells holding at most bodiesPerCell of them; 0 skips them.
@@ -169,7 +174,10 @@ private:
     std::vector<TriggerPair> _pairs;       // sorted by key
     std::vector<uint32_t> _pairsBySecond;  // indexes of _pairs by the key's second serial, built on demand
     bool _pairsBySecondBuilt = false;
-    std::vector<uint64_t> _contactKeys;  // contacts of the last step, sorted
+    std::vector<uint64_t> _contactKeys;    // contacts of the last step, sorted
+    std::vector<uint64_t> _contactsFound;  // the same keys in the order the moves found them
+    size_t _staticTriggers = 0;            // a solid collider on a body can only pair with these
+    size_t _triggers = 0;                  // no trigger, no pair
     std::vector<uint32_t> _scratch;
 };
 

@@ -10,10 +10,14 @@ namespace vg {
 using namespace physics_internal;
 
 void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out) {
+    if (_triggers == 0)
+        return;
     // The step closed the body list's holes and no behaviour has run since.
     for (Rigidbody* body : _bodies)
         for (Collider* c : body->_colliders) {
             const Record& mine = _records[static_cast<size_t>(c->_slot)];
+            if (!mine.trigger && _staticTriggers == 0)
+                continue;  // nothing it could pair with from its side
             // A pair needs a trigger: a solid collider on a body looks for the triggers without a
             // body, and the triggers on bodies find it from their side. So a crowd of solid bodies
             // costs nothing here.
@@ -108,6 +112,14 @@ void PhysicsWorld::DeliverTriggers(std::vector<TriggerPair> current) {
 }
 
 void PhysicsWorld::DeliverContacts(std::vector<Contact> contacts) {
+    // Bodies at rest find the same contacts in the same order step after step: nothing is new.
+    if (contacts.size() == _contactsFound.size() &&
+        std::equal(contacts.begin(), contacts.end(), _contactsFound.begin(),
+                   [](const Contact& c, uint64_t key) { return c.key == key; }))
+        return;
+    _contactsFound.clear();
+    for (const Contact& c : contacts)
+        _contactsFound.push_back(c.key);
     std::stable_sort(contacts.begin(), contacts.end(),
                      [](const Contact& a, const Contact& b) { return a.key < b.key; });
     contacts.erase(std::unique(contacts.begin(), contacts.end(),

@@ -88,15 +88,15 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt, std::vector<Contact>& con
     bool solid = false;
     Bounds box;
     uint32_t meets = 0;
+    // From the index's copies of box, trigger flag and layer (flushed just above).
     for (Collider* c : body._colliders) {
-        if (c->IsTrigger())
+        const Record& mine = _records[static_cast<size_t>(c->_slot)];
+        if (mine.trigger)
             continue;
-        const Bounds& b = _records[static_cast<size_t>(c->_slot)].bounds;
-        box = solid ? Bounds::Union(box, b) : b;
+        box = solid ? Bounds::Union(box, mine.bounds) : mine.bounds;
         solid = true;
-        int layer = c->gameObject().Layer();
-        if (layer >= 0 && layer < PhysicsLayers::Count)
-            meets |= _layers.CollisionMaskOf(layer).value;
+        if (mine.layer >= 0)
+            meets |= _layers.CollisionMaskOf(mine.layer).value;
     }
     if (!solid) {
         if (delta != Vector3::Zero())
@@ -187,11 +187,12 @@ Collider* PhysicsWorld::TouchingCollider(Rigidbody& body, Vector3 offset, int ax
     // With several solid colliders, the contact belongs to the one whose face reached the other's.
     Collider* first = nullptr;
     for (Collider* c : body._colliders) {
-        if (c->IsTrigger())
+        const Record& mine = _records[static_cast<size_t>(c->_slot)];
+        if (mine.trigger)
             continue;
         if (!first)
             first = c;
-        Bounds b = _records[static_cast<size_t>(c->_slot)].bounds;
+        Bounds b = mine.bounds;
         b.center += offset;
         b.center[axis] += move;
         float gap = positive ? other.Min()[axis] - b.Max()[axis] : b.Min()[axis] - other.Max()[axis];
