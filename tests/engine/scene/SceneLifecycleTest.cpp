@@ -139,6 +139,40 @@ TEST_F(SceneLifecycleTest, ChildrenLeavingKeepTheOthersInSiblingOrder) {
     EXPECT_EQ(parent->transform().GetChild(3), &children[1]->transform());
 }
 
+// While a load clears the scene, callbacks still see a sound scene: a search finds only what is left,
+// an object made under a dying one goes with it, and the kept objects stay findable and counted.
+struct SearchOnDestroy : Behaviour {
+    std::vector<size_t>* seen = nullptr;
+    void OnDestroy() override {
+        seen->push_back(scene().FindObjectsOfType<SearchOnDestroy>(true).size());
+        scene().CreateGameObject("late", &transform());
+    }
+};
+
+TEST_F(SceneLifecycleTest, ClearingForALoadKeepsTheSceneSoundForCallbacks) {
+    std::vector<size_t> seen;
+    GameObject* kept = scene.CreateGameObject("kept");
+    scene.DontDestroyOnLoad(kept);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* root = scene.CreateGameObject("root" + std::to_string(i));
+        for (int j = 0; j < 2; ++j)
+            scene.CreateGameObject("leaf", &root->transform())->AddComponent<SearchOnDestroy>()->seen = &seen;
+    }
+    GameObject* last = scene.CreateGameObject("last");
+    last->AddComponent<SearchOnDestroy>()->seen = &seen;
+    scene.ClearForLoad();
+    // A tree is on its way out whole from its first callback; the trees after it wait their turn.
+    EXPECT_EQ(seen, (std::vector<size_t>{5, 5, 3, 3, 1, 1, 0}));
+    EXPECT_EQ(scene.ObjectCount(), 1u);
+    EXPECT_EQ(scene.Find("kept"), kept);
+    EXPECT_EQ(scene.Find("late"), nullptr);
+    GameObject* fresh = scene.CreateGameObject("fresh");
+    EXPECT_EQ(scene.ObjectCount(), 2u);
+    scene.DestroyImmediate(kept);
+    EXPECT_EQ(scene.Find("fresh"), fresh);
+    EXPECT_EQ(scene.ObjectCount(), 1u);
+}
+
 struct Counter : Behaviour {
     int frames = 0;
     bool finished = false;
