@@ -17,6 +17,7 @@
 #include "game/combat/life/CombatCharacter.h"
 #include "game/control/movement/MovementAnimator.h"
 #include "game/items/Hand.h"
+#include "game/skins/SkinDressing.h"
 
 namespace vg {
 
@@ -75,6 +76,8 @@ void BedWarsBotComposer::ComposeBot() {
         if (island != _teamIsland.Get())
             enemyIslands.emplace_back(island);
     _parts.nicknameView->Render(_nickname);
+    // A bot's look is its own for its life and is never stored.
+    SkinDressing::ChooseRandomSkins(_parts.skinLists);
     auto essentials = std::make_shared<const vg::BotEssensials>(*_inputMimic, *_teamList);
 
     BehaviorTree& tree = *_parts.behaviorTree;
