@@ -95,6 +95,9 @@ BedWarsBot* BuildBedWarsBot(Scene& scene, const std::string& name, Vector3 feet,
     body->AddComponent<BoxCollider>()->SetSize(Vector3(PlayerWidth, PlayerHeight, PlayerWidth));
     BoxCharacterParts model = BoxCharacter::Build(scene, "Model", Vector3(0, -PlayerHeight * 0.5f, 0),
                                                   SkinDressing::BareLook(PlayerHeight), &body->transform());
+    // The builder places the figure in world space, where the body is not yet: under the body it
+    // stands on the collider's bottom face instead of sunk to the hips in the ground.
+    model.root->SetLocalPosition(Vector3(0, -PlayerHeight * 0.5f, 0));
     const std::vector<SkinList*> skinLists =
         SkinDressing::Dress(scene, model, PlayerHeight, assets.skins, false);
     model.root->SetRotation(Quaternion::Euler(0, yaw, 0));

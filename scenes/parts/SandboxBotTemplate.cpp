@@ -122,6 +122,9 @@ GameObject* BuildSandboxBot(Scene& scene, SandboxTeamType team, const ItemsList&
     // the colour of its name and health bar.
     BoxCharacterParts model = BoxCharacter::Build(scene, "Model", Vector3(0, -PlayerHeight * 0.5f, 0),
                                                   SkinDressing::BareLook(PlayerHeight), &body->transform());
+    // The builder places the figure in world space, where the body is not yet: under the body it
+    // stands on the collider's bottom face instead of sunk to the hips in the ground.
+    model.root->SetLocalPosition(Vector3(0, -PlayerHeight * 0.5f, 0));
     const std::vector<SkinList*> skinLists =
         SkinDressing::Dress(scene, model, PlayerHeight, assets.skins, false);
     Transform& handAnchor =

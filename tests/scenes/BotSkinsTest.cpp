@@ -48,14 +48,16 @@ const SkinCatalogue& Catalogue() {
     return catalogue;
 }
 
-// The skin each list of a bot shows, after checking that it is one of that list's, that it alone
-// is drawn and that the list keeps nothing.
+// The skin each list of a bot shows, after checking that the figure stands where the body does,
+// that the skin is one of that list's, that it alone is drawn and that the list keeps nothing.
 std::vector<std::string> Worn(const CombatCharacter& bot) {
     std::vector<std::string> ids;
     Transform* model = bot.transform().Find("Model");
     EXPECT_NE(model, nullptr);
     if (!model)
         return ids;
+    EXPECT_NEAR(model->Position().y, bot.transform().Position().y - scenes::PlayerHeight * 0.5f, 1e-4f)
+        << "the figure stands on the bottom of the body";
     std::vector<SkinList*> lists = model->gameObject().GetComponents<SkinList>();
     EXPECT_EQ(lists.size(), Catalogue().lists.size());
     for (size_t i = 0; i < lists.size() && i < Catalogue().lists.size(); ++i) {
