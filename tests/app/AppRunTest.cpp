@@ -94,7 +94,7 @@ TEST(AppRunTest, ADamagedAssetFailsTheHeadlessRunNamingTheFile) {
          replace("\"boxes\": [",
                  "\"boxes\": [{\"block\": \"stone\", \"from\": [-4096, -4096, -4096], "
                  "\"to\": [4096, 4096, 4096]},"),
-         "boxes[0]: the course would make 1099914330114 objects"},
+         "boxes[0]: the course would make 549957165057 objects"},
         {"levels/obby.json", replace(R"("boxes")", R"("spawn": [0, 0, 0], "boxes")"), "appears twice"},
     };
     for (const Case& c : cases) {
