@@ -90,11 +90,13 @@ public:
         }
         const bool loadingBefore = _engine.Scenes().Loading();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = FrameTimeLog::ThreadCpuMs();
         _engine.RunFrame(dt);
+        const double cpuMs = FrameTimeLog::ThreadCpuMs() - cpuStart;
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const bool swapped = loadingBefore && !_engine.Scenes().Loading();
-        _log->Add(frame, ms, _engine.GetInput().Now(), _engine.Scenes().ActiveSceneName(),
+        _log->Add(frame, ms, cpuMs, _engine.GetInput().Now(), _engine.Scenes().ActiveSceneName(),
                   frame == 0 || swapped || _swappedLast);
         _swappedLast = swapped;
     }

@@ -1,5 +1,7 @@
 #include "app/FrameTimeLog.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -7,22 +9,56 @@
 
 namespace vg::app {
 
+namespace {
+
+FrameTimeLog::Spread SpreadOf(const std::vector<float>& values, const std::vector<long>& frames) {
+    FrameTimeLog::Spread s;
+    if (values.empty())
+        return s;
+    for (size_t i = 0; i < values.size(); ++i)
+        if (values[i] > s.worstMs) {
+            s.worstMs = values[i];
+            s.worstFrame = frames[i];
+        }
+    std::vector<float> sorted = values;
+    const size_t mid = sorted.size() / 2;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(mid), sorted.end());
+    s.medianMs = sorted[mid];
+    if (sorted.size() % 2 == 0)
+        s.medianMs = (s.medianMs +
+                      *std::max_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(mid))) /
+                     2.0;
+    return s;
+}
+
+double Ratio(const FrameTimeLog::Spread& s) {
+    return s.medianMs > 0 ? s.worstMs / s.medianMs : 0.0;
+}
+
+}  // namespace
+
 FrameTimeLog::FrameTimeLog(const std::string& path) : _out(path, std::ios::trunc), _path(path) {
     if (!_out)
         throw DataError("Frame log " + path + ": cannot be written");
-    _out << "# frame ms input-seconds scene [load]\n";
+    _out << "# frame ms cpu-ms input-seconds scene [load]\n";
 }
 
-void FrameTimeLog::Add(long frame, double milliseconds, double inputSeconds, const std::string& scene,
-                       bool load) {
-    char ms[64];
-    std::snprintf(ms, sizeof ms, "%.3f %.3f", milliseconds, inputSeconds);
-    _out << frame << ' ' << ms << ' ' << (scene.empty() ? "-" : scene) << (load ? " load\n" : "\n");
+double FrameTimeLog::ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void FrameTimeLog::Add(long frame, double milliseconds, double cpuMilliseconds, double inputSeconds,
+                       const std::string& scene, bool load) {
+    char numbers[96];
+    std::snprintf(numbers, sizeof numbers, "%.3f %.3f %.3f", milliseconds, cpuMilliseconds, inputSeconds);
+    _out << frame << ' ' << numbers << ' ' << (scene.empty() ? "-" : scene) << (load ? " load\n" : "\n");
     if (load) {
         ++_loadFrames;
         _worstLoadMs = std::max(_worstLoadMs, milliseconds);
     } else {
-        _play.push_back({frame, static_cast<float>(milliseconds)});
+        _play.push_back({frame, static_cast<float>(milliseconds), static_cast<float>(cpuMilliseconds)});
     }
     // Flushed as it goes: a run that crashes or is killed keeps the frames that led up to it.
     _out.flush();
@@ -33,30 +69,20 @@ FrameTimeLog::Summary FrameTimeLog::Summarize() const {
     s.frames = static_cast<long>(_play.size());
     s.loadFrames = _loadFrames;
     s.worstLoadMs = _worstLoadMs;
-    if (_play.empty())
-        return s;
-    std::vector<float> times;
-    times.reserve(_play.size());
+    std::vector<float> wall, cpu;
+    std::vector<long> frames;
     for (const Frame& f : _play) {
-        times.push_back(f.ms);
-        if (f.ms > s.worstMs) {
-            s.worstMs = f.ms;
-            s.worstFrame = f.frame;
-        }
+        wall.push_back(f.ms);
+        cpu.push_back(f.cpuMs);
+        frames.push_back(f.frame);
     }
-    const size_t mid = times.size() / 2;
-    std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(mid), times.end());
-    s.medianMs = times[mid];
-    if (times.size() % 2 == 0) {
-        const float below =
-            *std::max_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(mid));
-        s.medianMs = (s.medianMs + below) / 2.0;
-    }
+    s.wall = SpreadOf(wall, frames);
+    s.cpu = SpreadOf(cpu, frames);
     return s;
 }
 
 std::string FrameTimeLog::Describe(const Summary& s) {
-    char text[256];
+    char text[320];
     if (s.frames == 0) {
         std::snprintf(text, sizeof text, "no play frames; %ld scene-load frames, the longest %.1f ms",
                       s.loadFrames, s.worstLoadMs);
@@ -64,10 +90,10 @@ std::string FrameTimeLog::Describe(const Summary& s) {
     }
     std::snprintf(
         text, sizeof text,
-        "%ld play frames: median %.2f ms, worst %.2f ms (frame %ld, %.2fx the median); %ld scene-load "
-        "frames, the longest %.1f ms",
-        s.frames, s.medianMs, s.worstMs, s.worstFrame, s.medianMs > 0 ? s.worstMs / s.medianMs : 0.0,
-        s.loadFrames, s.worstLoadMs);
+        "%ld play frames: median %.2f ms, worst %.2f ms (frame %ld, %.2fx the median); main thread CPU "
+        "median %.2f ms, worst %.2f ms (frame %ld, %.2fx); %ld scene-load frames, the longest %.1f ms",
+        s.frames, s.wall.medianMs, s.wall.worstMs, s.wall.worstFrame, Ratio(s.wall), s.cpu.medianMs,
+        s.cpu.worstMs, s.cpu.worstFrame, Ratio(s.cpu), s.loadFrames, s.worstLoadMs);
     return text;
 }
 

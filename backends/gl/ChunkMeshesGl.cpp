@@ -386,7 +386,7 @@ void ChunkMeshesGl::WarmUp(const FrameView& view) {
         glVertexAttribIPointer(0, 1, GL_UNSIGNED_INT, sizeof(uint32_t), nullptr);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     }
-    // Just below the eye, looking at it from above or below: in view or not, the state is compiled.
+    // Half a unit below the eye; in view or not, drawing it compiles the state. The frame clears it.
     const Vector3 at = view.eye - Vector3{0.5f, 1.5f, 0.5f};
     for (float alphaCut : {0.0f, 0.5f, 0.01f}) {
         if (alphaCut == 0.01f) {

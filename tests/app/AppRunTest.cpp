@@ -136,10 +136,11 @@ TEST(AppRunTest, TheFrameLogHasALineForEveryFrameWithTheLoadsMarked) {
     while (std::getline(lines, line)) {
         std::istringstream fields(line);
         long frame = -1;
-        double ms = -1, at = -1;
+        double ms = -1, cpuMs = -1, at = -1;
         std::string scene, mark;
-        fields >> frame >> ms >> at >> scene >> mark;
+        fields >> frame >> ms >> cpuMs >> at >> scene >> mark;
         EXPECT_GE(at, 0) << line;
+        EXPECT_GE(cpuMs, 0) << line;
         EXPECT_EQ(frame, expected++) << line;
         EXPECT_TRUE(ms >= 0 && ms < 60000) << line;
         EXPECT_TRUE(mark.empty() || mark == "load") << line;
@@ -147,8 +148,9 @@ TEST(AppRunTest, TheFrameLogHasALineForEveryFrameWithTheLoadsMarked) {
             ++loads;
             hubLoad |= scene == "MainMenu";
         }
-        if (frame == 0)
+        if (frame == 0) {
             EXPECT_EQ(mark, "load") << "the start scene's first frame is its load";
+        }
     }
     EXPECT_EQ(expected, 120);
     // The boot scene's first frame, the frame that builds the hub and the hub's first frame.
