@@ -16,6 +16,7 @@
 #include "app/Backends.h"
 #include "app/CommandLine.h"
 #include "app/FrameClock.h"
+#include "app/FrameTimeLog.h"
 #include "app/RecordKey.h"
 #include "app/Recording.h"
 #include "app/RenderBench.h"
@@ -64,6 +65,7 @@ struct RunInput {
     const Recording* replay = nullptr;
     InputRecorder* recorder = nullptr;
     ReplayChecks* checks = nullptr;
+    FrameTimeLog* frameLog = nullptr;
 
     float StepFor(long frame, float fallback) const {
         return script ? script->StepFor(frame, fallback) : fallback;
@@ -74,6 +76,35 @@ struct RunInput {
         if (checks)
             checks->AfterFrame(input.FrameIndex(), input.Now(), seconds);
     }
+};
+
+// Runs one frame, timed for --frame-log. The frame at whose end a scene is built and the new scene's
+// first frame (its roots composed, its world meshed) are the load, not play.
+class TimedFrames {
+public:
+    TimedFrames(Engine& engine, FrameTimeLog* log) : _engine(engine), _log(log) {}
+    void Run(long frame, float dt) {
+        if (!_log) {
+            _engine.RunFrame(dt);
+            return;
+        }
+        const bool loadingBefore = _engine.Scenes().Loading();
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = FrameTimeLog::ThreadCpuMs();
+        _engine.RunFrame(dt);
+        const double cpuMs = FrameTimeLog::ThreadCpuMs() - cpuStart;
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const bool swapped = loadingBefore && !_engine.Scenes().Loading();
+        _log->Add(frame, ms, cpuMs, _engine.GetInput().Now(), _engine.Scenes().ActiveSceneName(),
+                  frame == 0 || swapped || _swappedLast);
+        _swappedLast = swapped;
+    }
+
+private:
+    Engine& _engine;
+    FrameTimeLog* _log;
+    bool _swappedLast = false;
 };
 
 // A replay without --data-dir plays in a fresh folder, removed afterwards: a recorded "Save build"
@@ -130,10 +161,11 @@ bool RunHeadless(Engine& engine, Backends& backends, const Options& options, con
         frames = run.ReplayFrames();
     if (frames < 0)
         frames = 600;  // a headless run without a limit plays ten seconds
+    TimedFrames timed(engine, run.frameLog);
     for (long i = 0; i < frames && !engine.Scenes().LastFailure(); ++i) {
         backends.SetDrawing(i == frames - 1);
         float dt = run.StepFor(i, HeadlessFrameDelta);
-        engine.RunFrame(dt);
+        timed.Run(i, dt);
         run.AfterFrame(engine.GetInput(), dt);
     }
     if (const auto& failure = engine.Scenes().LastFailure()) {
@@ -153,6 +185,7 @@ void RunWindowed(Engine& engine, IWindow& window, const Options& options, const 
     double elapsed = 0;
     int width = options.windowWidth, height = options.windowHeight;
     const long replayFrames = options.frames || options.seconds ? -1 : run.ReplayFrames();
+    TimedFrames timed(engine, run.frameLog);
     for (long frame = 0; !window.CloseRequested(); ++frame) {
         if (options.frames && frame >= *options.frames)
             break;
@@ -175,7 +208,7 @@ void RunWindowed(Engine& engine, IWindow& window, const Options& options, const 
             std::this_thread::sleep_until(
                 start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(paced)));
         }
-        engine.RunFrame(dt);
+        timed.Run(frame, dt);
         run.AfterFrame(engine.GetInput(), dt);
         // Game time: a stalled frame (a scene's first, a slow driver) moves the game by at most its
         // longest step, so it cannot end the run before the frames after it have played.
@@ -270,7 +303,10 @@ int Run(const Options& commandLine) {
     RecordKey recordKey(engine.GetInput(), recorder, dataDir, recordingMark);
     if (f9Records)
         engine.AddSystem(&recordKey);
-    RunInput run{script, replay.get(), &recorder, &checks};
+    std::unique_ptr<FrameTimeLog> frameLog;
+    if (!options.frameLog.empty())
+        frameLog = std::make_unique<FrameTimeLog>(options.frameLog);
+    RunInput run{script, replay.get(), &recorder, &checks, frameLog.get()};
 
     AudioSystem audio(&backends.AudioDevice());
 
@@ -315,6 +351,8 @@ int Run(const Options& commandLine) {
             Log::Info("Input script {0}: the run ended before its last event (at {1} s)", options.inputScript,
                       inputScript->Duration());
     }
+    if (frameLog)
+        Log::Info("Frame log {0}: {1}", frameLog->Path(), FrameTimeLog::Describe(frameLog->Summarize()));
     if (!options.screenshot.empty() && !backends.WriteScreenshot(options.screenshot))
         result = 1;
 

@@ -42,6 +42,7 @@ std::string UsageText() {
            "  --no-vsync            draw as fast as possible instead of once per display refresh\n"
            "  --bench-render N      print frames per second with about N blocks in view\n"
            "  --soak-log FILE       write memory and object counts to FILE every minute of game time\n"
+           "  --frame-log FILE      write each frame's time in milliseconds to FILE\n"
            "  --analytics-log FILE  write what the analytics services are told to FILE\n"
            "                        (default: analytics.log in the data folder)\n"
            "  --help                show this text\n";
@@ -122,6 +123,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--soak-log") {
             if (!value(o.soakLog))
                 return fail("--soak-log needs a file");
+        } else if (a == "--frame-log") {
+            if (!value(o.frameLog) || o.frameLog.empty())
+                return fail("--frame-log needs a file");
         } else if (a == "--window") {
             if (!value(v) || !ParseWindowSize(v, o.windowWidth, o.windowHeight))
                 return fail("--window needs a size like 1280x720, got '" + v + "'");
@@ -135,6 +139,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         return fail("--replay and --input-script cannot be used together");
     if (!o.replay.empty() && o.replay == o.record)
         return fail("--record cannot write over the recording that --replay plays");
+    // The log is written from the first frame: it must not wipe a file the run reads or writes.
+    if (!o.frameLog.empty()) {
+        for (const std::string* other :
+             {&o.inputScript, &o.replay, &o.record, &o.soakLog, &o.analyticsLog, &o.screenshot})
+            if (*other == o.frameLog)
+                return fail("--frame-log cannot write over " + o.frameLog + ", which the run already uses");
+    }
     return r;
 }
 

@@ -29,6 +29,7 @@ struct Options {
     bool stats = false;        // frame statistics shown from the start (F3 toggles them)
     long benchRender = 0;      // blocks in view; 0: no rendering benchmark
     std::string soakLog;       // empty: no soak log
+    std::string frameLog;      // empty: no frame-time log
     std::string analyticsLog;  // empty: analytics.log in the data folder
 };
 

@@ -1,5 +1,7 @@
 #include "app/RenderBench.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 
@@ -21,14 +23,32 @@ namespace vg::app {
 
 namespace {
 
+// CPU time of every thread of the process (the driver's rasteriser threads too), in seconds.
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct Measured {
+    double fps = 0;
+    // What a frame costs in CPU time over all threads: unlike frames per second it hardly moves when
+    // other work shares the machine, which is what a software rasteriser's figures need.
+    double cpuMsPerFrame = 0;
+};
+
 // Frames per second over a stretch of frames at least `seconds` long, after a warm-up.
-double MeasureFps(Engine& engine, IWindow& window, double seconds) {
+Measured MeasureFps(Engine& engine, IWindow& window, double seconds) {
     FrameClock clock;
     for (int i = 0; i < 20 && !window.CloseRequested(); ++i) {
         window.PollEvents();
         engine.RunFrame(clock.Tick());
     }
     auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuSeconds();
     long frames = 0;
     double elapsed = 0;
     while ((elapsed < seconds || frames < 30) && !window.CloseRequested()) {
@@ -37,7 +57,11 @@ double MeasureFps(Engine& engine, IWindow& window, double seconds) {
         ++frames;
         elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    return elapsed > 0 ? static_cast<double>(frames) / elapsed : 0.0;
+    Measured m;
+    m.fps = elapsed > 0 ? static_cast<double>(frames) / elapsed : 0.0;
+    m.cpuMsPerFrame =
+        frames > 0 ? (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frames) : 0.0;
+    return m;
 }
 
 }  // namespace
@@ -76,10 +100,10 @@ int RunRenderBench(const Options& options) {
     std::printf("blocks %zu, %dx%d, vsync off\n", blocks->View()->DrawnCellCount(), window.DrawableWidth(),
                 window.DrawableHeight());
     int result = 0;
-    double fps = MeasureFps(engine, window, 4.0);
-    std::printf("grid view: %8.1f fps  %7.2f ms/frame  %d draws  %ld faces  %ld quads\n", fps,
-                fps > 0 ? 1000.0 / fps : 0.0, renderer.DrawCallsLastFrame(), renderer.FacesLastFrame(),
-                renderer.QuadsLastFrame());
+    const Measured m = MeasureFps(engine, window, 4.0);
+    std::printf("grid view: %8.1f fps  %7.2f ms/frame  %7.2f cpu ms/frame  %d draws  %ld faces  %ld quads\n",
+                m.fps, m.fps > 0 ? 1000.0 / m.fps : 0.0, m.cpuMsPerFrame, renderer.DrawCallsLastFrame(),
+                renderer.FacesLastFrame(), renderer.QuadsLastFrame());
     std::fflush(stdout);
     if (!options.screenshot.empty() && !renderer.WriteScreenshot(options.screenshot))
         result = 1;

@@ -89,6 +89,8 @@ ChunkMeshesGl::~ChunkMeshesGl() {
         glDeleteVertexArrays(1, &chunk->vao);
         glDeleteBuffers(1, &chunk->vbo);
     }
+    glDeleteVertexArrays(1, &_warmVao);
+    glDeleteBuffers(1, &_warmVbo);
     glDeleteBuffers(1, &_indexBuffer);
     glDeleteTextures(1, &_texture);
 }
@@ -366,6 +368,40 @@ void ChunkMeshesGl::DrawTranslucent(const FrameView& view) {
         begun = true;
         DrawPass(*chunk, 2);
     }
+}
+
+void ChunkMeshesGl::WarmUp(const FrameView& view) {
+    if (!_warmVao) {
+        // One upward quad over the cell at the chunk's corner.
+        const uint32_t look = 2u << 15;
+        const uint32_t vertices[4] = {look | 1u << 5, look | 1u << 5 | 1u << 10,
+                                      look | 1u | 1u << 5 | 1u << 10, look | 1u | 1u << 5};
+        EnsureIndices(1);
+        glGenVertexArrays(1, &_warmVao);
+        glGenBuffers(1, &_warmVbo);
+        glBindVertexArray(_warmVao);
+        glBindBuffer(GL_ARRAY_BUFFER, _warmVbo);
+        glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribIPointer(0, 1, GL_UNSIGNED_INT, sizeof(uint32_t), nullptr);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    }
+    // Half a unit below the eye; in view or not, drawing it compiles the state. The frame clears it.
+    const Vector3 at = view.eye - Vector3{0.5f, 1.5f, 0.5f};
+    for (float alphaCut : {0.0f, 0.5f, 0.01f}) {
+        if (alphaCut == 0.01f) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        Begin(view, alphaCut);
+        glUniform3f(_chunkUniform, at.x, at.y, at.z);
+        glBindVertexArray(_warmVao);
+        glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
+    }
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
 }
 
 void ChunkMeshesGl::EndFrame() {

@@ -45,6 +45,10 @@ public:
     void DrawOpaque(const FrameView& view);
     // Blended over what is drawn, farthest chunk first.
     void DrawTranslucent(const FrameView& view);
+    // Draws one quad in each pass's state (solid, cut-out, see-through; call with the opaque state
+    // set). A driver that compiles shaders per state, as llvmpipe does, then compiles them now, in a
+    // scene's loading frame, not in the frame that first shows glass or a cut-out block.
+    void WarmUp(const FrameView& view);
     // Forgets the queue; meshes not queued for a while are released.
     void EndFrame();
 
@@ -77,6 +81,7 @@ private:
     uint32_t _nextLayer = 0;
     std::unordered_map<std::string, MaterialSlot> _slots;
     unsigned _indexBuffer = 0;
+    unsigned _warmVao = 0, _warmVbo = 0;
     size_t _indexQuads = 0;
     std::unordered_map<IRenderer::MeshHandle, std::unique_ptr<Chunk>> _chunks;
     IRenderer::MeshHandle _nextHandle = 1;

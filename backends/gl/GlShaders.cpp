@@ -81,10 +81,13 @@ out vec4 oColor;
 void main() {
     vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
     vec3 dir = normalize(p.xyz / p.w - uCameraPos);
-    vec3 c = mix(uHorizon, uZenith, pow(clamp(dir.y, 0.0, 1.0), 0.5));
+    // sqrt and squarings rather than pow: a software rasteriser pays for pow's log and exp on every
+    // pixel of sky.
+    vec3 c = mix(uHorizon, uZenith, sqrt(clamp(dir.y, 0.0, 1.0)));
     c = mix(c, uHorizon * 0.9, clamp(-dir.y * 4.0, 0.0, 1.0));
     float s = max(dot(dir, uSunDir), 0.0);
-    c += vec3(1.0, 0.95, 0.8) * (smoothstep(0.9985, 0.9992, s) * 0.8 + pow(s, 24.0) * 0.18);
+    float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4;
+    c += vec3(1.0, 0.95, 0.8) * (smoothstep(0.9985, 0.9992, s) * 0.8 + s8 * s8 * s8 * 0.18);
     oColor = vec4(c, 1.0);
 }
 )";
@@ -116,19 +119,31 @@ layout(location = 0) in uint aPacked;
 uniform mat4 uViewProj;
 uniform vec3 uChunk;
 out vec3 vWorld;
-flat out uint vFace;
-flat out uint vLayer;
-flat out uint vVariants;
-flat out uint vTurnTop;
+// All per face, so a pixel reads them instead of looking them up by face.
+flat out vec3 vNormal;
+flat out vec3 vRight;
+flat out vec3 vUp;
+flat out uint vLayer;  // the first layer of the face's texture (top, side or bottom)
+flat out float vVariants;
+flat out float vWrap;  // 65536 modulo the variant count
+flat out uint vTurnTop;  // 1 on the top of a block whose top turns
 flat out float vShade;
+// Per face (+x, -x, +y, -y, +z, -z): outward normal, and right and up as seen from outside.
+const vec3 N[6] = vec3[6](vec3(1, 0, 0), vec3(-1, 0, 0), vec3(0, 1, 0), vec3(0, -1, 0), vec3(0, 0, 1), vec3(0, 0, -1));
+const vec3 R[6] = vec3[6](vec3(0, 0, 1), vec3(0, 0, -1), vec3(1, 0, 0), vec3(-1, 0, 0), vec3(-1, 0, 0), vec3(1, 0, 0));
+const vec3 U[6] = vec3[6](vec3(0, 1, 0), vec3(0, 1, 0), vec3(0, 0, 1), vec3(0, 0, 1), vec3(0, 1, 0), vec3(0, 1, 0));
 void main() {
     vec3 p = vec3(float(aPacked & 31u), float((aPacked >> 5u) & 31u), float((aPacked >> 10u) & 31u));
-    vFace = (aPacked >> 15u) & 7u;
-    vLayer = (aPacked >> 18u) & 1023u;
-    vVariants = ((aPacked >> 28u) & 7u) + 1u;
-    vTurnTop = aPacked >> 31u;
-    const vec3 N[6] = vec3[6](vec3(1, 0, 0), vec3(-1, 0, 0), vec3(0, 1, 0), vec3(0, -1, 0), vec3(0, 0, 1), vec3(0, 0, -1));
-    vShade = Shade(N[vFace]);
+    uint face = (aPacked >> 15u) & 7u;
+    vNormal = N[face];
+    vRight = R[face];
+    vUp = U[face];
+    vLayer = ((aPacked >> 18u) & 1023u) + (face == 2u ? 0u : (face == 3u ? 2u : 1u));
+    uint variants = ((aPacked >> 28u) & 7u) + 1u;
+    vVariants = float(variants);
+    vWrap = float(65536u % variants);
+    vTurnTop = face == 2u ? aPacked >> 31u : 0u;
+    vShade = Shade(N[face]);
     vWorld = uChunk + p;
     gl_Position = uViewProj * vec4(vWorld, 1.0);
 }
@@ -138,18 +153,17 @@ void main() {
 // every block's own variant, turn and rim; the texture repeats once per cell.
 const char* const ChunkFragment = R"(
 in vec3 vWorld;
-flat in uint vFace;
+flat in vec3 vNormal;
+flat in vec3 vRight;
+flat in vec3 vUp;
 flat in uint vLayer;
-flat in uint vVariants;
+flat in float vVariants;
+flat in float vWrap;
 flat in uint vTurnTop;
 flat in float vShade;
 uniform sampler2DArray uTex;
 uniform float uAlphaCut;
 out vec4 oColor;
-// Per face (+x, -x, +y, -y, +z, -z): outward normal, and right and up as seen from outside.
-const vec3 N[6] = vec3[6](vec3(1, 0, 0), vec3(-1, 0, 0), vec3(0, 1, 0), vec3(0, -1, 0), vec3(0, 0, 1), vec3(0, 0, -1));
-const vec3 R[6] = vec3[6](vec3(0, 0, 1), vec3(0, 0, -1), vec3(1, 0, 0), vec3(-1, 0, 0), vec3(-1, 0, 0), vec3(1, 0, 0));
-const vec3 U[6] = vec3[6](vec3(0, 1, 0), vec3(0, 1, 0), vec3(0, 0, 1), vec3(0, 0, 1), vec3(0, 1, 0), vec3(0, 1, 0));
 uint CellHash(ivec3 c) {
     uint h = (uint(c.x) * 73856093u) ^ (uint(c.y) * 19349663u) ^ (uint(c.z) * 83492791u);
     h ^= h >> 13u;
@@ -158,27 +172,29 @@ uint CellHash(ivec3 c) {
     return h;
 }
 void main() {
-    vec3 n = N[vFace], r = R[vFace], up = U[vFace];
-    ivec3 cell = ivec3(floor(vWorld - n * 0.5));
+    ivec3 cell = ivec3(floor(vWorld - vNormal * 0.5));
     vec3 local = vWorld - (vec3(cell) + 0.5);
-    vec2 c = clamp(vec2(dot(local, r), dot(local, up)) + 0.5, 0.0, 1.0);
+    vec2 c = clamp(vec2(dot(local, vRight), dot(local, vUp)) + 0.5, 0.0, 1.0);
     // Derivatives of the unbroken coordinates: the wrap at a cell's edge must not pick a small mip.
-    vec2 along = vec2(dot(vWorld, r), dot(vWorld, up));
+    vec2 along = vec2(dot(vWorld, vRight), dot(vWorld, vUp));
     vec2 dx = dFdx(along), dy = dFdy(along);
     uint h = CellHash(cell);
-    uint variant = h % vVariants;
+    // h modulo the variant count, from its two halves in floats (exact below 2^20): a software
+    // rasteriser divides integers one pixel at a time.
+    float part = float(h >> 16u) * vWrap + float(h & 65535u);
+    uint variant = uint(part - vVariants * floor(part / vVariants));
     // Only the top turns: a turned side would put grass at the bottom.
-    uint turns = (vTurnTop != 0u && vFace == 2u) ? (h >> 8u) & 3u : 0u;
+    uint turns = vTurnTop != 0u ? (h >> 8u) & 3u : 0u;
     mat2 t = turns == 0u ? mat2(1, 0, 0, 1) : (turns == 1u ? mat2(0, -1, 1, 0) : (turns == 2u ? mat2(-1, 0, 0, -1) : mat2(0, 1, -1, 0)));
     vec2 uv = t * (c - 0.5) + 0.5;
-    uint layer = vLayer + variant * 3u + (vFace == 2u ? 0u : (vFace == 3u ? 2u : 1u));
+    uint layer = vLayer + variant * 3u;
     vec4 texel = textureGrad(uTex, vec3(uv, float(layer)), t * dx, t * dy);
 #ifdef CUTOUT
     if (texel.a < uAlphaCut) discard;
 #endif
     // A dark rim one texel wide outlines every block; it fades where texels get smaller than pixels.
     vec2 e = min(c, 1.0 - c);
-    float size = fwidth(along.x) + fwidth(along.y);
+    float size = abs(dx.x) + abs(dy.x) + abs(dx.y) + abs(dy.y);
     float rim = 1.0 - 0.11 * (1.0 - smoothstep(0.04, 0.14, size));
     float edge = min(e.x, e.y) < (1.0 / 16.0) ? rim : 1.0;
     oColor = vec4(Fog(texel.rgb * vShade * edge, vWorld), texel.a);

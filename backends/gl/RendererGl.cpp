@@ -155,6 +155,7 @@ void RendererGl::PrepareMaterial(const std::string& material) {
     MaterialFor(material);
     if (BlockTextureGenerator::IsBlockMaterial(material))
         _chunkMeshes->Prepare(material);
+    _warmUp = true;
 }
 
 RendererGl::Mesh& RendererGl::MeshFor(const std::string& name) {
@@ -417,6 +418,10 @@ void RendererGl::Draw() {
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
+    if (_warmUp) {
+        WarmUp(view, chunkView, width, height);
+        _warmUp = false;
+    }
     _chunkMeshes->DrawOpaque(chunkView);
     DrawBatches(view, false);
     DrawMeshRenderers(view, false);

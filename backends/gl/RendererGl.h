@@ -93,6 +93,8 @@ private:
     void DrawBatches(const View& view, bool translucent);
     void DrawMeshRenderers(const View& view, bool translucent, bool foreground = false);
     void DrawUi(const View& view, int width, int height);
+    void WarmUp(const View& view, const ChunkMeshesGl::FrameView& chunkView, int width, int height);
+    void WarmUpUi(int width, int height);
     void DrawStats(int width, int height);
     void DrawQuads(const std::vector<UiQuad>& quads, const Matrix4x4& matrix, float z);
     void SetFrameUniforms(const GlProgram& p, const View& view);
@@ -119,6 +121,7 @@ private:
     bool _capture = false;
     bool _captured = false;
     bool _drawing = true;
+    bool _warmUp = true;  // a scene was loaded: compile the driver's shader states in its first frame
 
     int _drawCallsLastFrame = 0;
     long _facesLastFrame = 0;

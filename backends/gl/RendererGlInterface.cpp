@@ -146,6 +146,33 @@ void RendererGl::DrawUi(const View& view, int width, int height) {
     glDisable(GL_DEPTH_TEST);
 }
 
+// The interface on the screen and in the world (depth-tested), with each texture it shows now; part
+// of WarmUp.
+void RendererGl::WarmUpUi(int width, int height) {
+    std::vector<UiQuad> quads(1);
+    quads[0].min = {0, 0};
+    quads[0].max = {2, 2};
+    if (const UiDrawList* list = _scene.Context().uiDrawList)
+        for (const UiTexture* t : list->textures)
+            if (t) {
+                quads.push_back(quads[0]);
+                quads.back().texture = t->id;
+            }
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    const Matrix4x4 ortho = Ortho(static_cast<float>(width), static_cast<float>(height));
+    for (bool depthTested : {false, true}) {
+        if (depthTested)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
+        for (const UiQuad& quad : quads)
+            DrawQuads({quad}, ortho, 0.0f);
+    }
+}
+
 void RendererGl::DrawStats(int width, int height) {
     char line1[96], line2[96];
     const float fps = _frameMs > 0.0f ? 1000.0f / _frameMs : 0.0f;

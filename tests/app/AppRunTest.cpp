@@ -118,6 +118,52 @@ TEST(AppRunTest, ADamagedAssetFailsTheHeadlessRunNamingTheFile) {
     }
 }
 
+// Every frame of the run has its line, in order, the scene loads marked apart from play; a log that
+// cannot be written fails the run before it starts, naming the file.
+TEST(AppRunTest, TheFrameLogHasALineForEveryFrameWithTheLoadsMarked) {
+    namespace fs = std::filesystem;
+    const fs::path log = fs::temp_directory_path() / ("vg-frames-" + std::to_string(::getpid()) + ".txt");
+    RunResult run = RunApp("--headless --frames 120 --frame-log '" + log.string() + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("play frames: median"), std::string::npos) << run.output;
+    std::istringstream lines(ReadFile(log));
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line.rfind("#", 0), 0u) << line;
+    long expected = 0;
+    int loads = 0;
+    bool hubLoad = false;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        long frame = -1;
+        double ms = -1, cpuMs = -1, at = -1;
+        std::string scene, mark;
+        fields >> frame >> ms >> cpuMs >> at >> scene >> mark;
+        EXPECT_GE(at, 0) << line;
+        EXPECT_GE(cpuMs, 0) << line;
+        EXPECT_EQ(frame, expected++) << line;
+        EXPECT_TRUE(ms >= 0 && ms < 60000) << line;
+        EXPECT_TRUE(mark.empty() || mark == "load") << line;
+        if (mark == "load") {
+            ++loads;
+            hubLoad |= scene == "MainMenu";
+        }
+        if (frame == 0) {
+            EXPECT_EQ(mark, "load") << "the start scene's first frame is its load";
+        }
+    }
+    EXPECT_EQ(expected, 120);
+    // The boot scene's first frame, the frame that builds the hub and the hub's first frame.
+    EXPECT_EQ(loads, 3);
+    EXPECT_TRUE(hubLoad);
+    fs::remove(log);
+
+    RunResult unwritable = RunApp("--headless --frames 5 --frame-log /no-such-folder/frames.txt");
+    EXPECT_EQ(unwritable.exitCode, 1) << unwritable.output;
+    EXPECT_NE(unwritable.output.find("/no-such-folder/frames.txt: cannot be written"), std::string::npos)
+        << unwritable.output;
+}
+
 // The rendering benchmark fails as the other runs do when the game data is missing or damaged:
 // exit 1 with the message, never a crash.
 TEST(AppRunTest, TheRenderBenchWithoutGoodGameDataExitsWithTheMessage) {

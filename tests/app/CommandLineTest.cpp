@@ -6,10 +6,11 @@ namespace vg::app {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    auto r = ParseCommandLine({"--headless", "--scene",    "Obby",           "--frames", "300",
-                               "--seconds",  "2.5",        "--seed",         "42",       "--data-dir",
-                               "/tmp/x",     "--controls", "touch",          "--window", "800x600",
-                               "--stats",    "--no-vsync", "--bench-render", "50000",    "--trace-bots"});
+    auto r = ParseCommandLine({"--headless",  "--scene",    "Obby",           "--frames", "300",
+                               "--seconds",   "2.5",        "--seed",         "42",       "--data-dir",
+                               "/tmp/x",      "--controls", "touch",          "--window", "800x600",
+                               "--stats",     "--no-vsync", "--bench-render", "50000",    "--trace-bots",
+                               "--frame-log", "frames.txt"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.scene, "Obby");
@@ -24,6 +25,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_TRUE(r.options.traceBots);
     EXPECT_FALSE(r.options.vsync);
     EXPECT_EQ(r.options.benchRender, 50000);
+    EXPECT_EQ(r.options.frameLog, "frames.txt");
 }
 
 TEST(CommandLineTest, RefusesBadArgumentsWithAMessageNamingThem) {
@@ -44,7 +46,14 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAMessageNamingThem) {
                                                     {"--seconds", "1e10"},
                                                     {"--seconds", "-0.5"},
                                                     {"--bench-render", "0"},
-                                                    {"--bench-render"}};
+                                                    {"--bench-render"},
+                                                    {"--frame-log"},
+                                                    {"--frame-log", "--headless"},
+                                                    {"--frame-log", ""},
+                                                    // The log would wipe a file the run reads or writes.
+                                                    {"--frame-log", "s.txt", "--input-script", "s.txt"},
+                                                    {"--replay", "r.vgr", "--frame-log", "r.vgr"},
+                                                    {"--frame-log", "a.png", "--screenshot", "a.png"}};
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);
         EXPECT_NE(r.error, "") << args[0] << " " << (args.size() > 1 ? args[1] : "");

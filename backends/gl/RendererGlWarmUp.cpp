@@ -1,0 +1,58 @@
+// One draw of every shader state the renderer uses, in a scene's loading frame.
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "backends/gl/GlProgram.h"
+#include "backends/gl/RendererGl.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace vg {
+
+// llvmpipe compiles a shader anew for each state it is drawn in (blending, depth test, texture
+// filtering), taking 20-100 ms each: one draw of every pairing the game uses, in a scene's loading
+// frame, keeps that out of the frames of play. Called with the opaque state set; leaves it so, with a
+// cleared picture.
+void RendererGl::WarmUp(const View& view, const ChunkMeshesGl::FrameView& chunkView, int width, int height) {
+    _chunkMeshes->WarmUp(chunkView);
+    // Scene meshes, one at a time or instanced, with a mipmapped block texture and a plain one.
+    std::vector<unsigned> textures{MaterialFor("").texture};
+    for (const auto& [name, material] : _materials)
+        if (!name.empty()) {
+            textures.push_back(material.texture);
+            break;
+        }
+    const Mesh& cube = MeshFor("cube");
+    glActiveTexture(GL_TEXTURE0);
+    for (bool translucent : {false, true}) {
+        if (translucent) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        }
+        for (const GlProgram* p : {_meshProgram.get(), _meshInstancedProgram.get()}) {
+            SetFrameUniforms(*p, view);
+            p->Set("uAlphaCut", translucent ? 0.01f : 0.5f);
+            p->Set("uTint", Color::White());
+            p->Set("uModel", Matrix4x4::Translate(view.position));
+            glBindVertexArray(cube.vao);
+            for (unsigned texture : textures) {
+                glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+                if (p == _meshInstancedProgram.get())
+                    glDrawElementsInstanced(GL_TRIANGLES, cube.indexCount, GL_UNSIGNED_INT, nullptr, 1);
+                else
+                    glDrawElements(GL_TRIANGLES, cube.indexCount, GL_UNSIGNED_INT, nullptr);
+            }
+        }
+    }
+    WarmUpUi(width, height);
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace vg
