@@ -54,7 +54,7 @@ std::shared_ptr<VoxelPath> VoxelPathFinder::StartPath(const IVoxelWorld& world, 
     job->path = path;
     job->start = start;
     job->end = end;
-    job->snapshot = VoxelSnapshot::Take(world, lo - margin, hi + margin);
+    job->snapshot = world.Snapshot(lo - margin, hi + margin);
     _pending.push_back({job, job->result.get_future()});
     {
         std::lock_guard lock(_mutex);
@@ -131,7 +131,8 @@ void VoxelPathFinder::Work() {
                 result =
                     search.Find(job->snapshot, *start, *goal, _settings.maxExpandedNodes, &job->cancelled);
         }
-        job->snapshot = VoxelSnapshot();  // free the copy before the frame collects the result
+        job->snapshot =
+            VoxelSnapshot();  // let go of the copy (and shared chunks) before the frame collects the result
         job->result.set_value(std::move(result));
     }
 }
