@@ -65,7 +65,7 @@ VoxelSnapshot VoxelChunks::Snapshot(Vector3Int min, Vector3Int max) const {
                 if (it == _chunks.end())
                     continue;
                 it->second.handedOut = true;
-                snapshot._chunks[slot] = it->second.chunk;
+                snapshot.Place(slot, it->second.chunk);
             }
     return snapshot;
 }

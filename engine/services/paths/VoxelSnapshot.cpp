@@ -11,8 +11,14 @@ VoxelSnapshot::VoxelSnapshot(Vector3Int min, Vector3Int max)
           Vector3Int(std::abs(max.x - min.x) + 1, std::abs(max.y - min.y) + 1, std::abs(max.z - min.z) + 1)) {
     _chunkMin = VoxelChunk::ChunkOf(_min);
     _chunkSize = VoxelChunk::ChunkOf(_min + _size - Vector3Int(1, 1, 1)) - _chunkMin + Vector3Int(1, 1, 1);
-    _chunks.resize(static_cast<size_t>(_chunkSize.x) * static_cast<size_t>(_chunkSize.y) *
-                   static_cast<size_t>(_chunkSize.z));
+    Vector3Int offset = _min - _chunkMin * VoxelChunk::Size;
+    _chunkOffset = {static_cast<uint32_t>(offset.x), static_cast<uint32_t>(offset.y),
+                    static_cast<uint32_t>(offset.z)};
+    _slotStrideZ = static_cast<uint32_t>(_chunkSize.x);
+    _slotStrideY = static_cast<uint32_t>(_chunkSize.x) * static_cast<uint32_t>(_chunkSize.z);
+    size_t slots = static_cast<size_t>(_slotStrideY) * static_cast<size_t>(_chunkSize.y);
+    _chunks.resize(slots);
+    _raw.resize(slots, nullptr);
 }
 
 void VoxelSnapshot::SetSolid(Vector3Int c, bool solid) {
@@ -28,7 +34,7 @@ void VoxelSnapshot::SetSolid(Vector3Int c, bool solid) {
         auto made =
             _chunks[slot] ? std::make_shared<VoxelChunk>(*_chunks[slot]) : std::make_shared<VoxelChunk>();
         _made[slot] = made.get();
-        _chunks[slot] = std::move(made);
+        Place(slot, std::move(made));
     }
     _made[slot]->Set(VoxelChunk::BitOf(c), solid);
 }

@@ -42,11 +42,24 @@ public:
     size_t CellCount() const {
         return static_cast<size_t>(_size.x) * static_cast<size_t>(_size.y) * static_cast<size_t>(_size.z);
     }
+    // The search's innermost question, so kept to one compare an axis: a cell before the box wraps
+    // to a large offset.
     bool IsSolid(Vector3Int c) const {
-        if (!Contains(c))
+        uint32_t x = static_cast<uint32_t>(c.x) - static_cast<uint32_t>(_min.x);
+        uint32_t y = static_cast<uint32_t>(c.y) - static_cast<uint32_t>(_min.y);
+        uint32_t z = static_cast<uint32_t>(c.z) - static_cast<uint32_t>(_min.z);
+        if (x >= static_cast<uint32_t>(_size.x) || y >= static_cast<uint32_t>(_size.y) ||
+            z >= static_cast<uint32_t>(_size.z))
             return true;
-        const VoxelChunk* chunk = _chunks[SlotOf(c)].get();
-        return chunk && chunk->Get(VoxelChunk::BitOf(c));
+        // From the box's corner to the corner of its first chunk.
+        x += _chunkOffset.x;
+        y += _chunkOffset.y;
+        z += _chunkOffset.z;
+        constexpr uint32_t shift = VoxelChunk::Shift, mask = VoxelChunk::Mask;
+        const VoxelChunk* chunk =
+            _raw[(x >> shift) + _slotStrideZ * (z >> shift) + _slotStrideY * (y >> shift)];
+        return chunk &&
+               chunk->Get(static_cast<int>((x & mask) | (z & mask) << shift | (y & mask) << (2 * shift)));
     }
     // For snapshots built by hand; a chunk shared with a world is copied before it is written.
     void SetSolid(Vector3Int c, bool solid);
@@ -58,17 +71,27 @@ private:
 
     size_t SlotOf(Vector3Int c) const {
         Vector3Int k = VoxelChunk::ChunkOf(c) - _chunkMin;
-        return static_cast<size_t>(k.x) +
-               static_cast<size_t>(_chunkSize.x) *
-                   (static_cast<size_t>(k.z) + static_cast<size_t>(_chunkSize.z) * static_cast<size_t>(k.y));
+        return static_cast<size_t>(k.x) + _slotStrideZ * static_cast<size_t>(k.z) +
+               _slotStrideY * static_cast<size_t>(k.y);
     }
+    void Place(size_t slot, std::shared_ptr<const VoxelChunk> chunk) {
+        _raw[slot] = chunk.get();
+        _chunks[slot] = std::move(chunk);
+    }
+
+    struct Offset {
+        uint32_t x = 0, y = 0, z = 0;
+    };
 
     Vector3Int _min{};
     Vector3Int _size{};
     Vector3Int _chunkMin{};
     Vector3Int _chunkSize{};
+    Offset _chunkOffset;
+    uint32_t _slotStrideZ = 0, _slotStrideY = 0;
     // Slot per chunk of the box, laid out as the cells are; empty for a chunk with no solid cell.
     std::vector<std::shared_ptr<const VoxelChunk>> _chunks;
+    std::vector<const VoxelChunk*> _raw;  // the same, for the lookup
     // The slot's chunk when this snapshot made it (SetSolid), so it may write it; sized on first use.
     std::vector<VoxelChunk*> _made;
 };
