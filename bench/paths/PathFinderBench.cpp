@@ -1,10 +1,12 @@
 // Path finder speed on a 256 x 64 x 256 world: nodes expanded per second by one search thread,
-// and the cost of a 100-block path, searched alone and as a full request (snapshot, worker,
-// delivery).
+// and the cost of a 100-block path, searched alone and as a full request (snapshot, search,
+// delivery) over a world that copies cells and over one that shares its chunks, as the grid does.
 #include <benchmark/benchmark.h>
 
+#include <type_traits>
 #include <unordered_set>
 
+#include "engine/services/paths/VoxelChunks.h"
 #include "engine/services/paths/VoxelPathFinder.h"
 #include "engine/services/paths/VoxelSearch.h"
 
@@ -43,6 +45,14 @@ struct SparseWorld final : IVoxelWorld {
         for (Vector3Int c : solid)
             if (c.x >= min.x && c.y >= min.y && c.z >= min.z && c.x <= max.x && c.y <= max.y && c.z <= max.z)
                 visit(c);
+    }
+};
+
+struct ChunkedWorld final : IVoxelWorld {
+    VoxelChunks chunks;
+    bool IsSolid(Vector3Int c) const override { return chunks.IsSolid(c); }
+    VoxelSnapshot Snapshot(Vector3Int min, Vector3Int max) const override {
+        return chunks.Snapshot(min, max);
     }
 };
 
@@ -86,9 +96,13 @@ void BM_HundredBlockSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_HundredBlockSearch)->Unit(benchmark::kMicrosecond);
 
+template <typename World>
 void BM_HundredBlockRequest(benchmark::State& state) {
-    SparseWorld world;
-    LayOut([&](Vector3Int c) { world.solid.insert(c); });
+    World world;
+    if constexpr (std::is_same_v<World, SparseWorld>)
+        LayOut([&](Vector3Int c) { world.solid.insert(c); });
+    else
+        LayOut([&](Vector3Int c) { world.chunks.SetSolid(c, true); });
     VoxelPathSettings settings;
     settings.maxExpandedNodes = 1000000;
     VoxelPathFinder finder(settings);
@@ -99,7 +113,8 @@ void BM_HundredBlockRequest(benchmark::State& state) {
             state.SkipWithError("no path");
     }
 }
-BENCHMARK(BM_HundredBlockRequest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HundredBlockRequest<SparseWorld>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HundredBlockRequest<ChunkedWorld>)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vg

@@ -39,6 +39,8 @@ void BlockGrid::Add(const std::string& blockId, int health, Vector3Int position,
                                               std::move(interactableObject), triggerCollider, setupBlock);
     for (const Vector3Int& cell : cells) {
         _grid.emplace(cell, record);
+        if (!triggerCollider)
+            _solidCells.SetSolid(cell, true);
         Changed(cell);
     }
 }
@@ -52,8 +54,10 @@ void BlockGrid::ApplyDamageTo(Vector3Int position, int damage) {
     if (record->CurrentHealth() > 0)
         return;
     for (const Vector3Int& cell : record->OccupiedPositions()) {
-        if (_grid.erase(cell))
+        if (_grid.erase(cell)) {
+            _solidCells.SetSolid(cell, false);
             Changed(cell);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Vector.h"
+#include "engine/services/paths/VoxelChunks.h"
 #include "game/blocks/GridBlock.h"
 #include "game/blocks/IGridAvailableArea.h"
 
@@ -44,6 +45,9 @@ public:
     // The live map, for readers that must not copy it (the path finder's snapshot).
     const GridMap& Cells() const { return _grid; }
     size_t CellCount() const { return _grid.size(); }
+    // The cells covered by a block that is not a trigger (placeholders too), kept in step with the
+    // map: what the path finder copies for each request, a chunk at a time instead of a cell.
+    const VoxelChunks& SolidCells() const { return _solidCells; }
     // Hands the live map, read-only, to the view's render step. A view that last rendered this grid
     // through the previous call is also told which cells changed since, and looks only at those.
     void Visualize(GridView& view);
@@ -52,6 +56,7 @@ private:
     void Changed(Vector3Int cell);
 
     GridMap _grid;
+    VoxelChunks _solidCells;
     const IGridAvailableArea* _gridAvailableArea;
 
     // Cells added or removed since the last Visualize, possibly repeated. When it outgrows the grid

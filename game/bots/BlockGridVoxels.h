@@ -1,6 +1,7 @@
 // The block grid as the path finder sees it: a cell is solid when a block that is not a trigger
-// covers it (placeholders too: something stands there). Reads the live grid, so every request
-// sees the blocks placed and broken before it.
+// covers it (placeholders too: something stands there). Reads the grid's own chunked copy of its
+// solid cells, kept in step with every block placed and broken, so a request sees all of them and
+// its snapshot costs the chunks it spans rather than a walk of every block.
 #pragma once
 
 #include "engine/services/paths/IVoxelWorld.h"
@@ -17,6 +18,7 @@ public:
     bool IsSolid(Vector3Int cell) const override;
     void ForEachSolidIn(Vector3Int min, Vector3Int max,
                         const std::function<void(Vector3Int)>& visit) const override;
+    VoxelSnapshot Snapshot(Vector3Int min, Vector3Int max) const override;
 
 private:
     const BlockGrid& _grid;

@@ -5,7 +5,7 @@
 namespace vg {
 
 Vector3 PathIteration::WayPointPosition() const {
-    std::vector<Vector3> points = _path->VectorPath();
+    const std::vector<Vector3>& points = _path->WayPoints();
     if (_currentWayPoint < 0 || _currentWayPoint >= static_cast<int>(points.size()))
         throw ArgumentOutOfRangeException("index");
     return points[static_cast<size_t>(_currentWayPoint)];

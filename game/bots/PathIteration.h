@@ -13,7 +13,7 @@ public:
 
     int CurrentWayPoint() const { return _currentWayPoint; }
     void SetCurrentWayPoint(int wayPoint) { _currentWayPoint = wayPoint; }
-    int WayPointCount() const { return static_cast<int>(_path->VectorPath().size()); }
+    int WayPointCount() const { return static_cast<int>(_path->WayPoints().size()); }
     // Throws ArgumentOutOfRangeException when the cursor is off the points (none yet, for one).
     Vector3 WayPointPosition() const;
     bool ReachedEnd() const { return _currentWayPoint >= WayPointCount() - 1; }

@@ -12,8 +12,10 @@ public:
     explicit PathWrapper(std::shared_ptr<const VoxelPath> path) : _path(std::move(path)) {}
 
     PathState CompleteState() const override { return _path ? _path->State() : PathState::Error; }
-    std::vector<Vector3> VectorPath() const override {
-        return _path ? _path->Points() : std::vector<Vector3>{};
+    std::vector<Vector3> VectorPath() const override { return WayPoints(); }
+    const std::vector<Vector3>& WayPoints() const override {
+        static const std::vector<Vector3> none;
+        return _path ? _path->Points() : none;
     }
 
 private:

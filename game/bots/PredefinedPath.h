@@ -22,6 +22,7 @@ public:
     PathState CompleteState() const override { return PathState::Complete; }
     // A fresh copy each call; callers may change it.
     std::vector<Vector3> VectorPath() const override { return _vectorPath; }
+    const std::vector<Vector3>& WayPoints() const override { return _vectorPath; }
     const std::vector<Vector3>& Points() const { return _vectorPath; }
 
     PredefinedPath ReversePath() const;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/Vector.h"
+#include "engine/services/paths/VoxelSnapshot.h"
 
 namespace vg {
 
@@ -16,6 +17,9 @@ public:
     // world does better by walking what it holds.
     virtual void ForEachSolidIn(Vector3Int min, Vector3Int max,
                                 const std::function<void(Vector3Int)>& visit) const;
+    // The inclusive box as a snapshot for a search on another thread. The default copies what
+    // ForEachSolidIn visits; a world that keeps its cells in VoxelChunks hands out shared chunks.
+    virtual VoxelSnapshot Snapshot(Vector3Int min, Vector3Int max) const;
 };
 
 }  // namespace vg

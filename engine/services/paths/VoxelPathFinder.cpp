@@ -54,7 +54,7 @@ std::shared_ptr<VoxelPath> VoxelPathFinder::StartPath(const IVoxelWorld& world, 
     job->path = path;
     job->start = start;
     job->end = end;
-    job->snapshot = VoxelSnapshot::Take(world, lo - margin, hi + margin);
+    job->snapshot = world.Snapshot(lo - margin, hi + margin);
     _pending.push_back({job, job->result.get_future()});
     {
         std::lock_guard lock(_mutex);
@@ -85,7 +85,7 @@ void VoxelPathFinder::Deliver() {
     auto pending = std::move(_pending);
     _pending.clear();
     for (auto& p : pending) {
-        VoxelSearchResult result = p.result.get();
+        VoxelSearchResult result = TryTake(p.job) ? Run(*p.job, _mainSearch) : p.result.get();
         VoxelPath& path = *p.job->path;
         switch (result.outcome) {
             case VoxelSearchOutcome::Found:
@@ -109,6 +109,30 @@ void VoxelPathFinder::Deliver() {
     }
 }
 
+bool VoxelPathFinder::TryTake(const std::shared_ptr<Job>& job) {
+    std::lock_guard lock(_mutex);
+    auto it = std::find(_queue.begin(), _queue.end(), job);
+    if (it == _queue.end())
+        return false;
+    _queue.erase(it);
+    return true;
+}
+
+VoxelSearchResult VoxelPathFinder::Run(Job& job, VoxelSearch& search) const {
+    VoxelSearchResult result;
+    if (job.cancelled) {
+        result.outcome = VoxelSearchOutcome::Cancelled;
+    } else if (job.snapshot.CellCount() > 0) {
+        auto start = VoxelSearch::NearestWalkable(job.snapshot, job.start);
+        auto goal = VoxelSearch::NearestWalkable(job.snapshot, job.end);
+        if (start && goal)
+            result = search.Find(job.snapshot, *start, *goal, _settings.maxExpandedNodes, &job.cancelled);
+    }
+    job.snapshot =
+        VoxelSnapshot();  // let go of the copy (and shared chunks) before the frame collects the result
+    return result;
+}
+
 void VoxelPathFinder::Work() {
     VoxelSearch search;
     for (;;) {
@@ -121,18 +145,7 @@ void VoxelPathFinder::Work() {
             job = std::move(_queue.front());
             _queue.pop_front();
         }
-        VoxelSearchResult result;
-        if (job->cancelled) {
-            result.outcome = VoxelSearchOutcome::Cancelled;
-        } else if (job->snapshot.CellCount() > 0) {
-            auto start = VoxelSearch::NearestWalkable(job->snapshot, job->start);
-            auto goal = VoxelSearch::NearestWalkable(job->snapshot, job->end);
-            if (start && goal)
-                result =
-                    search.Find(job->snapshot, *start, *goal, _settings.maxExpandedNodes, &job->cancelled);
-        }
-        job->snapshot = VoxelSnapshot();  // free the copy before the frame collects the result
-        job->result.set_value(std::move(result));
+        job->result.set_value(Run(*job, search));
     }
 }
 

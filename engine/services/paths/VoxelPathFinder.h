@@ -75,9 +75,16 @@ private:
     };
 
     void Work();
+    // The search of one job, on whichever thread runs it; lets go of the job's snapshot.
+    VoxelSearchResult Run(Job& job, VoxelSearch& search) const;
+    // Takes the job off the queue if the worker has not started it.
+    bool TryTake(const std::shared_ptr<Job>& job);
 
     VoxelPathSettings _settings;
     std::vector<PendingJob> _pending;  // main thread only
+    // A job the worker has not reached by delivery is searched here rather than waited for: the
+    // same answer, without the wait for a busy machine to schedule the worker.
+    VoxelSearch _mainSearch;  // main thread only
 
     std::mutex _mutex;
     std::condition_variable _wake;

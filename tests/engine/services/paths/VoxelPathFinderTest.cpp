@@ -22,7 +22,7 @@ Vector3 Feet(Vector3Int c) {
 }
 
 VoxelSnapshot Snap(const test::FakeVoxels& world) {
-    return VoxelSnapshot::Take(world, {-4, -4, -4}, {24, 12, 24});
+    return world.Snapshot({-4, -4, -4}, {24, 12, 24});
 }
 
 // Plain Dijkstra on the same moves, as the reference for the cheapest cost.
@@ -167,7 +167,7 @@ TEST(VoxelPathFinderTest, AnUnreachableTargetFailsWithinTheNodeBoundAndSaysSo) {
 
     // With room to try every cell the search ends by itself, nearest the target.
     VoxelSearch search;
-    VoxelSnapshot small = VoxelSnapshot::Take(world, {90, -2, 90}, {115, 6, 115});
+    VoxelSnapshot small = world.Snapshot({90, -2, 90}, {115, 6, 115});
     VoxelSearchResult result = search.Find(small, {91, 1, 91}, {102, 1, 102}, 100000);
     EXPECT_EQ(result.outcome, VoxelSearchOutcome::Partial);
     EXPECT_LT(result.expanded, 100000);
