@@ -32,7 +32,6 @@
 #include "game/frame/audio/SoundRecipes.h"
 #include "game/frame/boot/LoadingScreen.h"
 #include "game/frame/components/CountView.h"
-#include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/frame/composition/GameLayers.h"
 #include "game/items/ItemIcons.h"
@@ -254,24 +253,19 @@ void SetupCombat(CombatRoot& combatRoot, const ItemsList& items, const PlayerPar
     combatRoot.Setup(combat);
 }
 
+// The pause panel, the shop and the inventory free the cursor; Esc opens the pause panel and closes it again.
 CursorPresenter* AddCursorPresenter(Scene& scene, const PlayerParts& player, Shop& shop,
                                     InventoryView& inventory, SandboxInterface& sandboxInterface) {
     Ref<SandboxInterface> settings(&sandboxInterface);
-    CursorPresenter::Parts cursor;
-    cursor.cameraMovement = player.cameraMovement;
+    CursorOptions cursor;
     cursor.shop = &shop;
     cursor.inventory = &inventory;
-    cursor.crosshair = BuildCrosshair(scene);
-    cursor.mouseOverUI = EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem);
     cursor.panelOpen = [settings] { return settings && settings->PanelOpened(); };
-    // Esc opens the pause panel and closes it again.
     cursor.onEscape = [settings] {
         if (settings)
             settings->TogglePanel();
     };
-    auto* presenter = player.player->AddComponent<CursorPresenter>();
-    presenter->Setup(std::move(cursor));
-    return presenter;
+    return PlaceCursorPresenter(scene, player, std::move(cursor));
 }
 
 }  // namespace
