@@ -56,6 +56,7 @@
 #include "game/services/CursorPresenter.h"
 #include "game/services/IntegrationsRoot.h"
 #include "game/services/LevelTimer.h"
+#include "game/skins/PersonViewRoot.h"
 #include "scenes/parts/BedWarsBotBody.h"
 #include "scenes/parts/BedWarsInterfaceCanvas.h"
 #include "scenes/parts/CellLayout.h"
@@ -456,11 +457,14 @@ void BuildBedWarsScene(Scene& scene, GameServices& services, const BedWarsLayout
     integrationOptions.level = LevelTimer::Level::BedWars;
     integrationOptions.bedWarsWinLevelButtons = {screen.newGame, screen.winMenu};
     SceneIntegrations integrations = PlaceSceneIntegrations(scene, services, integrationOptions);
+    auto* personViewRoot = roots->AddComponent<PersonViewRoot>();
+    personViewRoot->Setup(*player.cameraMovement, player.skinLists);
     // The match first: the bots read its teams, islands and blocks.
     std::vector<Ref<CompositeRoot>> order{Ref<CompositeRoot>(root)};
     if (options.botsPlay)
         order.emplace_back(botRoot);
     order.emplace_back(integrations.root);
+    order.emplace_back(personViewRoot);
     scene.CreateGameObject("CompositionOrder")->AddComponent<CompositionOrder>(std::move(order));
 }
 
