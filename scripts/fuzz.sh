@@ -25,6 +25,7 @@ seeds_of() {
     CourseLevelFuzz) ls "$root"/assets/levels/{obby,onlyup}.json ;;
     HubLevelFuzz) echo "$root/assets/levels/hub.json" ;;
     BedWarsMapFuzz) echo "$root/assets/levels/bedwars.json" ;;
+    SandboxLevelFuzz) echo "$root/assets/levels/sandbox.json" ;;
     BehaviorTreeFuzz) ls "$root"/assets/bots/*.json "$root"/tests/data/bots/*.json 2>/dev/null | grep -v nicknames ;;
     ShopCatalogueFuzz) ls "$root"/assets/shops/*.json ;;
     LocalizationFuzz) ls "$root"/assets/localization/*.json ;;

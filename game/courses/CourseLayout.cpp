@@ -40,9 +40,7 @@ float ReadLayoutNumber(const nlohmann::json& value, const std::string& where, fl
     return static_cast<float>(v);
 }
 
-namespace {
-
-Vector3 ReadVector(const nlohmann::json& value, const std::string& where, float limit) {
+Vector3 ReadLayoutPoint(const nlohmann::json& value, const std::string& where, float limit) {
     if (!value.is_array() || value.size() != 3)
         throw DataError(where + ": expected three numbers");
     return Vector3(ReadLayoutNumber(value[0], where, -limit, limit),
@@ -50,28 +48,39 @@ Vector3 ReadVector(const nlohmann::json& value, const std::string& where, float 
                    ReadLayoutNumber(value[2], where, -limit, limit));
 }
 
-const nlohmann::json& Field(const nlohmann::json& entry, const char* name, const std::string& where) {
+const nlohmann::json& ReadLayoutField(const nlohmann::json& entry, const char* name,
+                                      const std::string& where) {
+    if (!entry.is_object())
+        throw DataError(where + ": expected an object");
     if (!entry.contains(name))
         throw DataError(where + ": needs \"" + name + "\"");
     return entry[name];
 }
 
+const nlohmann::json* ReadLayoutList(const nlohmann::json& entry, const char* name,
+                                     const std::string& where) {
+    if (!entry.contains(name))
+        return nullptr;
+    if (!entry[name].is_array())
+        throw DataError(where + ": \"" + name + "\" must be a list");
+    return &entry[name];
+}
+
+namespace {
+
 CourseVolume ReadVolume(const nlohmann::json& entry, const std::string& where) {
-    if (!entry.is_object())
-        throw DataError(where + ": expected an object");
-    return {ReadLayoutCell(Field(entry, "from", where), where + ".from"),
-            ReadLayoutCell(Field(entry, "to", where), where + ".to")};
+    return {ReadLayoutCell(ReadLayoutField(entry, "from", where), where + ".from"),
+            ReadLayoutCell(ReadLayoutField(entry, "to", where), where + ".to")};
 }
 
 // Calls read(entry, "<path>: <name>[i]") for each entry of the optional list `name`.
 template <typename Read>
 void ReadList(const nlohmann::json& root, const char* name, const std::string& path, Read read) {
-    if (!root.contains(name))
+    const nlohmann::json* list = ReadLayoutList(root, name, path);
+    if (!list)
         return;
-    if (!root[name].is_array())
-        throw DataError(path + ": \"" + name + "\" must be a list");
     int index = 0;
-    for (const auto& entry : root[name]) {
+    for (const auto& entry : *list) {
         std::string where = path + ": " + name + "[" + std::to_string(index++) + "]";
         if (!entry.is_object())
             throw DataError(where + ": expected an object");
@@ -184,9 +193,9 @@ CourseLayout LoadCourseLayout(const std::string& path) {
         layout.boxes.push_back(std::move(box));
     }
     ReadList(root, "checkpoints", path, [&](const nlohmann::json& entry, const std::string& where) {
-        CourseCheckpoint point{ReadLayoutCell(Field(entry, "at", where), where + ".at"), Vector3()};
+        CourseCheckpoint point{ReadLayoutCell(ReadLayoutField(entry, "at", where), where + ".at"), Vector3()};
         if (entry.contains("cameraRotate"))
-            point.cameraRotate = ReadVector(entry["cameraRotate"], where + ".cameraRotate", 360);
+            point.cameraRotate = ReadLayoutPoint(entry["cameraRotate"], where + ".cameraRotate", 360);
         count(CourseObjects::PerCheckpoint, where);
         layout.checkpoints.push_back(point);
     });
@@ -204,7 +213,7 @@ CourseLayout LoadCourseLayout(const std::string& path) {
         layout.traps.push_back(trap);
     });
     ReadList(root, "trampolines", path, [&](const nlohmann::json& entry, const std::string& where) {
-        CourseTrampoline trampoline{ReadLayoutCell(Field(entry, "at", where), where + ".at")};
+        CourseTrampoline trampoline{ReadLayoutCell(ReadLayoutField(entry, "at", where), where + ".at")};
         if (entry.contains("force"))
             trampoline.force = ReadLayoutNumber(entry["force"], where + ".force", 0, 1000);
         count(CourseObjects::PerTrampoline, where);

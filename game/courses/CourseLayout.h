@@ -97,9 +97,16 @@ struct CourseLayout {
 // would make more than MaxCourseObjects.
 CourseLayout LoadCourseLayout(const std::string& path);
 
-// The entry readers of the layout files, for levels that add entries of their own (the hub). Each
-// throws DataError starting with `where`.
+// The entry readers of the layout files, for levels that add entries of their own (the hub, the
+// Sandbox). Each throws DataError starting with `where`.
 Vector3Int ReadLayoutCell(const nlohmann::json& value, const std::string& where);
 float ReadLayoutNumber(const nlohmann::json& value, const std::string& where, float min, float max);
+// Three numbers, each within ±limit.
+Vector3 ReadLayoutPoint(const nlohmann::json& value, const std::string& where, float limit);
+// The member `name` of an object entry, which must have it.
+const nlohmann::json& ReadLayoutField(const nlohmann::json& entry, const char* name,
+                                      const std::string& where);
+// The optional list `name` of an object: null when it is not there.
+const nlohmann::json* ReadLayoutList(const nlohmann::json& entry, const char* name, const std::string& where);
 
 }  // namespace vg

@@ -13,31 +13,15 @@ namespace {
 constexpr float MaxTravel = 64;
 constexpr float MaxSeconds = 600;
 
-const nlohmann::json& Field(const nlohmann::json& entry, const char* name, const std::string& where) {
-    if (!entry.is_object())
-        throw DataError(where + ": expected an object");
-    if (!entry.contains(name))
-        throw DataError(where + ": needs \"" + name + "\"");
-    return entry[name];
-}
-
-const nlohmann::json* List(const nlohmann::json& root, const char* name, const std::string& path) {
-    if (!root.contains(name))
-        return nullptr;
-    if (!root[name].is_array())
-        throw DataError(path + ": \"" + name + "\" must be a list");
-    return &root[name];
-}
-
 void ReadPortals(const nlohmann::json& root, const std::string& path, HubLayout& layout) {
-    const nlohmann::json* list = List(root, "portals", path);
+    const nlohmann::json* list = ReadLayoutList(root, "portals", path);
     if (!list)
         throw DataError(path + ": \"portals\" must list the four portals");
     std::vector<std::optional<HubPortal>> byMode(std::size(HubModes));
     int index = 0;
     for (const auto& entry : *list) {
         std::string where = path + ": portals[" + std::to_string(index++) + "]";
-        const nlohmann::json& mode = Field(entry, "mode", where);
+        const nlohmann::json& mode = ReadLayoutField(entry, "mode", where);
         auto known = mode.is_string()
                          ? std::find(std::begin(HubModes), std::end(HubModes), mode.get<std::string>())
                          : std::end(HubModes);
@@ -46,7 +30,7 @@ void ReadPortals(const nlohmann::json& root, const std::string& path, HubLayout&
         auto& slot = byMode[static_cast<size_t>(known - std::begin(HubModes))];
         if (slot)
             throw DataError(where + ": a second portal to " + *known);
-        slot = HubPortal{*known, ReadLayoutCell(Field(entry, "at", where), where + ".at")};
+        slot = HubPortal{*known, ReadLayoutCell(ReadLayoutField(entry, "at", where), where + ".at")};
     }
     for (size_t i = 0; i < byMode.size(); ++i) {
         if (!byMode[i])
@@ -56,25 +40,21 @@ void ReadPortals(const nlohmann::json& root, const std::string& path, HubLayout&
 }
 
 void ReadFloaters(const nlohmann::json& root, const std::string& path, HubLayout& layout) {
-    const nlohmann::json* list = List(root, "floaters", path);
+    const nlohmann::json* list = ReadLayoutList(root, "floaters", path);
     if (!list)
         return;
     int index = 0;
     for (const auto& entry : *list) {
         std::string where = path + ": floaters[" + std::to_string(index++) + "]";
-        const nlohmann::json& block = Field(entry, "block", where);
+        const nlohmann::json& block = ReadLayoutField(entry, "block", where);
         if (!block.is_string() || block.get<std::string>().empty())
             throw DataError(where + ": \"block\" must name a block");
         HubFloater floater;
         floater.block = block.get<std::string>();
-        floater.from = ReadLayoutCell(Field(entry, "from", where), where + ".from");
-        floater.to = ReadLayoutCell(Field(entry, "to", where), where + ".to");
-        const nlohmann::json& travel = Field(entry, "travel", where);
-        if (!travel.is_array() || travel.size() != 3)
-            throw DataError(where + ".travel: expected three numbers");
-        for (size_t i = 0; i < 3; ++i)
-            floater.travel[static_cast<int>(i)] =
-                ReadLayoutNumber(travel[i], where + ".travel", -MaxTravel, MaxTravel);
+        floater.from = ReadLayoutCell(ReadLayoutField(entry, "from", where), where + ".from");
+        floater.to = ReadLayoutCell(ReadLayoutField(entry, "to", where), where + ".to");
+        floater.travel =
+            ReadLayoutPoint(ReadLayoutField(entry, "travel", where), where + ".travel", MaxTravel);
         if (entry.contains("seconds"))
             floater.seconds = ReadLayoutNumber(entry["seconds"], where + ".seconds", 0.1f, MaxSeconds);
         CourseBox box{floater.block, floater.from, floater.to};
@@ -96,7 +76,7 @@ HubLayout LoadHubLayout(const std::string& path) {
     ReadFloaters(root, path, layout);
     if (root.contains("showcase")) {
         const std::string where = path + ": showcase";
-        HubShowcase showcase{ReadLayoutCell(Field(root["showcase"], "at", where), where + ".at")};
+        HubShowcase showcase{ReadLayoutCell(ReadLayoutField(root["showcase"], "at", where), where + ".at")};
         if (root["showcase"].contains("yaw"))
             showcase.yaw = ReadLayoutNumber(root["showcase"]["yaw"], where + ".yaw", -360, 360);
         layout.showcase = showcase;

@@ -15,7 +15,6 @@
 #include "game/content/BoxCharacter.h"
 #include "game/frame/components/FaceToCamera.h"
 #include "game/frame/composition/GameLayers.h"
-#include "scenes/parts/CellLayout.h"
 #include "scenes/parts/PlayerCombat.h"
 #include "scenes/parts/PlayerTemplate.h"
 
@@ -49,14 +48,6 @@ void StandingTarget::Update() {
     _wasAlive = alive;
     if (!alive)
         _respawn->Respawn(*character, _home);
-}
-
-void BuildShootingRange(CellLayout& blocks) {
-    blocks.Fill({-9, 1, 5}, {-1, 3, 5}, "cobblestone");
-}
-
-std::vector<Vector3> ShootingRangeTargets() {
-    return {{-6.5f, 1, 1.5f}, {-4.5f, 1, 1.5f}, {-2.5f, 1, 1.5f}};
 }
 
 std::vector<StandingTarget*> PlaceStandingTargets(Scene& scene, const std::vector<Vector3>& feet, float yaw,

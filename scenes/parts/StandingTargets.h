@@ -1,6 +1,6 @@
-// Practice targets for the Sandbox until bots come: box-limbed combat characters standing still,
-// each with a health bar over its head; a kill is counted and noticed, and the target stands up
-// again at its place a few seconds later.
+// Practice targets for the Sandbox's range: box-limbed combat characters standing still where the
+// level puts them, each with a health bar over its head; a kill is counted and noticed, and the
+// target stands up again at its place a few seconds later.
 #pragma once
 
 #include <memory>
@@ -45,12 +45,6 @@ private:
     bool _wasAlive = true;
     std::unique_ptr<DelayedRespawn> _respawn;
 };
-
-class CellLayout;
-
-// The Sandbox's range: a cobblestone wall behind three targets, in sight of the player's start.
-void BuildShootingRange(CellLayout& blocks);
-std::vector<Vector3> ShootingRangeTargets();
 
 // feet: where each target stands; yaw: the way they all face. Without sounds hits are silent.
 std::vector<StandingTarget*> PlaceStandingTargets(Scene& scene, const std::vector<Vector3>& feet, float yaw,
