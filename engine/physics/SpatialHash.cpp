@@ -87,7 +87,6 @@ uint32_t SpatialHash::FindOrAddChunk(int cx, int cy, int cz) {
     uint32_t found = FindChunk(cx, cy, cz);
     if (found != NoChunk)
         return found;
-    // Chunks are never taken away: a sandbox that empties a region will fill it again.
     if ((_used + 1) * 2 > _keys.size())
         GrowTable();
     uint64_t key = ChunkKey(cx, cy, cz);
@@ -95,13 +94,43 @@ uint32_t SpatialHash::FindOrAddChunk(int cx, int cy, int cz) {
     size_t i = Spread(key) & mask;
     while (_keys[i] != EmptyKey)
         i = (i + 1) & mask;
-    uint32_t index = static_cast<uint32_t>(_chunks.size());
-    _chunks.emplace_back();
+    uint32_t index;
+    if (!_freeChunks.empty()) {
+        index = _freeChunks.back();
+        _freeChunks.pop_back();
+    } else {
+        index = static_cast<uint32_t>(_chunks.size());
+        _chunks.emplace_back();
+    }
     _keys[i] = key;
     _slots[i] = index;
     ++_used;
     _lastKey = EmptyKey;
     return index;
+}
+
+void SpatialHash::DropChunk(int cx, int cy, int cz) {
+    uint64_t key = ChunkKey(cx, cy, cz);
+    size_t mask = _keys.size() - 1;
+    size_t hole = Spread(key) & mask;
+    while (_keys[hole] != key)
+        hole = (hole + 1) & mask;
+    _freeChunks.push_back(_slots[hole]);
+    // Linear probing without tombstones: later keys of the same run move back into the hole
+    // unless their home slot lies after it.
+    for (size_t j = (hole + 1) & mask; _keys[j] != EmptyKey; j = (j + 1) & mask) {
+        size_t home = Spread(_keys[j]) & mask;
+        bool staysPut = hole <= j ? (hole < home && home <= j) : (hole < home || home <= j);
+        if (staysPut)
+            continue;
+        _keys[hole] = _keys[j];
+        _slots[hole] = _slots[j];
+        hole = j;
+    }
+    _keys[hole] = EmptyKey;
+    _slots[hole] = NoChunk;
+    --_used;
+    _lastKey = EmptyKey;
 }
 
 void SpatialHash::Insert(uint32_t id, const CellRange& cells) {
@@ -170,7 +199,9 @@ void SpatialHash::Remove(uint32_t id, const CellRange& cells) {
                 link = e.nextOfId;
                 _freeEntries.push_back(entry);
                 --chunk.population[local];
-                --chunk.count;
+                // Its cells are all zero again, as a new chunk's are.
+                if (--chunk.count == 0)
+                    DropChunk(x >> ChunkShift, y >> ChunkShift, z >> ChunkShift);
             }
     _firstOfId[id] = 0;
 }

@@ -31,6 +31,9 @@ public:
     // The range must be the one the id was inserted with.
     void Remove(uint32_t id, const CellRange& cells);
     size_t EntryCount() const { return _entries.size() - _freeEntries.size(); }
+    // Chunks holding at least one id: a chunk left empty is let go, so a body that travels far
+    // (an item falling for ever) does not leave a trail of them.
+    size_t ChunkCount() const { return _used; }
     // Every cell that ever held an id lies inside this range (empty before the first insert).
     bool HasCells() const { return _hasCells; }
     const CellRange& Extent() const { return _extent; }
@@ -67,12 +70,14 @@ private:
     }
     uint32_t FindChunk(int cx, int cy, int cz) const;
     uint32_t FindOrAddChunk(int cx, int cy, int cz);
+    void DropChunk(int cx, int cy, int cz);
     void GrowTable();
 
     std::vector<uint64_t> _keys;
     std::vector<uint32_t> _slots;
     size_t _used = 0;
     std::vector<Chunk> _chunks;
+    std::vector<uint32_t> _freeChunks;  // empty chunks, all cells zero, to be reused
     std::vector<Entry> _entries;
     std::vector<uint32_t> _freeEntries;
     std::vector<uint32_t> _firstOfId;  // entry index + 1 of each id's first cell, 0 when not in
