@@ -78,7 +78,7 @@ for t in "${targets[@]}"; do
     echo "fuzz: $t replayed ${#inputs[@]} inputs ($known regression cases) ok"
   else
     echo "fuzz: $t FAILED on a known input; the log is $log" >&2
-    grep -E 'Running: |ERROR|SUMMARY|runtime error|==[0-9]+==' "$log" | tail -20 >&2 || true
+    grep -E 'Running: |ERROR|SUMMARY|runtime error|what\(\)|==[0-9]+==' "$log" | tail -20 >&2 || true
     failed+=("$t")
   fi
 done
@@ -104,7 +104,7 @@ for t in "${targets[@]}"; do
     echo "fuzz: $t ok: $runs runs, $rate exec/s"
   else
     echo "fuzz: $t FAILED; the log is $log, the input in $build/crashes/" >&2
-    grep -E 'ERROR|SUMMARY|Test unit written|runtime error|==[0-9]+==' "$log" | head -20 >&2 || true
+    grep -E 'ERROR|SUMMARY|Test unit written|runtime error|what\(\)|==[0-9]+==' "$log" | head -20 >&2 || true
     failed+=("$t")
   fi
 done
