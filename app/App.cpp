@@ -28,24 +28,15 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/services/AnalyticsStandIns.h"
 #include "engine/services/Assets.h"
-#include "engine/services/Localization.h"
 #include "engine/time/Time.h"
 #include "game/content/GameRenderContent.h"
-#include "game/frame/audio/EnableAudio.h"
-#include "game/frame/audio/GameSounds.h"
-#include "game/frame/audio/PauseAudio.h"
 #include "game/frame/boot/LevelList.h"
-#include "game/frame/settings/SaveFacade.h"
-#include "game/skins/SkinCatalogue.h"
+#include "scenes/GameSession.h"
 #include "scenes/LoadFailedScreen.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/parts/GameChecksum.h"
-#include "scenes/parts/GameItems.h"
-#include "scenes/parts/PlayerTemplate.h"
 #include "scenes/parts/RecordingMark.h"
 
 namespace vg::app {
@@ -105,19 +96,6 @@ public:
 private:
     std::filesystem::path _path;
 };
-
-// Clicks on world-space canvases need a ray from the main camera.
-void UseMainCameraRays(Engine& engine) {
-    engine.Events().SetScreenRay([&engine](Vector2 point, Vector3& origin, Vector3& direction) {
-        Camera* camera = Camera::Main(engine.GetScene());
-        if (!camera)
-            return false;
-        Ray ray = camera->ScreenPointToRay(point);
-        origin = ray.origin;
-        direction = ray.direction;
-        return true;
-    });
-}
 
 // False (after a message listing the known scenes) when the start scene does not exist.
 bool LoadStartScene(Engine& engine, const Options& options) {
@@ -236,11 +214,6 @@ int Run(const Options& commandLine) {
     EngineOptions engineOptions;
     engineOptions.seed = options.seed;
     engineOptions.headless = options.headless;
-    // Read by the first scene that needs it and shared by every later one; declared before the
-    // engine so that it outlives every scene the engine still holds when the run ends.
-    scenes::GameItems items;
-    // A damaged skins file fails the run at once, naming the file and entry.
-    const SkinCatalogue skins = SkinCatalogue::Load(SkinCatalogue::DefaultPath());
     Engine engine(engineOptions);
     GameRenderContent::Register(engine.Content());
     engine.Context().traceBehaviorTrees = options.traceBots;
@@ -259,8 +232,6 @@ int Run(const Options& commandLine) {
         scratch = std::make_unique<ScratchDataDir>();
     const std::string dataDir = scratch ? scratch->Path() : DataDir(options);
     Backends backends(options, dataDir, engine.GetScene());
-    SaveFacade::UseStore(&backends.Settings());
-    engine.Context().settings = &backends.Settings();
     IWindow& window = backends.Window();
     if (!options.headless)
         engine.GetInput().AddFeed(&window.InputFeed());
@@ -270,7 +241,6 @@ int Run(const Options& commandLine) {
     // mouse then stands in for a finger.
     const ControlScheme controls = ChooseControlScheme(options.controls, window.HasTouchScreen());
     engine.GetInput().SetMouseActsAsTouch(IsMobileInput(controls));
-    UseMainCameraRays(engine);
     StatsToggle statsToggle(engine.GetInput(), window);
     engine.AddSystem(&statsToggle);
     std::unique_ptr<SoakMonitor> soakMonitor;
@@ -303,39 +273,22 @@ int Run(const Options& commandLine) {
     RunInput run{script, replay.get(), &recorder, &checks};
 
     AudioSystem audio(&backends.AudioDevice());
-    engine.Context().audio = &audio;
-    EnableAudio::UseAudio(&audio);
-    PauseAudio::UseAudio(&audio);
 
     IRenderer& renderer = backends.Renderer();
     engine.Context().renderer = &renderer;
     engine.AddSystem(&renderer);
 
-    Localization localization(AssetPath("localization"));
-    engine.Context().localization = &localization;
-    AnalyticsRecord analyticsRecord(options.analyticsLog.empty()
-                                        ? (std::filesystem::path(dataDir) / "analytics.log").string()
-                                        : options.analyticsLog);
-    SecondAnalyticsService secondAnalytics(analyticsRecord, engine.MainThread());
-    MobileAnalyticsService mobileAnalytics(analyticsRecord);
-    LevelList levelList(engine.Scenes());
+    GameSessionOptions sessionOptions;
+    sessionOptions.store = &backends.Settings();
+    sessionOptions.audio = &audio;
+    sessionOptions.controls = controls;
+    sessionOptions.analyticsLog = options.analyticsLog.empty()
+                                      ? (std::filesystem::path(dataDir) / "analytics.log").string()
+                                      : options.analyticsLog;
+    sessionOptions.sounds = true;
+    GameSession session(engine, sessionOptions);
 
-    GameServices services;
-    services.engine = &engine;
-    services.levelList = &levelList;
-    services.localization = &localization;
-    services.analyticsRecord = &analyticsRecord;
-    services.secondAnalytics = &secondAnalytics;
-    services.mobileAnalytics = &mobileAnalytics;
-    services.items = &items;
-    GameSounds sounds;
-    services.sounds = &sounds;
-    services.skins = &skins;
-    services.playerTemplate = scenes::MakePlayerTemplate(&sounds, &skins);
-    services.controls = controls;
-    scenes::RegisterAll(services);
-
-    ShowLoadFailures(engine, levelList);
+    ShowLoadFailures(engine, session.Levels());
     if (!LoadStartScene(engine, options))
         return 2;
     int result = 0;
@@ -369,11 +322,6 @@ int Run(const Options& commandLine) {
     engine.GetInput().SetListener(nullptr);
     engine.GetInput().RemoveFeed(script);
     engine.GetInput().RemoveFeed(&window.InputFeed());
-    secondAnalytics.Join();
-    engine.GetScene().Clear();
-    EnableAudio::UseAudio(nullptr);
-    PauseAudio::UseAudio(nullptr);
-    SaveFacade::UseStore(nullptr);
     return result;
 }
 

@@ -12,7 +12,7 @@
 #include "game/items/dropped/DroppedItem.h"
 #include "scenes/BedWarsScene.h"
 #include "scenes/SceneCatalogue.h"
-#include "tests/support/TestGameServices.h"
+#include "scenes/GameSession.h"
 
 namespace vg {
 namespace {
@@ -21,7 +21,6 @@ constexpr int MatchFrames = 36'000;
 
 void BM_BedWarsTenMinuteMatch(benchmark::State& state) {
     SettingsStoreMemory store;
-    SaveFacade::UseStore(&store);
     RendererNull renderer;
     for (auto _ : state) {
         state.PauseTiming();
@@ -29,9 +28,9 @@ void BM_BedWarsTenMinuteMatch(benchmark::State& state) {
             Engine engine;
             engine.Context().renderer = &renderer;
             engine.AddSystem(&renderer);
-            TestGameServices game(engine);
-            game.services.controls = ControlScheme::KeyboardMouse;
-            scenes::RegisterAll(game.services);
+            GameSessionOptions options;
+            options.store = &store;
+            GameSession session(engine, options);
             engine.Scenes().LoadScene(scenes::BedWarsScene);
             engine.RunFrames(2);
             state.ResumeTiming();
@@ -46,25 +45,22 @@ void BM_BedWarsTenMinuteMatch(benchmark::State& state) {
     state.counters["ms_per_frame"] =
         benchmark::Counter(static_cast<double>(MatchFrames) * 1e-3,
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    SaveFacade::UseStore(nullptr);
 }
 BENCHMARK(BM_BedWarsTenMinuteMatch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BedWarsComposition(benchmark::State& state) {
     SettingsStoreMemory store;
-    SaveFacade::UseStore(&store);
     RendererNull renderer;
     Engine engine;
     engine.Context().renderer = &renderer;
     engine.AddSystem(&renderer);
-    TestGameServices game(engine);
-    scenes::RegisterAll(game.services);
+    GameSessionOptions options;
+    options.store = &store;
+    GameSession session(engine, options);
     for (auto _ : state) {
         engine.Scenes().LoadScene(scenes::BedWarsScene);
         engine.RunFrames(2);
     }
-    engine.GetScene().Clear();
-    SaveFacade::UseStore(nullptr);
 }
 BENCHMARK(BM_BedWarsComposition)->Iterations(5)->Unit(benchmark::kMillisecond);
 

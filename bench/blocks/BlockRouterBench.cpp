@@ -23,7 +23,6 @@
 #include "game/control/movement/MovementRoot.h"
 #include "game/control/movement/SandboxMovementRouter.h"
 #include "game/frame/composition/CompositionOrder.h"
-#include "game/frame/settings/SaveFacade.h"
 #include "game/items/Hand.h"
 #include "game/items/ItemsList.h"
 #include "game/items/inventory/Inventory.h"
@@ -31,6 +30,7 @@
 #include "scenes/parts/PlayerInventory.h"
 #include "scenes/parts/PlayerTemplate.h"
 #include "scenes/parts/SceneBlocks.h"
+#include "tests/support/Sessions.h"
 
 namespace vg {
 namespace {
@@ -63,7 +63,6 @@ struct ScriptedInput final : IInput {
 class World {
 public:
     explicit World(int count) {
-        SaveFacade::UseStore(&store);
         Scene& scene = engine.GetScene();
         items = scenes::SceneItems::Load(scene, nullptr);
         // A slab ten cells deep.
@@ -108,8 +107,6 @@ public:
         engine.RunFrame(1.0f / 3.0f);
         cellsAtStart = root->GetBlocksCommunication()->Grid().CellCount();
     }
-    ~World() { SaveFacade::UseStore(nullptr); }
-
     void PlaceAndDig() {
         IBlockRouter& router = *root->Router();
         input.place = true;
@@ -122,6 +119,7 @@ public:
 
     SettingsStoreMemory store;
     Engine engine;
+    GameSession session{engine, test::SessionOver(store)};
     ScriptedInput input;
     scenes::SceneItems* items = nullptr;
     BlocksRoot* root = nullptr;

@@ -13,7 +13,7 @@
 #include "game/blocks/BlocksCommunication.h"
 #include "game/blocks/BoxGridAvailableArea.h"
 #include "game/blocks/GridBlockDrawRule.h"
-#include "game/items/ItemAssets.h"
+#include "game/items/ItemKinds.h"
 
 namespace vg {
 namespace {

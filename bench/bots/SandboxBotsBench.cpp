@@ -14,23 +14,22 @@
 #include "game/items/ItemsList.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/parts/SceneBlocks.h"
-#include "tests/support/TestGameServices.h"
+#include "scenes/GameSession.h"
 
 namespace vg {
 namespace {
 
 void BM_SandboxFrameWithBots(benchmark::State& state) {
     SettingsStoreMemory store;
-    SaveFacade::UseStore(&store);
     RendererNull renderer;
     {
         Engine engine;
         engine.GetRandom().Seed(3);
         engine.Context().renderer = &renderer;
         engine.AddSystem(&renderer);
-        TestGameServices services(engine);
-        engine.Scenes().Register("Sandbox",
-                                 [&](Scene& s) { scenes::BuildSandboxScene(s, services.services); });
+        GameSessionOptions options;
+        options.store = &store;
+        GameSession session(engine, options);
         engine.Scenes().LoadScene("Sandbox");
         engine.RunFrames(2);
         Scene& scene = engine.GetScene();
@@ -50,7 +49,6 @@ void BM_SandboxFrameWithBots(benchmark::State& state) {
             engine.RunFrame();
         state.counters["bots"] = static_cast<double>(router->Bots().size());
     }
-    SaveFacade::UseStore(nullptr);
 }
 BENCHMARK(BM_SandboxFrameWithBots)->Arg(0)->Arg(16)->Iterations(600)->Unit(benchmark::kMillisecond);
 

@@ -9,10 +9,10 @@
 #include "engine/render/null/RendererNull.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/SettingsStoreMemory.h"
-#include "game/frame/settings/SaveFacade.h"
 #include "game/items/dropped/DroppedItem.h"
 #include "scenes/parts/PlayerTemplate.h"
 #include "tests/scenes/ShopYardScene.h"
+#include "tests/support/Sessions.h"
 
 namespace vg {
 namespace {
@@ -22,10 +22,10 @@ constexpr int FramesPerMinute = 60 * 60;
 
 void BM_FortyGeneratorsFrame(benchmark::State& state) {
     SettingsStoreMemory store;
-    SaveFacade::UseStore(&store);
     RendererNull renderer;
     {
         Engine engine;
+        GameSession session(engine, test::SessionOver(store));
         engine.Context().renderer = &renderer;
         engine.AddSystem(&renderer);
         TemplatePtr player = scenes::MakePlayerTemplate();
@@ -48,7 +48,6 @@ void BM_FortyGeneratorsFrame(benchmark::State& state) {
             static_cast<double>(engine.GetScene().FindObjectsOfType<DroppedItem>().size());
         state.counters["game_minutes"] = static_cast<double>(state.range(0));
     }
-    SaveFacade::UseStore(nullptr);
 }
 BENCHMARK(BM_FortyGeneratorsFrame)->Arg(0)->Arg(1)->Arg(10)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 

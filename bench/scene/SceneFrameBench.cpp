@@ -17,10 +17,9 @@
 #include "engine/services/SettingsStoreMemory.h"
 #include "game/blocks/BlocksRoot.h"
 #include "game/blocks/GridView.h"
-#include "game/frame/settings/SaveFacade.h"
 #include "scenes/CourseScenes.h"
 #include "scenes/SandboxScene.h"
-#include "tests/support/TestGameServices.h"
+#include "tests/support/Sessions.h"
 
 namespace vg {
 namespace {
@@ -80,27 +79,13 @@ BENCHMARK(BM_MemoryPerBlock)->Arg(100000)->Iterations(1)->Unit(benchmark::kMilli
 // A playable scene in a headless engine: the null renderer, the game's services, settings in memory.
 class Headless {
 public:
-    explicit Headless(const std::function<void(Scene&, GameServices&)>& build) : _services(engine) {
-        SaveFacade::UseStore(&_store);
+    explicit Headless(const std::function<void(Scene&, GameServices&)>& build)
+        : _session(engine, test::SessionOver(_store)) {
         engine.Context().renderer = &_renderer;
         engine.AddSystem(&_renderer);
-        engine.Events().SetScreenRay([this](Vector2 point, Vector3& origin, Vector3& direction) {
-            Camera* camera = Camera::Main(engine.GetScene());
-            if (!camera)
-                return false;
-            Ray ray = camera->ScreenPointToRay(point);
-            origin = ray.origin;
-            direction = ray.direction;
-            return true;
-        });
-        engine.Context().localization = &_services.localization;
-        engine.Scenes().Register("Scene", [this, build](Scene& s) { build(s, _services.services); });
+        engine.Scenes().Register("Scene", [this, build](Scene& s) { build(s, _session.Services()); });
         engine.Scenes().LoadScene("Scene");
         engine.RunFrames(120);  // settled: starts run, the player stands on the ground
-    }
-    ~Headless() {
-        engine.GetScene().Clear();
-        SaveFacade::UseStore(nullptr);
     }
     Headless(const Headless&) = delete;
     Headless& operator=(const Headless&) = delete;
@@ -110,7 +95,7 @@ public:
 private:
     SettingsStoreMemory _store;
     RendererNull _renderer;
-    TestGameServices _services;
+    GameSession _session;
 };
 
 void HeadlessFrames(benchmark::State& state, const std::function<void(Scene&, GameServices&)>& build) {

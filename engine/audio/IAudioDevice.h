@@ -1,5 +1,8 @@
 // The sound output the engine drives: numbered voices playing clips, a master volume and a global pause.
 // Shaped after a mixer with channels (a voice maps to a channel, pause and resume act on all of them).
+// Implementations: AudioDeviceSdl (backends/sdl, SDL_mixer) and AudioDeviceNull (engine/audio,
+// silent). The app's Backends picks SDL in a window and falls back to null headless or without a
+// sound device.
 #pragma once
 
 #include <memory>

@@ -1,9 +1,13 @@
-// Small event: listeners subscribe with a callback and unsubscribe with the id they got.
+// Small event: listeners subscribe with a callback and unsubscribe with the id they got, or hold a
+// Subscription that unsubscribes when it goes.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Subscription.h"
 
 namespace vg {
 
@@ -11,6 +15,28 @@ template <typename... Args>
 class Signal {
 public:
     using Handler = std::function<void(Args...)>;
+
+    Signal() = default;
+    // A copy has the handlers but its own life: subscriptions stay with the original.
+    Signal(const Signal& other) : _handlers(other._handlers), _nextId(other._nextId) {}
+    Signal& operator=(const Signal& other) {
+        _handlers = other._handlers;
+        _nextId = other._nextId;
+        return *this;
+    }
+    // A move takes the handlers; the moved-from signal keeps its life (and its subscriptions).
+    Signal(Signal&& other) noexcept : _handlers(std::move(other._handlers)), _nextId(other._nextId) {}
+    Signal& operator=(Signal&& other) noexcept {
+        _handlers = std::move(other._handlers);
+        _nextId = other._nextId;
+        return *this;
+    }
+
+    // Subscribes for as long as the returned handle lives (or until this signal goes).
+    [[nodiscard]] Subscription Scoped(Handler handler) {
+        int id = Subscribe(std::move(handler));
+        return Subscription(_alive, [this, id] { Unsubscribe(id); });
+    }
 
     int Subscribe(Handler handler) {
         int id = _nextId++;
@@ -57,6 +83,8 @@ private:
     std::vector<std::pair<int, Handler>> _handlers;
     int _nextId = 1;
     int _depth = 0;
+    // Expires with this signal, so a subscription outliving it does nothing.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace vg

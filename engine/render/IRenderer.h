@@ -1,6 +1,9 @@
 // What the game asks of drawing: static chunk meshes (the block grid) and instanced batches on top
 // of the scene's own mesh components. Meshes and materials are named; the renderer builds them
 // (block textures are generated per material name).
+// Implementations: RendererGl (backends/gl, OpenGL 3.3) and RendererNull (engine/render/null, which
+// records every draw). The app's Backends picks GL when a window is open (also hidden, for a
+// headless screenshot) and null otherwise; tests use null.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 // The surface a run draws into and reads device input from: a desktop window, or nothing at all
 // for headless runs. The app picks one; the engine sees only this.
+// Implementations: WindowSdl (backends/sdl, with its input feed) and WindowNull (engine/render/null).
+// The app's Backends opens SDL's for play or a headless screenshot, null otherwise.
 #pragma once
 
 namespace vg {

@@ -12,7 +12,6 @@ class IRenderer;
 class AudioSystem;
 class EventSystem;
 class Localization;
-class ISettingsStore;
 struct UiDrawList;
 class TweenRunner;
 class MainThreadQueue;
@@ -32,7 +31,6 @@ struct EngineContext {
     AudioSystem* audio = nullptr;
     EventSystem* eventSystem = nullptr;
     Localization* localization = nullptr;
-    ISettingsStore* settings = nullptr;
     // Filled by the interface layer at the end of each frame, drawn by the renderer.
     UiDrawList* uiDrawList = nullptr;
     TweenRunner* tweens = nullptr;

@@ -1,5 +1,8 @@
 // A key-value store of int, float and string values under string keys, kept between runs.
 // Each key holds one value of one type; reading it as another type answers the caller's default.
+// Implementations: SettingsStoreSqlite (backends/sqlite, a file in the data folder) and
+// SettingsStoreMemory (engine/services, for tests and benchmarks). The app's Backends opens the
+// SQLite one; the game session hands the chosen store to SaveFacade.
 #pragma once
 
 #include <string>

@@ -13,6 +13,10 @@ class UiEvent {
 public:
     int AddListener(std::function<void(Args...)> listener) { return _signal.Subscribe(std::move(listener)); }
     void RemoveListener(int id) { _signal.Unsubscribe(id); }
+    // Listens for as long as the returned handle lives (or until this event goes).
+    [[nodiscard]] Subscription Listen(std::function<void(Args...)> listener) {
+        return _signal.Scoped(std::move(listener));
+    }
     void RemoveAllListeners() { _signal.Clear(); }
     size_t ListenerCount() const { return _signal.Count(); }
     void Invoke(Args... args) { _signal.Invoke(args...); }

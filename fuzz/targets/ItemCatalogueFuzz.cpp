@@ -2,6 +2,7 @@
 // that loads goes through the list's own check of repeated ids.
 #include "engine/core/Errors.h"
 #include "fuzz/FuzzSupport.h"
+#include "game/blocks/BlockTemplates.h"
 #include "game/combat/weapons/WeaponTemplates.h"
 #include "game/items/ItemTemplates.h"
 #include "game/items/ItemsLoader.h"
@@ -12,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::unique_ptr<ItemTemplates> templates = [] {
         fuzz::SilenceLog();
         std::unique_ptr<ItemTemplates> made = ItemTemplates::Default();
+        RegisterBlockTemplates(*made);
         RegisterWeaponTemplates(*made);
         return made;
     }();

@@ -3,6 +3,7 @@
 #include "engine/services/Assets.h"
 #include "engine/services/JsonFile.h"
 #include "fuzz/FuzzSupport.h"
+#include "game/blocks/BlockTemplates.h"
 #include "game/combat/weapons/WeaponTemplates.h"
 #include "game/items/ItemTemplates.h"
 #include "game/items/ItemsLoader.h"
@@ -14,6 +15,7 @@ namespace {
 
 struct RealItems {
     std::unique_ptr<ItemTemplates> templates = ItemTemplates::Default();
+    RegisterBlockTemplates(*templates);
     std::unique_ptr<ItemCatalogue> catalogue;
     RealItems() {
         fuzz::SilenceLog();

@@ -10,8 +10,8 @@
 #include "game/blocks/ChunkMesher.h"
 #include "game/blocks/GridExtensions.h"
 #include "game/frame/composition/GameLayers.h"
-#include "game/items/ItemAssets.h"
 #include "game/items/ItemExtensions.h"
+#include "game/items/ItemKinds.h"
 
 namespace vg {
 

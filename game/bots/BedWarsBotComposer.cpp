@@ -15,6 +15,7 @@
 #include "game/bots/PredefinedPathObject.h"
 #include "game/combat/views/CombatAnimator.h"
 #include "game/combat/life/CombatCharacter.h"
+#include "game/control/movement/BotMove.h"
 #include "game/control/movement/MovementAnimator.h"
 #include "game/items/Hand.h"
 

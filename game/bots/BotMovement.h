@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "game/bots/IBotMovement.h"
+#include "game/control/movement/ICharacterMovementAnimation.h"
 #include "game/control/movement/IDisplacementObject.h"
 
 namespace vg {

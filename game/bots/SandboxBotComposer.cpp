@@ -18,6 +18,7 @@
 #include "game/combat/views/CombatAnimator.h"
 #include "game/combat/life/CombatCharacter.h"
 #include "game/combat/teams/SandboxTeamList.h"
+#include "game/control/movement/BotMove.h"
 #include "game/control/movement/CharacterMovementAdapter.h"
 #include "game/control/movement/Jump.h"
 #include "game/control/movement/Move.h"

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/services/IAdvertisementUser.h"
 
 namespace vg {
 
@@ -13,14 +14,13 @@ class CanvasGroup;
 class PointsContainer;
 class Transform;
 
-class ObjectTransitionView final : public Behaviour {
+class ObjectTransitionView final : public Behaviour, public IAdvertisementUser {
 public:
     static constexpr float CarryHeight = 2;
 
     void Setup(PointsContainer& pointsContainer, Button& executeButton, Transform& object,
                CanvasGroup& buttonCanvasGroup);
-    // Borrowed: the advertisement lives as long as the scene.
-    void Initialize(Advertisement& advertisement) { _advertisement = &advertisement; }
+    void Initialize(Advertisement& advertisement) override { _advertisement = &advertisement; }
 
     void OnEnable() override;
     void OnDisable() override;

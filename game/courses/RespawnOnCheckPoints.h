@@ -5,6 +5,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/services/IAdvertisementUser.h"
 
 namespace vg {
 
@@ -14,15 +15,14 @@ class CombatCharacter;
 class PointsContainer;
 class Transform;
 
-class RespawnOnCheckPoints final : public Behaviour {
+class RespawnOnCheckPoints final : public Behaviour, public IAdvertisementUser {
 public:
     static constexpr float RespawnHeight = 1;
 
     // Scene data; the camera is optional.
     void Setup(CombatCharacter& combatCharacter, PointsContainer& pointsContainer, Transform& startPoint,
                CameraMovement* cameraRoot);
-    // Borrowed: the advertisement lives as long as the scene.
-    void Initialize(Advertisement& advertisement) { _advertisement = &advertisement; }
+    void Initialize(Advertisement& advertisement) override { _advertisement = &advertisement; }
 
     void Update() override;
 

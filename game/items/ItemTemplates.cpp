@@ -1,12 +1,8 @@
 #include "game/items/ItemTemplates.h"
 
 #include "engine/core/Errors.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/blocks/Block.h"
-#include "game/blocks/dynamite/DynamiteActivateView.h"
-#include "game/frame/composition/GameLayers.h"
 #include "game/items/HeldModel.h"
 
 namespace vg {
@@ -48,22 +44,13 @@ TemplatePtr ItemTemplates::Find(const std::string& name) const {
 }
 
 ItemsLoader::TemplateLookup ItemTemplates::Lookup() const {
-    return [this](const std::string& name) { return Find(name); };
+    return ItemsLoader::TemplateLookup([this](const std::string& name) { return Find(name); }, _blockRecipe);
 }
 
 std::unique_ptr<ItemTemplates> ItemTemplates::Default() {
     auto templates = std::make_unique<ItemTemplates>();
-    templates->Register("bed", [](Scene& scene) {
-        GameObject* bed = scene.CreateGameObject("Bed");
-        bed->SetLayer(GameLayers::Blocks);
-        bed->AddComponent<Block>(Vector3Int{2, 1, 1});
-        // The grid view gives a bed no collider: the bed is solid through its own box.
-        auto* box = bed->AddComponent<BoxCollider>();
-        box->SetCenter({1.0f, 0.5f, 0.5f});
-        box->SetSize({2.0f, 1.0f, 1.0f});
-        return bed;
-    });
-    templates->Register("dynamite", DynamiteActivateView::Recipe());
+    templates->Declare("bed");
+    templates->Declare("dynamite");
     for (const char* bot : {"bot/neutral", "bot/friendly", "bot/enemy", "bot/aggressive"})
         templates->Declare(bot);
     // Plain held models until the combat's own weapon models are registered over them.

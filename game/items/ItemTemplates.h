@@ -26,13 +26,15 @@ public:
     bool Supplied(const std::string& name) const;
     // The stand-in for a declared name, or null.
     TemplatePtr Find(const std::string& name) const;
-    // For ItemsLoader: declared names only, so a typo in the catalogue fails the load.
+    // For ItemsLoader: declared names only, so a typo in the catalogue fails the load; and the
+    // blocks' recipe for block items, once given.
     ItemsLoader::TemplateLookup Lookup() const;
+    void SetBlockRecipe(ItemsLoader::BlockRecipe recipe) { _blockRecipe = std::move(recipe); }
 
-    // The game's own: "bed" (a two-cell block with its own collider; visuals come with the bed
-    // scene), "dynamite" (the object placed inside a dynamite block), and the four bot bodies
-    // "bot/neutral", "bot/friendly", "bot/enemy", "bot/aggressive" (declared only), and plain
-    // hand models for "sword/stone", "sword/diamond" and "crossbow".
+    // The game's own names: "bed" and "dynamite" (declared; the blocks supply them with their
+    // recipe, see RegisterBlockTemplates), the four bot bodies "bot/neutral", "bot/friendly",
+    // "bot/enemy", "bot/aggressive" (declared only), and plain hand models for "sword/stone",
+    // "sword/diamond" and "crossbow".
     static std::unique_ptr<ItemTemplates> Default();
 
 private:
@@ -43,6 +45,7 @@ private:
     Entry& EntryFor(const std::string& name);
 
     std::map<std::string, Entry> _entries;
+    ItemsLoader::BlockRecipe _blockRecipe;
 };
 
 }  // namespace vg

@@ -9,9 +9,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/Assets.h"
 #include "engine/services/JsonFile.h"
-#include "game/blocks/Block.h"
 #include "game/items/HeldModel.h"
-#include "game/items/ItemAssets.h"
+#include "game/items/ItemKinds.h"
 #include "game/items/inventory/InventorySlot.h"
 
 namespace vg {
@@ -101,7 +100,7 @@ public:
         if (!Has(key))
             return nullptr;
         std::string name = String(key);
-        TemplatePtr found = templates ? templates(name) : nullptr;
+        TemplatePtr found = templates.find ? templates.find(name) : nullptr;
         if (!found)
             Fail("unknown template '" + name + "' in field '" + key + "'");
         return found;
@@ -156,17 +155,12 @@ void ReadBlock(EntryReader& r, BlockItem& item, const ItemsLoader::TemplateLooku
         if (r.Has("size"))
             r.Fail("give either 'blockTemplate' or 'size', not both");
         TemplatePtr named = r.Template("blockTemplate", templates);
-        // The named recipe knows its shape, not which item it is: its Block learns that here.
-        const IBlock* kind = &item;
-        item.SetBlockTemplate(std::make_shared<const Template>(named->Name(), [named, kind](Scene& scene) {
-            GameObject* root = named->InstantiateLocal(scene, nullptr);
-            if (Block* block = root->GetComponent<Block>(); block && !block->Item())
-                block->SetItem(kind);
-            return root;
-        }));
+        if (templates.block)
+            item.SetBlockTemplate(templates.block(named->Name(), &item, Vector3Int::One(), named));
     } else {
         Vector3Int size = r.Cells("size", Vector3Int::One());
-        item.SetBlockTemplate(MakeBlockTemplate("block/" + item.Id(), &item, size));
+        if (templates.block)
+            item.SetBlockTemplate(templates.block("block/" + item.Id(), &item, size, nullptr));
     }
 }
 

@@ -3,12 +3,16 @@
 // a named template gets a plain one carrying a Block of the entry's size.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/core/Vector.h"
+#include "engine/scene/Template.h"
+#include "game/items/IItem.h"
 #include "game/items/ItemsList.h"
 
 namespace vg {
@@ -27,7 +31,20 @@ struct ItemCatalogue {
 
 class ItemsLoader {
 public:
-    using TemplateLookup = std::function<TemplatePtr(const std::string& name)>;
+    // Makes a block item's scene template: from its size, or from the named template when the entry
+    // names one (null then otherwise). The blocks supply it, as they know the Block component;
+    // without one a block item gets no template.
+    using BlockRecipe = std::function<TemplatePtr(const std::string& name, const IBlock* kind,
+                                                  Vector3Int size, TemplatePtr named)>;
+    // The named templates the catalogue refers to, and the blocks' recipe.
+    struct TemplateLookup {
+        TemplateLookup(std::function<TemplatePtr(const std::string& name)> find = nullptr,
+                       BlockRecipe block = nullptr)
+            : find(std::move(find)), block(std::move(block)) {}
+        TemplateLookup(std::nullptr_t) {}
+        std::function<TemplatePtr(const std::string& name)> find;
+        BlockRecipe block;
+    };
 
     // The catalogue shipped with the game.
     static std::string DefaultPath();

@@ -16,18 +16,15 @@ void LeaderboardWarning::Setup(Button& closeButton, Button& authorizeButton) {
 }
 
 void LeaderboardWarning::OnEnable() {
-    if (Button* close = _closeButton.Get(); close && !_closeListener)
-        _closeListener = close->OnClick().AddListener([this] { Close(); });
-    if (Button* authorize = _authorizeButton.Get(); authorize && !_authorizeListener)
-        _authorizeListener = authorize->OnClick().AddListener([this] { Authorize(); });
+    if (Button* close = _closeButton.Get(); close && !_closeListener.Active())
+        _closeListener = close->OnClick().Listen([this] { Close(); });
+    if (Button* authorize = _authorizeButton.Get(); authorize && !_authorizeListener.Active())
+        _authorizeListener = authorize->OnClick().Listen([this] { Authorize(); });
 }
 
 void LeaderboardWarning::OnDisable() {
-    if (Button* close = _closeButton.Get(); close && _closeListener)
-        close->OnClick().RemoveListener(_closeListener);
-    if (Button* authorize = _authorizeButton.Get(); authorize && _authorizeListener)
-        authorize->OnClick().RemoveListener(_authorizeListener);
-    _closeListener = _authorizeListener = 0;
+    _closeListener.Reset();
+    _authorizeListener.Reset();
 }
 
 void LeaderboardWarning::Authorize() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -25,7 +26,7 @@ private:
     Ref<Button> _closeButton;
     Ref<Button> _authorizeButton;
     Signal<> _authorized;
-    int _closeListener = 0, _authorizeListener = 0;
+    Subscription _closeListener, _authorizeListener;
 };
 
 }  // namespace vg

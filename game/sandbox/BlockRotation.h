@@ -2,6 +2,7 @@
 // rotation, so both turns do nothing yet; the buttons are there for the layout players know.
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -22,7 +23,7 @@ public:
 private:
     Ref<Button> _leftRotateButton;
     Ref<Button> _rightRotateButton;
-    int _leftListener = -1, _rightListener = -1;
+    Subscription _leftListener, _rightListener;
 };
 
 }  // namespace vg

@@ -61,16 +61,11 @@ void SandboxInterface::TogglePanel() {
 void SandboxInterface::Listen(Button* button, std::function<void()> handler) {
     if (!button)
         return;
-    Ref<Button> ref(button);
-    int id = button->OnClick().AddListener(std::move(handler));
-    _detach.push_back([ref, id] {
-        if (Button* b = ref.Get())
-            b->OnClick().RemoveListener(id);
-    });
+    _subscriptions.push_back(button->OnClick().Listen(std::move(handler)));
 }
 
 void SandboxInterface::OnEnable() {
-    if (!_detach.empty())
+    if (!_subscriptions.empty())
         return;
     Listen(_parts.settingButton, [this] { OnSettingButtonClick(); });
     for (Button* close : _parts.settingCloseButtons)
@@ -100,33 +95,23 @@ void SandboxInterface::OnEnable() {
             OnCloseButtonClick();
     });
     if (Slider* slider = _sensitivity.Get()) {
-        int id = slider->OnValueChanged().AddListener([this](float value) {
+        _subscriptions.push_back(slider->OnValueChanged().Listen([this](float value) {
             if (CameraMovement* camera = _cameraMovement.Get())
                 camera->ChangeSensitivity(value);
-        });
-        _detach.push_back([this, id] {
-            if (Slider* s = _sensitivity.Get())
-                s->OnValueChanged().RemoveListener(id);
-        });
+        }));
     }
     if (Toggle* toggle = _audioToggle.Get()) {
-        int id = toggle->OnValueChanged().AddListener([](bool on) {
+        _subscriptions.push_back(toggle->OnValueChanged().Listen([](bool on) {
             if (on)
                 EnableAudio::Enable();
             else
                 EnableAudio::Disable();
-        });
-        _detach.push_back([this, id] {
-            if (Toggle* t = _audioToggle.Get())
-                t->OnValueChanged().RemoveListener(id);
-        });
+        }));
     }
 }
 
 void SandboxInterface::OnDisable() {
-    for (auto& detach : _detach)
-        detach();
-    _detach.clear();
+    _subscriptions.clear();
 }
 
 void SandboxInterface::Update() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -74,7 +75,7 @@ private:
     Ref<Slider> _sensitivity;
     Ref<Toggle> _audioToggle;
     // Removes the handlers attached while enabled.
-    std::vector<std::function<void()>> _detach;
+    std::vector<Subscription> _subscriptions;
 };
 
 }  // namespace vg

@@ -23,6 +23,7 @@
 #include "game/items/inventory/InventoryRoot.h"
 #include "game/items/inventory/InventoryRouters.h"
 #include "game/items/inventory/InventoryView.h"
+#include "game/items/inventory/SandboxInventoryRouterFactory.h"
 #include "game/items/shop/ShopRoot.h"
 #include "game/items/shop/ShopRouters.h"
 #include "game/sandbox/SandboxInterfaceRoot.h"

@@ -1,15 +1,15 @@
 #include "game/services/IntegrationsRoot.h"
 
+#include "engine/core/Errors.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
-#include "game/courses/ObjectTransitionView.h"
-#include "game/courses/RespawnOnCheckPoints.h"
 #include "game/services/Advertisement.h"
+#include "game/services/IAdvertisementUser.h"
 #include "game/services/InterstitialLaunch.h"
 #include "game/services/MediationReward.h"
 #include "game/services/analytics/CloudMetricaTarget.h"
 #include "game/services/analytics/MetricaSource.h"
 #include "game/services/analytics/MobileMetricaTarget.h"
-#include "game/skins/SkinChooseButton.h"
 
 namespace vg {
 
@@ -22,9 +22,15 @@ void IntegrationsRoot::Setup(Parts parts) {
     _mobileAnalytics = parts.mobileAnalytics;
     _interstitialLaunch = Ref<InterstitialLaunch>(parts.interstitialLaunch);
     _needInterstitialOnStart = parts.needInterstitialOnStart;
-    _objectTransitionView = Ref<ObjectTransitionView>(parts.objectTransitionView);
-    _skinChooseButton = Ref<SkinChooseButton>(parts.skinChooseButton);
-    _respawn = Ref<RespawnOnCheckPoints>(parts.respawn);
+    _advertisementUsers.clear();
+    for (Behaviour* user : parts.advertisementUsers) {
+        if (!user)
+            continue;
+        if (!dynamic_cast<IAdvertisementUser*>(user))
+            throw ArgumentException(
+                "IntegrationsRoot: a part given to be told the advertisement shows no ads");
+        _advertisementUsers.emplace_back(user);
+    }
 }
 
 void IntegrationsRoot::Compose() {
@@ -46,12 +52,9 @@ void IntegrationsRoot::Compose() {
             targets.push_back(target.get());
         source->Initialize(std::move(targets));
     }
-    if (ObjectTransitionView* view = _objectTransitionView.Get())
-        view->Initialize(*_advertisement);
-    if (SkinChooseButton* button = _skinChooseButton.Get())
-        button->Initialize(*_advertisement);
-    if (RespawnOnCheckPoints* respawn = _respawn.Get())
-        respawn->Initialize(*_advertisement);
+    for (const Ref<Behaviour>& user : _advertisementUsers)
+        if (auto* shower = dynamic_cast<IAdvertisementUser*>(user.Get()))
+            shower->Initialize(*_advertisement);
 }
 
 }  // namespace vg

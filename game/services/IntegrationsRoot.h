@@ -15,12 +15,10 @@ class Advertisement;
 class IAdvertisement;
 class IMetricaTarget;
 class InterstitialLaunch;
+class Behaviour;
 class MetricaSource;
 class MobileAnalyticsService;
 class SecondAnalyticsService;
-class ObjectTransitionView;
-class RespawnOnCheckPoints;
-class SkinChooseButton;
 
 class IntegrationsRoot final : public CompositeRoot {
 public:
@@ -32,9 +30,8 @@ public:
         MobileAnalyticsService* mobileAnalytics = nullptr;
         InterstitialLaunch* interstitialLaunch = nullptr;
         bool needInterstitialOnStart = false;
-        ObjectTransitionView* objectTransitionView = nullptr;
-        SkinChooseButton* skinChooseButton = nullptr;
-        RespawnOnCheckPoints* respawn = nullptr;
+        // Components that show ads (each an IAdvertisementUser), told the advertisement on Compose.
+        std::vector<Behaviour*> advertisementUsers;
     };
     void Setup(Parts parts);
 
@@ -53,9 +50,7 @@ private:
     MobileAnalyticsService* _mobileAnalytics = nullptr;
     Ref<InterstitialLaunch> _interstitialLaunch;
     bool _needInterstitialOnStart = false;
-    Ref<ObjectTransitionView> _objectTransitionView;
-    Ref<SkinChooseButton> _skinChooseButton;
-    Ref<RespawnOnCheckPoints> _respawn;
+    std::vector<Ref<Behaviour>> _advertisementUsers;
     std::unique_ptr<Advertisement> _advertisement;
     std::vector<std::unique_ptr<IMetricaTarget>> _metricaTargets;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/services/IAdvertisementUser.h"
 
 namespace vg {
 
@@ -16,7 +17,7 @@ class Image;
 class Text;
 struct UiSprite;
 
-class SkinChooseButton final : public Behaviour {
+class SkinChooseButton final : public Behaviour, public IAdvertisementUser {
 public:
     struct Parts {
         Button* chooseButton = nullptr;
@@ -30,7 +31,7 @@ public:
     // Scene data; the button and its image are needed.
     void Setup(Parts parts);
     // Given by the integrations root; until then a click asks for nothing.
-    void Initialize(Advertisement& advertisement);
+    void Initialize(Advertisement& advertisement) override;
 
     Signal<>& Clicked() { return _clicked; }
     void Render(bool chosen);

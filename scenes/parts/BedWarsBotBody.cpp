@@ -27,6 +27,7 @@
 #include "game/combat/views/CombatAnimator.h"
 #include "game/combat/views/HealthView.h"
 #include "game/content/BoxCharacter.h"
+#include "game/control/movement/BotMove.h"
 #include "game/control/movement/CharacterPose.h"
 #include "game/control/movement/MovementAnimator.h"
 #include "game/frame/components/FaceToCamera.h"

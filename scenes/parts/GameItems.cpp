@@ -1,6 +1,7 @@
 #include "scenes/parts/GameItems.h"
 
 #include "engine/core/Errors.h"
+#include "game/blocks/BlockTemplates.h"
 #include "game/blocks/GridBlockDrawRule.h"
 #include "game/combat/weapons/WeaponTemplates.h"
 #include "game/items/ItemTemplates.h"
@@ -17,6 +18,7 @@ void GameItems::EnsureLoaded() {
         return;
     // Built aside and kept only whole, so a failed read leaves nothing half made.
     std::unique_ptr<ItemTemplates> templates = ItemTemplates::Default();
+    RegisterBlockTemplates(*templates);
     RegisterWeaponTemplates(*templates);
     std::unique_ptr<ItemCatalogue> catalogue =
         ItemsLoader::LoadFile(ItemsLoader::DefaultPath(), templates->Lookup());

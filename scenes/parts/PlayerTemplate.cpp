@@ -16,6 +16,7 @@
 #include "game/control/movement/Move.h"
 #include "game/control/movement/MovementAnimator.h"
 #include "game/control/movement/MovementSounds.h"
+#include "game/control/movement/PlayerMove.h"
 #include "game/control/movement/Sprint.h"
 #include "game/frame/audio/GameSounds.h"
 #include "game/frame/audio/SoundRecipes.h"

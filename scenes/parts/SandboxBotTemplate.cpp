@@ -26,6 +26,7 @@
 #include "game/combat/life/CombatCharacter.h"
 #include "game/combat/views/HealthView.h"
 #include "game/content/BoxCharacter.h"
+#include "game/control/movement/BotMove.h"
 #include "game/control/movement/CharacterPose.h"
 #include "game/control/movement/Jump.h"
 #include "game/control/movement/Move.h"

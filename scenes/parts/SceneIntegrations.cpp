@@ -1,10 +1,13 @@
 #include "scenes/parts/SceneIntegrations.h"
 
 #include "engine/scene/Scene.h"
+#include "game/courses/ObjectTransitionView.h"
+#include "game/courses/RespawnOnCheckPoints.h"
 #include "game/services/IntegrationsRoot.h"
 #include "game/services/InterstitialLaunch.h"
 #include "game/services/TotalTimer.h"
 #include "game/services/analytics/MetricaSource.h"
+#include "game/skins/SkinChooseButton.h"
 #include "scenes/GameServices.h"
 
 namespace vg::scenes {
@@ -35,9 +38,7 @@ SceneIntegrations PlaceSceneIntegrations(Scene& scene, const GameServices& servi
     parts.mobileAnalytics = services.mobileAnalytics;
     parts.interstitialLaunch = made.interstitialLaunch;
     parts.needInterstitialOnStart = options.needInterstitialOnStart;
-    parts.objectTransitionView = options.objectTransitionView;
-    parts.skinChooseButton = options.skinChooseButton;
-    parts.respawn = options.respawn;
+    parts.advertisementUsers = {options.objectTransitionView, options.skinChooseButton, options.respawn};
     made.root->Setup(parts);
     return made;
 }

@@ -22,7 +22,7 @@ namespace vg {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::RunApp;
+using test::RunApp;
 
 std::string Docs(const std::string& name) {
     return AssetsDir() + "/../docs/" + name;
@@ -77,7 +77,7 @@ protected:
         EXPECT_EQ(Checks(dir / "again.txt"), checks);
     }
 
-    using AppResult = testing::AppResult;
+    using AppResult = test::AppResult;
     fs::path dir;
 };
 
@@ -129,9 +129,9 @@ TEST_F(AppReplayTest, AReplayThatDepartsSaysAtWhichSecond) {
 
 TEST_F(AppReplayTest, ARecordingCutOffByKillReplaysUpToItsLastWholeFrame) {
     const fs::path rec = dir / "rec.txt";
-    pid_t pid = testing::SpawnApp({"--headless", "--scene", "Sandbox", "--controls", "keyboard", "--seconds",
-                                   "100000", "--input-script", Docs("sandbox-session.txt"), "--record",
-                                   rec.string(), "--data-dir", (dir / "played").string()});
+    pid_t pid = test::SpawnApp({"--headless", "--scene", "Sandbox", "--controls", "keyboard", "--seconds",
+                                "100000", "--input-script", Docs("sandbox-session.txt"), "--record",
+                                rec.string(), "--data-dir", (dir / "played").string()});
     ASSERT_GT(pid, 0);
     // Killed once the building and the shop are on file, in the middle of whatever frame it plays.
     for (int i = 0; i < 1200 && Checks(rec).size() < 7; ++i)

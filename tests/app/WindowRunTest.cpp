@@ -120,8 +120,8 @@ TEST_F(WindowRunTest, AWindowedRecordingReplaysHeadlessToTheSameChecks) {
         steps.insert(script.StepFor(f, 0));
     EXPECT_GT(steps.size(), 3u);
 
-    testing::AppResult replay =
-        testing::RunApp("--headless --replay " + rec.string() + " --data-dir " + (dir / "replayed").string());
+    test::AppResult replay =
+        test::RunApp("--headless --replay " + rec.string() + " --data-dir " + (dir / "replayed").string());
     EXPECT_EQ(replay.status, 0) << replay.output;
     EXPECT_NE(replay.output.find("checks, all as recorded"), std::string::npos) << replay.output;
     EXPECT_EQ(replay.output.find("Replay " + rec.string() + ": 0 checks"), std::string::npos)
@@ -160,8 +160,8 @@ TEST_F(WindowRunTest, F9RecordsTheRunSoFarUnderTheRecMarkAndItsReplayRecordsNoth
     EXPECT_EQ(InputScript::Parse(text, "f9").FrameCount(), 119);
     EXPECT_NE(text.find("# end: 119 frames\n"), std::string::npos);
 
-    testing::AppResult replay = testing::RunApp("--headless --replay " + files[0].string() + " --data-dir " +
-                                                (dir / "replayed").string());
+    test::AppResult replay = test::RunApp("--headless --replay " + files[0].string() + " --data-dir " +
+                                          (dir / "replayed").string());
     EXPECT_EQ(replay.status, 0) << replay.output;
     EXPECT_NE(replay.output.find("checks, all as recorded"), std::string::npos) << replay.output;
     EXPECT_FALSE(fs::exists(dir / "replayed" / "recordings"));

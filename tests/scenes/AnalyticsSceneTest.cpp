@@ -13,9 +13,9 @@
 #include "game/services/LevelTimer.h"
 #include "game/services/TotalTimer.h"
 #include "scenes/parts/SceneIntegrations.h"
-#include "tests/scenes/CourseSession.h"
-#include "tests/scenes/SandboxPlay.h"
 #include "tests/support/AnalyticsLines.h"
+#include "tests/support/CourseSession.h"
+#include "tests/support/SandboxPlay.h"
 
 namespace vg {
 namespace {
@@ -74,7 +74,7 @@ TEST_F(AnalyticsSceneTest, TheObbyReportsItsCheckpointsAndItsFirstMinuteOnce) {
 
 TEST_F(AnalyticsSceneTest, TheSandboxReportsEachMinuteMarkOfItsTimersOnce) {
     SettingsStoreMemory store;
-    testing::SandboxPlay play(store);
+    test::SandboxPlay play(store);
     play.engine.RunFrames(60 * 60 * 2 + 30);
     EXPECT_EQ(test::EventNamesOf(play.Analytics(), "mobile"),
               (std::vector<std::string>{"MinutesSpentSandbox", "MinutesSpentTotal", "MinutesSpentSandbox",

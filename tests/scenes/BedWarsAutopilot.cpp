@@ -15,9 +15,10 @@
 #include "game/items/inventory/Inventory.h"
 #include "game/items/shop/ProductView.h"
 #include "game/items/shop/Shop.h"
-#include "tests/scenes/BedWarsPlay.h"
+#include "scenes/parts/PlayerTemplate.h"
+#include "tests/support/BedWarsPlay.h"
 
-namespace vg::testing {
+namespace vg::test {
 
 namespace {
 
@@ -511,4 +512,4 @@ void BedWarsAutopilot::Pump(Input& input) {
     }
 }
 
-}  // namespace vg::testing
+}  // namespace vg::test

@@ -17,7 +17,7 @@ class BedWarsTeam;
 class CameraMovement;
 class Input;
 
-namespace testing {
+namespace test {
 
 class BedWarsPlay;
 
@@ -93,5 +93,5 @@ private:
     int _frame = 0, _lastClick = -100, _walkStart = 0;
 };
 
-}  // namespace testing
+}  // namespace test
 }  // namespace vg

@@ -12,12 +12,12 @@
 #include "game/bots/BedWarsBot.h"
 #include "game/bots/BedWarsBotComposer.h"
 #include "game/bots/BotNicknamesList.h"
-#include "tests/scenes/BedWarsPlay.h"
+#include "tests/support/BedWarsPlay.h"
 
 namespace vg {
 namespace {
 
-using testing::BedWarsPlay;
+using test::BedWarsPlay;
 
 // The island whose box holds the point, by the layout's islands and their extent on the map.
 struct Island {

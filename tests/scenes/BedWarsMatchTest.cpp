@@ -13,13 +13,13 @@
 #include "engine/services/Assets.h"
 #include "game/blocks/BlockGrid.h"
 #include "tests/scenes/BedWarsAutopilot.h"
-#include "tests/scenes/BedWarsPlay.h"
+#include "tests/support/BedWarsPlay.h"
 
 namespace vg {
 namespace {
 
-using testing::BedWarsAutopilot;
-using testing::BedWarsPlay;
+using test::BedWarsAutopilot;
+using test::BedWarsPlay;
 
 constexpr float MatchLimit = 300;
 

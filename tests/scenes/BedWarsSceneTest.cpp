@@ -15,13 +15,13 @@
 #include "game/items/generators/ResourceGenerator.h"
 #include "game/items/shop/ShopTrigger.h"
 #include "game/services/analytics/MetricaSource.h"
-#include "tests/scenes/BedWarsPlay.h"
 #include "tests/support/AnalyticsLines.h"
+#include "tests/support/BedWarsPlay.h"
 
 namespace vg {
 namespace {
 
-using testing::BedWarsPlay;
+using test::BedWarsPlay;
 
 // The count on the death panel.
 std::string DeathCount(BedWarsPlay& play) {

@@ -19,16 +19,16 @@
 #include "game/blocks/GridBlock.h"
 #include "game/content/BlockTextureRecipes.h"
 #include "game/control/camera/CameraMovement.h"
-#include "game/frame/settings/SaveFacade.h"
 #include "game/items/dropped/DroppedItem.h"
 #include "game/items/inventory/Inventory.h"
 #include "tests/scenes/BlockTestScene.h"
+#include "tests/support/Sessions.h"
 
 namespace vg {
 namespace {
 
-using testing_scenes::BlockTestScene;
-using testing_scenes::BlockTestSetup;
+using test::BlockTestScene;
+using test::BlockTestSetup;
 
 std::vector<std::pair<Vector3Int, std::string>> Box(Vector3Int from, Vector3Int to, const std::string& id) {
     std::vector<std::pair<Vector3Int, std::string>> out;
@@ -43,15 +43,13 @@ std::vector<std::pair<Vector3Int, std::string>> Box(Vector3Int from, Vector3Int 
 class BlockWorld {
 public:
     explicit BlockWorld(const BlockTestSetup& setup, int settleFrames = 30) {
-        SaveFacade::UseStore(&_store);
         _playerTemplate = scenes::MakePlayerTemplate();
         engine.Scenes().Register("BlockTest", [this, setup](Scene& scene) {
-            testing_scenes::BuildBlockTestScene(scene, *_playerTemplate, setup, s);
+            test::BuildBlockTestScene(scene, *_playerTemplate, setup, s);
         });
         engine.Scenes().LoadScene("BlockTest");
         engine.RunFrames(settleFrames);
     }
-    ~BlockWorld() { SaveFacade::UseStore(nullptr); }
 
     Input& In() { return *engine.Context().input; }
     BlocksCommunication& Blocks() { return *s.blocksRoot->GetBlocksCommunication(); }
@@ -85,6 +83,7 @@ public:
 
 private:
     SettingsStoreMemory _store;
+    GameSession _session{engine, test::SessionOver(_store)};
     TemplatePtr _playerTemplate;
 };
 

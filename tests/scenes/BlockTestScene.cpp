@@ -17,8 +17,9 @@
 #include "game/items/inventory/InventoryRoot.h"
 #include "game/items/inventory/InventoryRouters.h"
 #include "game/items/inventory/InventoryView.h"
+#include "game/items/inventory/SandboxInventoryRouterFactory.h"
 
-namespace vg::testing_scenes {
+namespace vg::test {
 
 namespace {
 
@@ -137,4 +138,4 @@ void BuildBlockTestScene(Scene& scene, const Template& playerTemplate, const Blo
             Ref<CompositeRoot>(movementRoot), Ref<CompositeRoot>(inventoryRoot)});
 }
 
-}  // namespace vg::testing_scenes
+}  // namespace vg::test

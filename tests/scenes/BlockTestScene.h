@@ -20,7 +20,7 @@ class BlocksRoot;
 class Inventory;
 class InventoryView;
 
-namespace testing_scenes {
+namespace test {
 
 struct BlockTestSetup {
     std::vector<std::pair<Vector3Int, std::string>> blocks;
@@ -45,5 +45,5 @@ struct BlockTestScene {
 void BuildBlockTestScene(Scene& scene, const Template& playerTemplate, const BlockTestSetup& setup,
                          BlockTestScene& out);
 
-}  // namespace testing_scenes
+}  // namespace test
 }  // namespace vg

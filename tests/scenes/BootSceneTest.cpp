@@ -7,8 +7,8 @@
 #include "game/frame/boot/LevelList.h"
 #include "game/frame/boot/LoadingScreen.h"
 #include "game/frame/components/SlicedFilledImage.h"
+#include "scenes/GameSession.h"
 #include "scenes/SceneCatalogue.h"
-#include "tests/support/TestGameServices.h"
 
 namespace vg {
 namespace {
@@ -17,12 +17,7 @@ namespace {
 struct BootRun {
     BootRun() {
         engine.Events().SetScreenSize({1280, 720});
-        scenes::RegisterAll(game.services);
         engine.Scenes().LoadScene(scenes::BootScene);
-    }
-    ~BootRun() {
-        game.secondAnalytics.Join();
-        engine.GetScene().Clear();
     }
     // Quads covering the whole window, in the loading screen's colours.
     int FullScreenQuads() {
@@ -34,8 +29,8 @@ struct BootRun {
     }
 
     Engine engine;
-    TestGameServices game{engine};
-    LevelList& levelList = game.levelList;
+    GameSession game{engine};
+    LevelList& levelList = game.Levels();
 };
 
 TEST(BootSceneTest, TheLoadingScreenShowsTheHubBackgroundAndAGrowingBarUntilTheHubIsIn) {

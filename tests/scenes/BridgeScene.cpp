@@ -42,7 +42,7 @@
 #include "scenes/parts/PlayerTemplate.h"
 #include "scenes/parts/SceneBlocks.h"
 
-namespace vg::testing {
+namespace vg::test {
 
 namespace {
 
@@ -187,4 +187,4 @@ BridgeSceneParts BuildBridgeScene(Scene& scene) {
     return out;
 }
 
-}  // namespace vg::testing
+}  // namespace vg::test

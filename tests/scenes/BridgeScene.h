@@ -24,7 +24,7 @@ class ITeamList;
 class NullableItem;
 class BlockGridVoxels;
 
-namespace testing {
+namespace test {
 
 namespace bridge_scene {
 // The first island spans x -8..-1, the second 6..13 (z -3..3, ground at y 0): a gap of six cells.
@@ -66,5 +66,5 @@ struct BridgeSceneParts {
 // The scene, with its bot composed and its tree started.
 BridgeSceneParts BuildBridgeScene(Scene& scene);
 
-}  // namespace testing
+}  // namespace test
 }  // namespace vg

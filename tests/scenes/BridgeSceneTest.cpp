@@ -24,7 +24,7 @@ struct BridgeRun {
 BridgeRun Play(uint64_t seed) {
     Engine engine;
     engine.GetRandom().Seed(seed);
-    testing::BridgeSceneParts scene = testing::BuildBridgeScene(engine.GetScene());
+    test::BridgeSceneParts scene = test::BuildBridgeScene(engine.GetScene());
     BridgeRun run;
     for (int frame = 1; frame <= 60 * 60; ++frame) {
         engine.RunFrame();
@@ -35,7 +35,7 @@ BridgeRun Play(uint64_t seed) {
             break;
         }
     }
-    for (int x = testing::bridge_scene::GapStart; x <= testing::bridge_scene::GapEnd; ++x)
+    for (int x = test::bridge_scene::GapStart; x <= test::bridge_scene::GapEnd; ++x)
         for (int y = -2; y <= 2; ++y)
             for (int z = -3; z <= 3; ++z)
                 if (scene.blocks->Grid().HasBlockIn(Vector3Int(x, y, z)))
@@ -49,10 +49,10 @@ TEST(BridgeSceneTest, TheBotBridgesTheGapCrossesAndKillsTheEnemyWithItsSword) {
     // One block a cell across the gap, in the row the bot walked, level with the ground: none in
     // mid-air away from ground that was there.
     std::vector<Vector3Int> expected;
-    for (int x = testing::bridge_scene::GapStart; x <= testing::bridge_scene::GapEnd; ++x)
+    for (int x = test::bridge_scene::GapStart; x <= test::bridge_scene::GapEnd; ++x)
         expected.push_back(Vector3Int(x, 0, 0));
     EXPECT_EQ(run.bridge, expected);
-    EXPECT_GT(run.trail.back(), static_cast<float>(testing::bridge_scene::GapEnd)) << "the bot crossed";
+    EXPECT_GT(run.trail.back(), static_cast<float>(test::bridge_scene::GapEnd)) << "the bot crossed";
 }
 
 TEST(BridgeSceneTest, TheSameSeedRepeatsTheRunExactly) {

@@ -5,14 +5,14 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/Assets.h"
 #include "game/frame/composition/GameLayers.h"
-#include "tests/scenes/CourseFixture.h"
+#include "tests/support/CourseFixture.h"
 
 namespace vg {
 namespace {
 
-class CameraFloorTest : public ::testing::TestWithParam<int>, public CourseFixture {
+class CameraFloorTest : public ::testing::TestWithParam<int>, public test::CourseFixture {
 protected:
-    CameraFloorTest() : CourseFixture(ControlScheme::KeyboardMouse) {}
+    CameraFloorTest() : test::CourseFixture(ControlScheme::KeyboardMouse) {}
 };
 
 TEST_P(CameraFloorTest, LookingUpKeepsTheCameraAboveTheFloor) {

@@ -11,11 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/combat/life/CombatCharacter.h"
 #include "game/combat/views/DeathView.h"
-#include "game/frame/settings/SaveFacade.h"
 #include "scenes/GameServices.h"
 #include "scenes/parts/PlayerCombat.h"
 #include "scenes/parts/PlayerTemplate.h"
 #include "tests/scenes/CombatYard.h"
+#include "tests/support/Sessions.h"
 
 namespace vg {
 namespace {
@@ -26,7 +26,6 @@ constexpr float Frame = 1.0f / 60.0f;
 class CombatYardTest : public ::testing::Test {
 protected:
     CombatYardTest() {
-        SaveFacade::UseStore(&store);
         services.engine = &engine;
         services.playerTemplate = scenes::MakePlayerTemplate();
         services.controls = ControlScheme::Touch;
@@ -39,7 +38,6 @@ protected:
         StickCentre = base.Center();
         StickRadius = base.Size().x * 0.5f;
     }
-    ~CombatYardTest() override { SaveFacade::UseStore(nullptr); }
 
     Input& In() { return engine.GetInput(); }
     Vector3 Body() const { return player->Root()->transform().Position(); }
@@ -64,6 +62,7 @@ protected:
 
     SettingsStoreMemory store;
     Engine engine;
+    GameSession session{engine, test::SessionOver(store)};
     GameServices services;
     CombatCharacter* player = nullptr;
     Vector2 StickCentre;

@@ -6,19 +6,19 @@
 #include "game/control/input/Joystick.h"
 #include "game/control/input/MobileInteractiveArea.h"
 #include "game/control/movement/Jump.h"
-#include "tests/scenes/CourseFixture.h"
+#include "tests/support/CourseFixture.h"
 
 namespace vg {
 namespace {
 
 constexpr int StickFinger = 0, LookFinger = 1, ButtonFinger = 2, SecondFinger = 3;
 
-class CourseControlTest : public ::testing::Test, public CourseFixture {
+class CourseControlTest : public ::testing::Test, public test::CourseFixture {
 protected:
-    CourseControlTest() : CourseFixture(ControlScheme::Touch) {}
+    CourseControlTest() : test::CourseFixture(ControlScheme::Touch) {}
 
     void Build(CourseLayout layout, bool onlyUp = false) {
-        CourseFixture::Build(std::move(layout), onlyUp);
+        test::CourseFixture::Build(std::move(layout), onlyUp);
         // Where the drawn discs are, found from the layout.
         Rect base = ControlRect("Base");
         StickCentre = base.Center();
@@ -211,7 +211,7 @@ namespace vg {
 namespace {
 
 // A drag of the look finger from `from`, `steps` samples of `step` pixels each.
-void LookDrag(CourseFixture& course, int finger, Vector2 from, Vector2 step, int steps) {
+void LookDrag(test::CourseFixture& course, int finger, Vector2 from, Vector2 step, int steps) {
     course.In().TouchBegan(finger, from);
     course.engine.RunFrame();
     for (int i = 0; i < steps; ++i) {

@@ -22,10 +22,11 @@
 #include "game/courses/CourseLayout.h"
 #include "game/courses/PointsContainer.h"
 #include "game/frame/settings/SaveFacade.h"
+#include "game/frame/settings/SaveKeys.h"
 #include "scenes/CourseScenes.h"
 #include "scenes/parts/PlayerTemplate.h"
-#include "tests/scenes/CourseFixture.h"
-#include "tests/scenes/CourseSession.h"
+#include "tests/support/CourseFixture.h"
+#include "tests/support/CourseSession.h"
 
 namespace vg {
 namespace {
@@ -88,7 +89,7 @@ TEST(CourseFirstMinutesTest, EscPausesEitherCourseAndTheObbysMenuButtonLeavesFor
 TEST(CourseFirstMinutesTest, AfterARestartTheSliderShowsTheStoredSensitivity) {
     for (const char* course : {"Obby", "OnlyUp"}) {
         CourseStart start(course, ControlScheme::Touch);
-        SaveFacade::SetFloat(CameraMovement::SensitivitySaveKey, 2.5f);
+        SaveFacade::SetFloat(SaveKeys::SensitivitySaveKey, 2.5f);
         // The course again, as Play again or a new run loads it.
         start.session.engine.Scenes().LoadScene(course);
         start.session.Seconds(0.5f);
@@ -136,7 +137,7 @@ TEST(CourseFirstMinutesTest, InRussianTheTouchButtonsSpeakRussian) {
     EXPECT_EQ(scene.Find("Sprint")->GetComponentInChildren<Text>()->GetText(), "Бег");
 }
 
-class CourseMovesTest : public ::testing::Test, public CourseFixture {
+class CourseMovesTest : public ::testing::Test, public test::CourseFixture {
 protected:
     CourseMovesTest() : CourseFixture(ControlScheme::KeyboardMouse) {}
 };
@@ -187,7 +188,7 @@ TEST_F(CourseMovesTest, ATrapsHurtShowsTheHealthBarUntilTheRespawn) {
 namespace vg {
 namespace {
 
-class CourseLookTest : public ::testing::Test, public CourseFixture {
+class CourseLookTest : public ::testing::Test, public test::CourseFixture {
 protected:
     CourseLookTest() : CourseFixture(ControlScheme::Touch) {}
 };

@@ -4,14 +4,14 @@
 
 #include "game/control/input/Joystick.h"
 #include "game/services/CursorPresenter.h"
-#include "tests/scenes/CourseFixture.h"
+#include "tests/support/CourseFixture.h"
 
 namespace vg {
 namespace {
 
-class CourseKeyboardTest : public ::testing::TestWithParam<bool>, public CourseFixture {
+class CourseKeyboardTest : public ::testing::TestWithParam<bool>, public test::CourseFixture {
 protected:
-    CourseKeyboardTest() : CourseFixture(ControlScheme::KeyboardMouse) {}
+    CourseKeyboardTest() : test::CourseFixture(ControlScheme::KeyboardMouse) {}
     void SetUp() override {
         Build(Floor(), GetParam());
         Seconds(0.5f);  // settle on the floor

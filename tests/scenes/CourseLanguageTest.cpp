@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/courses/PointsContainer.h"
 #include "game/menu/LocalizedText.h"
-#include "tests/scenes/CourseSession.h"
+#include "tests/support/CourseSession.h"
 
 namespace vg {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "game/courses/CourseLayout.h"
 #include "scenes/CourseScenes.h"
-#include "tests/scenes/CourseSession.h"
+#include "tests/support/CourseSession.h"
 
 namespace vg {
 namespace {

@@ -11,8 +11,8 @@
 #include "game/courses/PointsContainer.h"
 #include "game/courses/obby/FinishTrigger.h"
 #include "game/frame/components/TimeCountView.h"
-#include "tests/scenes/CourseSession.h"
 #include "tests/support/AnalyticsLines.h"
+#include "tests/support/CourseSession.h"
 
 namespace vg {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/courses/PointTrigger.h"
 #include "game/courses/PointsContainer.h"
 #include "scenes/CourseScenes.h"
-#include "tests/scenes/CourseSession.h"
+#include "tests/support/CourseSession.h"
 
 namespace vg {
 namespace {

@@ -14,20 +14,19 @@
 #include "game/frame/audio/GameSounds.h"
 #include "game/frame/audio/PauseAudio.h"
 #include "game/frame/audio/SoundRecipes.h"
-#include "tests/scenes/CourseFixture.h"
+#include "tests/support/CourseFixture.h"
 
 namespace vg {
 namespace {
 
 struct Sounding {
-    GameSounds sounds;
     AudioDeviceNull device;
     AudioSystem audio{&device};
 };
 
-class CourseSoundTest : public ::testing::Test, public Sounding, public CourseFixture {
+class CourseSoundTest : public ::testing::Test, public Sounding, public test::CourseFixture {
 protected:
-    CourseSoundTest() : CourseFixture(ControlScheme::KeyboardMouse, &sounds) {
+    CourseSoundTest() : test::CourseFixture(ControlScheme::KeyboardMouse, &audio) {
         engine.Context().audio = &audio;
         Build(Floor());
         Seconds(0.5f);
@@ -74,13 +73,11 @@ namespace vg {
 namespace {
 
 TEST_F(CourseSoundTest, LosingTheWindowsFocusPausesTheSoundAndRegainingItResumes) {
-    PauseAudio::UseAudio(&audio);
     for (bool focused : {false, true, false, true}) {
         engine.SetFocus(focused);
         EXPECT_EQ(device.Paused(), !focused);
         EXPECT_EQ(PauseAudio::Paused(), !focused);
     }
-    PauseAudio::UseAudio(nullptr);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "game/control/movement/MovementRoot.h"
 #include "game/items/inventory/InventoryView.h"
 #include "game/services/CursorPresenter.h"
-#include "tests/scenes/CourseFixture.h"
-#include "tests/scenes/SandboxPlay.h"
+#include "tests/support/CourseFixture.h"
+#include "tests/support/SandboxPlay.h"
 
 namespace vg {
 namespace {
@@ -43,9 +43,9 @@ void ZoomToFirstPerson(Engine& engine, CameraMovement& camera) {
     engine.RunFrames(2);
 }
 
-class CursorCourseTest : public ::testing::TestWithParam<ControlScheme>, public CourseFixture {
+class CursorCourseTest : public ::testing::TestWithParam<ControlScheme>, public test::CourseFixture {
 protected:
-    CursorCourseTest() : CourseFixture(GetParam()) {}
+    CursorCourseTest() : test::CourseFixture(GetParam()) {}
     void SetUp() override {
         Build(Floor());
         Seconds(0.5f);
@@ -84,8 +84,8 @@ public:
 };
 
 TEST(CursorWinTest, AWonMatchHidesTheCrosshairAndStopsTurning) {
-    CourseFixture course(ControlScheme::KeyboardMouse);
-    course.Build(CourseFixture::Floor());
+    test::CourseFixture course(ControlScheme::KeyboardMouse);
+    course.Build(test::CourseFixture::Floor());
     ZoomToFirstPerson(course.engine, *course.player.cameraMovement);
     ASSERT_TRUE(CrosshairVisible(course.engine.GetScene()));
     auto* presenter = course.engine.GetScene().FindObjectOfType<CursorPresenter>();
@@ -105,7 +105,7 @@ TEST(CursorWinTest, AWonMatchHidesTheCrosshairAndStopsTurning) {
 
 TEST(CursorSandboxTest, TheInventoryPanelFreesTheCursorAndStopsTurningUntilItCloses) {
     SettingsStoreMemory store;
-    testing::SandboxPlay play(store);
+    test::SandboxPlay play(store);
     auto* camera = play.GetScene().FindObjectOfType<CameraMovement>();
     ZoomToFirstPerson(play.engine, *camera);
     ASSERT_TRUE(camera->FirstPersonPerspective());

@@ -20,7 +20,6 @@
 #include "game/courses/CourseLayout.h"
 #include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/composition/CompositionOrder.h"
-#include "game/frame/settings/SaveFacade.h"
 #include "game/items/ItemsList.h"
 #include "game/items/dropped/DroppedItem.h"
 #include "game/items/dropped/DroppedItemCommunication.h"
@@ -33,6 +32,7 @@
 #include "scenes/parts/PlayerInventory.h"
 #include "scenes/parts/PlayerTemplate.h"
 #include "scenes/parts/SceneBlocks.h"
+#include "tests/support/Sessions.h"
 
 namespace vg {
 namespace {
@@ -94,7 +94,6 @@ private:
 class DroppedItemsSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SaveFacade::UseStore(&store);
         playerTemplate = scenes::MakePlayerTemplate();
         engine.Scenes().Register("Throwing", [this](Scene& scene) {
             scenes::ConfigureItemLayers(*scene.Context().physics);
@@ -118,7 +117,6 @@ protected:
         engine.Scenes().LoadScene("Throwing");
         engine.RunFrames(30);  // settle on the floor
     }
-    ~DroppedItemsSceneTest() override { SaveFacade::UseStore(nullptr); }
 
     Input& In() { return *engine.Context().input; }
     void Seconds(float seconds) { engine.RunFrames(static_cast<int>(std::lround(seconds * 60))); }
@@ -145,6 +143,7 @@ protected:
 
     SettingsStoreMemory store;
     Engine engine;
+    GameSession session{engine, test::SessionOver(store)};
     TemplatePtr playerTemplate;
     scenes::CourseBlocks world;
     scenes::PlayerParts player;

@@ -10,7 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/courses/obby/FinishPanel.h"
 #include "game/menu/MainMenuInterstitial.h"
-#include "tests/scenes/HubPlay.h"
+#include "tests/support/HubPlay.h"
 
 namespace vg {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/ui/Text.h"
 #include "scenes/parts/HubLayout.h"
-#include "tests/scenes/HubPlay.h"
+#include "tests/support/HubPlay.h"
 
 namespace vg {
 namespace {

@@ -10,8 +10,8 @@
 #include "game/control/input/Joystick.h"
 #include "game/frame/boot/LoadingScreen.h"
 #include "scenes/parts/HubLayout.h"
-#include "tests/scenes/HubPlay.h"
 #include "tests/support/AnalyticsLines.h"
+#include "tests/support/HubPlay.h"
 
 namespace vg {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/control/camera/CameraMovement.h"
-#include "tests/scenes/HubPlay.h"
+#include "tests/support/HubPlay.h"
 
 namespace vg {
 namespace {

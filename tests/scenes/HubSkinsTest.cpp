@@ -9,7 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "game/skins/SkinList.h"
-#include "tests/scenes/HubPlay.h"
+#include "tests/support/HubPlay.h"
 
 namespace vg {
 namespace {

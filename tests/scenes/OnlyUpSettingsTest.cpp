@@ -8,7 +8,7 @@
 #include "game/control/camera/CameraMovement.h"
 #include "game/courses/PointsContainer.h"
 #include "game/frame/audio/EnableAudio.h"
-#include "tests/scenes/CourseSession.h"
+#include "tests/support/CourseSession.h"
 
 namespace vg {
 namespace {

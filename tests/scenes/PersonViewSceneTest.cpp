@@ -5,12 +5,12 @@
 
 #include "engine/scene/Transform.h"
 #include "game/skins/SkinList.h"
-#include "tests/scenes/CourseFixture.h"
+#include "tests/support/CourseFixture.h"
 
 namespace vg {
 namespace {
 
-class PersonViewSceneTest : public ::testing::TestWithParam<bool>, public CourseFixture {
+class PersonViewSceneTest : public ::testing::TestWithParam<bool>, public test::CourseFixture {
 protected:
     PersonViewSceneTest() : CourseFixture(ControlScheme::KeyboardMouse) {}
     void SetUp() override {

@@ -17,7 +17,6 @@
 #include "game/blocks/OutlineBlockView.h"
 #include "game/control/input/ControlScheme.h"
 #include "game/frame/audio/GameSounds.h"
-#include "game/frame/settings/SaveFacade.h"
 #include "game/items/Hand.h"
 #include "game/items/inventory/Inventory.h"
 #include "game/items/inventory/InventoryView.h"
@@ -26,6 +25,7 @@
 #include "scenes/GameServices.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/parts/PlayerTemplate.h"
+#include "tests/support/SandboxPlay.h"
 
 namespace vg {
 namespace {
@@ -33,14 +33,8 @@ namespace {
 class SandboxBlocksTest : public ::testing::Test {
 protected:
     void Build(bool touch) {
-        SaveFacade::UseStore(&store);
-        services.controls = touch ? ControlScheme::Touch : ControlScheme::KeyboardMouse;
         services.sounds = &sounds;
-        services.engine = &engine;
-        services.playerTemplate = scenes::MakePlayerTemplate();
-        engine.Scenes().Register("Sandbox", [this](Scene& s) { scenes::BuildSandboxScene(s, services); });
-        engine.Scenes().LoadScene("Sandbox");
-        engine.RunFrames(30);
+        play.Load(touch, 30);
         Scene& scene = engine.GetScene();
         inventory = scene.FindObjectOfType<SandboxRoot>()->GetInventory();
         blocks = scene.FindObjectOfType<BlocksRoot>()->GetBlocksCommunication();
@@ -48,7 +42,6 @@ protected:
         hand = scene.FindObjectOfType<Hand>();
         ASSERT_TRUE(inventory && blocks && camera && hand);
     }
-    ~SandboxBlocksTest() override { SaveFacade::UseStore(nullptr); }
 
     Input& In() { return *engine.Context().input; }
     Vector2 ScreenOf(Vector3 world) const {
@@ -80,8 +73,9 @@ protected:
 
     SettingsStoreMemory store;
     GameSounds sounds;
-    Engine engine;
-    GameServices services;
+    test::SandboxPlay play{store, test::SandboxPlay::Later};
+    Engine& engine = play.engine;
+    GameServices& services = play.session.Services();
     Inventory* inventory = nullptr;
     BlocksCommunication* blocks = nullptr;
     Camera* camera = nullptr;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/services/SettingsStoreMemory.h"
 #include "engine/ui/Text.h"
 #include "game/bots/SandboxBot.h"
@@ -19,7 +20,7 @@
 #include "game/items/shop/ProductView.h"
 #include "game/items/shop/Shop.h"
 #include "game/sandbox/SandboxRoot.h"
-#include "tests/scenes/SandboxPlay.h"
+#include "tests/support/SandboxPlay.h"
 
 namespace vg {
 namespace {
@@ -104,7 +105,7 @@ protected:
     CountView& Count() { return *play.GetScene().FindObjectOfType<CountView>(true); }
 
     SettingsStoreMemory store;
-    testing::SandboxPlay play;
+    test::SandboxPlay play;
     SandboxBotRouter* router = nullptr;
     Inventory* inventory = nullptr;
     InventoryView* view = nullptr;
@@ -167,7 +168,7 @@ class SandboxBotTeamsTest : public ::testing::TestWithParam<std::pair<const char
 TEST_P(SandboxBotTeamsTest, AHostileBotComesRoundTheWallForThePlayerAFriendlyOneDoesNot) {
     const auto [itemId, hostile] = GetParam();
     SettingsStoreMemory store;
-    testing::SandboxPlay play(store);
+    test::SandboxPlay play(store);
     Scene& scene = play.GetScene();
     // A wall two high between the player (at -4.5, -8.5) and the bot's spot east of it.
     for (int z = -14; z <= -8; ++z)

@@ -32,7 +32,6 @@
 #include "game/control/input/ControlScheme.h"
 #include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/composition/GameLayers.h"
-#include "game/frame/settings/SaveFacade.h"
 #include "game/items/Hand.h"
 #include "game/items/inventory/Inventory.h"
 #include "game/items/inventory/InventoryView.h"
@@ -42,6 +41,7 @@
 #include "scenes/SandboxScene.h"
 #include "scenes/parts/PlayerTemplate.h"
 #include "scenes/parts/StandingTargets.h"
+#include "tests/support/SandboxPlay.h"
 
 namespace vg {
 namespace {
@@ -55,13 +55,7 @@ constexpr float StandingY = 1 + scenes::PlayerHeight * 0.5f;
 class SandboxCombatTest : public ::testing::Test {
 protected:
     void Build(bool touch) {
-        SaveFacade::UseStore(&store);
-        services.controls = touch ? ControlScheme::Touch : ControlScheme::KeyboardMouse;
-        services.engine = &engine;
-        services.playerTemplate = scenes::MakePlayerTemplate();
-        engine.Scenes().Register("Sandbox", [this](Scene& s) { scenes::BuildSandboxScene(s, services); });
-        engine.Scenes().LoadScene("Sandbox");
-        engine.RunFrames(2);
+        play.Load(touch, 2);
         Scene& scene = engine.GetScene();
         inventory = scene.FindObjectOfType<SandboxRoot>()->GetInventory();
         view = scene.FindObjectOfType<InventoryView>();
@@ -75,7 +69,6 @@ protected:
         In().MoveMouseTo(Vector2(static_cast<float>(engine.Context().screen->Width()) * 0.5f,
                                  static_cast<float>(engine.Context().screen->Height()) * 0.5f));
     }
-    ~SandboxCombatTest() override { SaveFacade::UseStore(nullptr); }
 
     Input& In() { return *engine.Context().input; }
     void Press(KeyCode key) {
@@ -135,8 +128,9 @@ protected:
     }
 
     SettingsStoreMemory store;
-    Engine engine;
-    GameServices services;
+    test::SandboxPlay play{store, test::SandboxPlay::Later};
+    Engine& engine = play.engine;
+    GameServices& services = play.session.Services();
     Inventory* inventory = nullptr;
     InventoryView* view = nullptr;
     Hand* hand = nullptr;
@@ -188,13 +182,7 @@ TEST_F(SandboxCombatTest, ASwordSwingHurtsEveryTargetInItsSphereAndNotAgainWhile
 
 TEST_F(SandboxCombatTest, ATargetsHealthBarUnderThePointerDoesNotTakeTheClick) {
     Build(false);
-    // As the window does: world-space canvases take clicks along the main camera's rays.
-    engine.Events().SetScreenRay([this](Vector2 point, Vector3& origin, Vector3& direction) {
-        Ray ray = Camera::Main(engine.GetScene())->ScreenPointToRay(point);
-        origin = ray.origin;
-        direction = ray.direction;
-        return true;
-    });
+    // World-space canvases take clicks along the main camera's rays, which the session gives.
     StandOnRange();
     Camera* camera = engine.GetScene().FindObjectOfType<Camera>();
     Transform* bar = targets[1]->transform().Find("HealthBar");

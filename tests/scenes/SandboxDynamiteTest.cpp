@@ -21,7 +21,7 @@
 #include "game/frame/settings/SaveFacade.h"
 #include "game/items/ItemExtensions.h"
 #include "game/items/ItemsList.h"
-#include "tests/scenes/SandboxPlay.h"
+#include "tests/support/SandboxPlay.h"
 
 namespace vg {
 namespace {
@@ -50,7 +50,7 @@ protected:
     }
 
     SettingsStoreMemory store;
-    testing::SandboxPlay play{store};
+    test::SandboxPlay play{store};
     Engine& engine = play.engine;
 };
 

@@ -27,7 +27,7 @@
 #include "game/items/shop/ProductView.h"
 #include "scenes/parts/PlayerTemplate.h"
 #include "scenes/parts/StandingTargets.h"
-#include "tests/scenes/SandboxPlay.h"
+#include "tests/support/SandboxPlay.h"
 
 namespace vg {
 namespace {
@@ -56,7 +56,7 @@ Vector2 OnScreen(Scene& scene, Vector3 world) {
 
 TEST(SandboxFirstMinutesTest, FallingOffTheWorldEndsInTheVoidAndTheRespawnAtTheStart) {
     SettingsStoreMemory store;
-    testing::SandboxPlay play(store);
+    test::SandboxPlay play(store);
     scenes::PlayerParts player = Player(play.GetScene());
     // Past the world's edge, where there is no floor.
     player.combat->Move(Vector3(60.5f, 1 + scenes::PlayerHeight * 0.5f, 0.5f));
@@ -77,7 +77,7 @@ TEST(SandboxFirstMinutesTest, FallingOffTheWorldEndsInTheVoidAndTheRespawnAtTheS
 
 TEST(SandboxFirstMinutesTest, DynamitePlacedNextToThePlayerShowsItsLightButtonAtOnce) {
     SettingsStoreMemory store;
-    testing::SandboxPlay play(store);
+    test::SandboxPlay play(store);
     play.engine.RunFrames(30);
     // Slot 6 holds the dynamite; aim at the grass just ahead of the player's feet, the nearest cell
     // a block may go, and click.
@@ -104,7 +104,7 @@ TEST(SandboxFirstMinutesTest, DynamitePlacedNextToThePlayerShowsItsLightButtonAt
 
 TEST(SandboxFirstMinutesTest, ATapOnLightLightsTheFuseAndPlacesNoBlock) {
     SettingsStoreMemory store;
-    testing::SandboxPlay play(store, true);
+    test::SandboxPlay play(store, true);
     const Vector3Int cell{-5, 1, -7};
     play.PlaceBlock("dynamite", cell);
     play.engine.RunFrames(30);
@@ -129,7 +129,7 @@ TEST(SandboxFirstMinutesTest, ATapOnLightLightsTheFuseAndPlacesNoBlock) {
 
 TEST(SandboxFirstMinutesTest, TheFuseLabelCountsThreeTwoOneAndTheBlastComesAsItReachesOne) {
     SettingsStoreMemory store;
-    testing::SandboxPlay play(store);
+    test::SandboxPlay play(store);
     const Vector3Int cell{-4, 1, -8};
     play.PlaceBlock("dynamite", cell);
     play.engine.RunFrames(30);
@@ -163,7 +163,7 @@ TEST(SandboxFirstMinutesTest, ACrossbowHitSoundsAndFlashesTheMarker) {
     AudioSystem audio(&device);
     SettingsStoreMemory store;
     {
-        testing::SandboxPlay play(store, false, &sounds, &audio);
+        test::SandboxPlay play(store, false, &sounds, &audio);
         Scene& scene = play.GetScene();
         scenes::PlayerParts player = Player(scene);
         auto* marker = scene.FindObjectOfType<HitMarker>();
@@ -208,7 +208,7 @@ TEST(SandboxFirstMinutesTest, ACrossbowHitSoundsAndFlashesTheMarker) {
 
 TEST(SandboxFirstMinutesTest, TheTouchDropButtonSitsAwayFromTheFightingButtons) {
     SettingsStoreMemory store;
-    testing::SandboxPlay play(store, true);
+    test::SandboxPlay play(store, true);
     auto rect = [&](const char* name) {
         for (auto* b : play.GetScene().FindObjectsOfType<ButtonTrackingArea>(true))
             if (b->gameObject().Name() == name)
@@ -228,7 +228,7 @@ TEST(SandboxFirstMinutesTest, TheTouchDropButtonSitsAwayFromTheFightingButtons) 
 
 TEST(SandboxFirstMinutesTest, NearDeathTheTintReddensTheEdgesAndLeavesTheMiddleClear) {
     SettingsStoreMemory store;
-    testing::SandboxPlay play(store);
+    test::SandboxPlay play(store);
     auto* tint = play.GetScene().FindObjectOfType<ApplyDamageEffectView>();
     ASSERT_NE(tint, nullptr);
     Player(play.GetScene()).combat->Hit(80, Vector3(0, 0, 0));
@@ -250,7 +250,7 @@ TEST(SandboxFirstMinutesTest, NearDeathTheTintReddensTheEdgesAndLeavesTheMiddleC
 
 TEST(SandboxFirstMinutesTest, TheShopLightsTheChosenTileOnly) {
     SettingsStoreMemory store;
-    testing::SandboxPlay play(store);
+    test::SandboxPlay play(store);
     play.Press(KeyCode::F);
     std::vector<ProductView*> tiles;
     for (ProductView* tile : play.GetScene().FindObjectsOfType<ProductView>())

@@ -12,7 +12,7 @@
 #include "game/items/shop/Shop.h"
 #include "game/sandbox/SandboxInterface.h"
 #include "game/sandbox/SandboxRoot.h"
-#include "tests/scenes/SandboxPlay.h"
+#include "tests/support/SandboxPlay.h"
 
 namespace vg {
 namespace {
@@ -25,7 +25,7 @@ bool Shown(Scene& scene, const std::string& name) {
 TEST(SandboxInterfaceTest, KeyHintsShowOnlyInKeyboardPlay) {
     for (bool touch : {false, true}) {
         SettingsStoreMemory store;
-        testing::SandboxPlay play(store, touch);
+        test::SandboxPlay play(store, touch);
         EXPECT_EQ(Shown(play.GetScene(), "KeysHint"), !touch) << touch;
         EXPECT_EQ(Shown(play.GetScene(), "BagKey"), !touch) << touch;
         int badges = 0;
@@ -38,7 +38,7 @@ TEST(SandboxInterfaceTest, KeyHintsShowOnlyInKeyboardPlay) {
 
 TEST(SandboxInterfaceTest, EscPausesAndResumesAndThePanelSetsSoundAndSensitivity) {
     SettingsStoreMemory store;
-    testing::SandboxPlay play(store);
+    test::SandboxPlay play(store);
     auto* panel = play.GetScene().FindObjectOfType<SandboxInterface>();
     ASSERT_NE(panel, nullptr);
     play.Press(KeyCode::Escape);
@@ -80,7 +80,7 @@ TEST(SandboxInterfaceTest, EscPausesAndResumesAndThePanelSetsSoundAndSensitivity
 
 TEST(SandboxInterfaceTest, OnTouchTheDropButtonStaysWhenTheChosenSlotEmpties) {
     SettingsStoreMemory store;
-    testing::SandboxPlay play(store, true);
+    test::SandboxPlay play(store, true);
     GameObject* drop = play.GetScene().Find("Drop");
     ASSERT_NE(drop, nullptr);
     EXPECT_TRUE(drop->ActiveInHierarchy()) << "grass is chosen";

@@ -16,7 +16,6 @@
 #include "game/control/input/ButtonTrackingArea.h"
 #include "game/frame/audio/GameSounds.h"
 #include "game/frame/audio/SoundRecipes.h"
-#include "game/frame/settings/SaveFacade.h"
 #include "game/items/Hand.h"
 #include "game/items/inventory/Inventory.h"
 #include "game/items/inventory/InventoryView.h"
@@ -25,6 +24,7 @@
 #include "scenes/GameServices.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/parts/PlayerTemplate.h"
+#include "tests/support/SandboxPlay.h"
 
 namespace vg {
 namespace {
@@ -32,13 +32,7 @@ namespace {
 class SandboxInventoryTest : public ::testing::Test {
 protected:
     void Build(bool touch) {
-        SaveFacade::UseStore(&store);
-        services.controls = touch ? ControlScheme::Touch : ControlScheme::KeyboardMouse;
-        services.engine = &engine;
-        services.playerTemplate = scenes::MakePlayerTemplate();
-        engine.Scenes().Register("Sandbox", [this](Scene& s) { scenes::BuildSandboxScene(s, services); });
-        engine.Scenes().LoadScene("Sandbox");
-        engine.RunFrames(2);
+        play.Load(touch, 2);
         Scene& scene = engine.GetScene();
         auto* root = scene.FindObjectOfType<SandboxRoot>();
         ASSERT_NE(root, nullptr);
@@ -46,10 +40,6 @@ protected:
         view = scene.FindObjectOfType<InventoryView>();
         hand = scene.FindObjectOfType<Hand>();
         ASSERT_TRUE(inventory && view && hand);
-    }
-    ~SandboxInventoryTest() override {
-        engine.Quit();  // quitting stores the play time
-        SaveFacade::UseStore(nullptr);
     }
 
     Input& In() { return *engine.Context().input; }
@@ -99,8 +89,9 @@ protected:
     }
 
     SettingsStoreMemory store;
-    Engine engine;
-    GameServices services;
+    test::SandboxPlay play{store, test::SandboxPlay::Later};
+    Engine& engine = play.engine;
+    GameServices& services = play.session.Services();
     Inventory* inventory = nullptr;
     InventoryView* view = nullptr;
     Hand* hand = nullptr;

@@ -11,8 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
 #include "game/sandbox/SandboxInterface.h"
-#include "tests/engine/services/TempDir.h"
-#include "tests/scenes/SandboxPlay.h"
+#include "tests/support/SandboxPlay.h"
+#include "tests/support/TempDir.h"
 
 namespace vg {
 namespace {
@@ -40,7 +40,7 @@ protected:
     std::unique_ptr<SettingsStoreSqlite> OpenStore() {
         return SettingsStoreSqlite::Open(SettingsPathIn(dir.Path()));
     }
-    testing::TempDir dir;
+    test::TempDir dir;
 };
 
 // The grass ahead of the player's start: the first block goes on it, the second on the first.
@@ -56,7 +56,7 @@ Vector2 ScreenOf(Scene& scene, Vector3 world) {
 TEST_F(SandboxSavedBuildTest, ABuildSavedFromThePanelIsBackAfterARestartOverTheSameFile) {
     {
         auto store = OpenStore();
-        testing::SandboxPlay play(*store);
+        test::SandboxPlay play(*store);
         play.engine.RunFrames(28);
         // Grass (held from the start) on the floor, then stone (key 2) on top of it.
         play.ClickAt(ScreenOf(play.GetScene(), GrassTop));
@@ -79,7 +79,7 @@ TEST_F(SandboxSavedBuildTest, ABuildSavedFromThePanelIsBackAfterARestartOverTheS
 
     // A new engine over the same settings file, as the next run of the game.
     auto store = OpenStore();
-    testing::SandboxPlay play(*store);
+    test::SandboxPlay play(*store);
     EXPECT_EQ(play.Blocks().SaveGrid(),
               (std::map<Vector3Int, std::string>{{FirstCell, "grass"}, {SecondCell, "stone"}}))
         << "the blocks are back, as the player's again";
@@ -87,7 +87,7 @@ TEST_F(SandboxSavedBuildTest, ABuildSavedFromThePanelIsBackAfterARestartOverTheS
 
 TEST_F(SandboxSavedBuildTest, TheClearDialogRemovesThePlayersBlocksOnlyWhenAccepted) {
     auto store = OpenStore();
-    testing::SandboxPlay play(*store);
+    test::SandboxPlay play(*store);
     play.PlaceBlock("planks", PlanksCell);
     play.Click("Settings");
     play.Click("ClearGrid");

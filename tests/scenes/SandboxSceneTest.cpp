@@ -14,28 +14,18 @@
 #include "game/blocks/Block.h"
 #include "game/blocks/BlocksRoot.h"
 #include "game/blocks/GridView.h"
-#include "game/frame/settings/SaveFacade.h"
+#include "tests/support/SandboxPlay.h"
 
 namespace vg::scenes {
 namespace {
 
 class SandboxSceneTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SaveFacade::UseStore(&store);
-        engine.Context().renderer = &renderer;
-        engine.AddSystem(&renderer);
-        engine.Scenes().Register("Sandbox", [this](Scene& s) { BuildSandboxScene(s, services); });
-        engine.Scenes().LoadScene("Sandbox");
-    }
-    void TearDown() override {
-        engine.Quit();  // quitting stores the play time
-        SaveFacade::UseStore(nullptr);
-    }
+    void SetUp() override { play.Load(false, 0); }
     SettingsStoreMemory store;
-    Engine engine;
-    RendererNull renderer;
-    GameServices services;
+    test::SandboxPlay play{store, test::SandboxPlay::Later};
+    Engine& engine = play.engine;
+    RendererNull& renderer = play.renderer;
 };
 
 TEST_F(SandboxSceneTest, DrawsEveryKindThroughChunkMeshesOfTheVisibleFacesEveryFrame) {

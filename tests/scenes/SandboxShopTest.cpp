@@ -11,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/control/input/ControlScheme.h"
-#include "game/frame/settings/SaveFacade.h"
 #include "game/items/inventory/Inventory.h"
 #include "game/items/shop/ProductView.h"
 #include "game/items/shop/SelectedProduct.h"
@@ -21,6 +20,7 @@
 #include "scenes/GameServices.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/parts/PlayerTemplate.h"
+#include "tests/support/SandboxPlay.h"
 
 namespace vg {
 namespace {
@@ -28,20 +28,13 @@ namespace {
 class SandboxShopTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
-        SaveFacade::UseStore(&store);
-        services.controls = GetParam() ? ControlScheme::Touch : ControlScheme::KeyboardMouse;
         // On touch the scripted mouse is a finger, as the app makes it.
         engine.GetInput().SetMouseActsAsTouch(GetParam());
-        services.engine = &engine;
-        services.playerTemplate = scenes::MakePlayerTemplate();
-        engine.Scenes().Register("Sandbox", [this](Scene& s) { scenes::BuildSandboxScene(s, services); });
-        engine.Scenes().LoadScene("Sandbox");
-        engine.RunFrames(2);
+        play.Load(GetParam(), 2);
         inventory = engine.GetScene().FindObjectOfType<SandboxRoot>()->GetInventory();
         shop = engine.GetScene().FindObjectOfType<Shop>();
         ASSERT_TRUE(inventory && shop);
     }
-    ~SandboxShopTest() override { SaveFacade::UseStore(nullptr); }
 
     Input& In() { return *engine.Context().input; }
     Vector2 CentreOf(GameObject& object) {
@@ -78,8 +71,9 @@ protected:
     }
 
     SettingsStoreMemory store;
-    Engine engine;
-    GameServices services;
+    test::SandboxPlay play{store, test::SandboxPlay::Later};
+    Engine& engine = play.engine;
+    GameServices& services = play.session.Services();
     Inventory* inventory = nullptr;
     Shop* shop = nullptr;
 };

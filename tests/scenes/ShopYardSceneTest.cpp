@@ -11,7 +11,6 @@
 #include "engine/services/SettingsStoreMemory.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/frame/settings/SaveFacade.h"
 #include "game/items/dropped/DroppedItem.h"
 #include "game/items/generators/ResourceGenerator.h"
 #include "game/items/shop/SelectedProductView.h"
@@ -20,6 +19,7 @@
 #include "scenes/parts/PlayerTemplate.h"
 #include "scenes/parts/ShopWindow.h"
 #include "tests/scenes/ShopYardScene.h"
+#include "tests/support/Sessions.h"
 
 namespace vg {
 namespace {
@@ -27,7 +27,6 @@ namespace {
 class ShopYardSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SaveFacade::UseStore(&store);
         playerTemplate = scenes::MakePlayerTemplate();
         engine.Scenes().Register("Yard", [this](Scene& scene) {
             // Generator 5 blocks ahead, the shop area 11 ahead; interval 1.5 s, cap 4.
@@ -36,7 +35,6 @@ protected:
         engine.Scenes().LoadScene("Yard");
         engine.RunFrame();
     }
-    ~ShopYardSceneTest() override { SaveFacade::UseStore(nullptr); }
 
     Input& In() { return *engine.Context().input; }
     void Seconds(float seconds) { engine.RunFrames(static_cast<int>(std::lround(seconds * 60))); }
@@ -71,6 +69,7 @@ protected:
 
     SettingsStoreMemory store;
     Engine engine;
+    GameSession session{engine, test::SessionOver(store)};
     TemplatePtr playerTemplate;
     scenes::ShopYard yard;
 };

@@ -11,7 +11,7 @@
 #include "game/courses/TrampolineSettingView.h"
 #include "game/courses/TrampolineTrigger.h"
 #include "scenes/CourseScenes.h"
-#include "tests/scenes/CourseSession.h"
+#include "tests/support/CourseSession.h"
 
 namespace vg {
 namespace {

@@ -15,7 +15,7 @@
 
 extern char** environ;
 
-namespace vg::testing {
+namespace vg::test {
 
 struct AppResult {
     int status = -1;  // the exit code; -1 when killed by a signal
@@ -57,4 +57,4 @@ inline pid_t SpawnApp(const std::vector<std::string>& args) {
     return pid;
 }
 
-}  // namespace vg::testing
+}  // namespace vg::test

@@ -4,7 +4,7 @@
 
 #include "game/control/input/IInput.h"
 
-namespace vg {
+namespace vg::test {
 
 struct FakeInput : IInput {
     Vector2 stick{0, 0}, look{0, 0};
@@ -36,4 +36,4 @@ struct FakeInput : IInput {
     Vector2 MoveDirection() override { return stick; }
 };
 
-}  // namespace vg
+}  // namespace vg::test

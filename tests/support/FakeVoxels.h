@@ -5,7 +5,7 @@
 
 #include "engine/services/paths/IVoxelWorld.h"
 
-namespace vg {
+namespace vg::test {
 
 class FakeVoxels final : public IVoxelWorld {
 public:
@@ -22,4 +22,4 @@ private:
     std::set<Vector3Int> _solid;
 };
 
-}  // namespace vg
+}  // namespace vg::test

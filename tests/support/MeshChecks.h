@@ -8,7 +8,7 @@
 
 #include "engine/render/MeshLibrary.h"
 
-namespace vg {
+namespace vg::test {
 
 struct MeshExtent {
     Vector3 min, max;
@@ -43,4 +43,4 @@ inline void ExpectWellFormedAndWoundOutwards(const MeshData& m, const std::strin
     }
 }
 
-}  // namespace vg
+}  // namespace vg::test

@@ -5,7 +5,7 @@
 
 #include "engine/core/Vector.h"
 
-namespace vg {
+namespace vg::test {
 
 inline void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
     EXPECT_NEAR(a.x, b.x, eps);
@@ -13,4 +13,4 @@ inline void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
     EXPECT_NEAR(a.z, b.z, eps);
 }
 
-}  // namespace vg
+}  // namespace vg::test

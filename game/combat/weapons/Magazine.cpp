@@ -1,6 +1,6 @@
 #include "game/combat/weapons/Magazine.h"
 
-#include "game/items/ItemAssets.h"
+#include "game/items/ItemKinds.h"
 #include "game/items/inventory/IInventory.h"
 
 namespace vg {

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "game/frame/settings/SaveFacade.h"
+#include "game/frame/settings/SaveKeys.h"
 
 namespace vg {
 
@@ -36,12 +37,12 @@ void CameraMovement::Initialize(StatePtr firstPersonCameraDefinitionState,
     ReplaceThirdPersonState(std::move(thirdPersonCameraDefinitionState));
     _current = defaultState ? std::move(defaultState) : _thirdPerson;
     // A value that ChangeSensitivity would refuse (a hand-edited or older store) leaves the scene's.
-    float saved = SaveFacade::GetFloat(SensitivitySaveKey, _sensitivity);
+    float saved = SaveFacade::GetFloat(SaveKeys::SensitivitySaveKey, _sensitivity);
     if (ValidSensitivity(saved))
         _sensitivity = saved;
     else
-        Log::Error("Saved \"{0}\" of {1} is not a usable sensitivity; keeping {2}", SensitivitySaveKey, saved,
-                   _sensitivity);
+        Log::Error("Saved \"{0}\" of {1} is not a usable sensitivity; keeping {2}",
+                   SaveKeys::SensitivitySaveKey, saved, _sensitivity);
 }
 
 void CameraMovement::ReplaceFirstPersonState(StatePtr state) {
@@ -132,7 +133,7 @@ void CameraMovement::ChangeSensitivity(float value) {
     if (!ValidSensitivity(value))
         throw ArgumentOutOfRangeException("value");
     _sensitivity = value;
-    SaveFacade::SetFloat(SensitivitySaveKey, value);
+    SaveFacade::SetFloat(SaveKeys::SensitivitySaveKey, value);
 }
 
 void CameraMovement::ChangeFieldOfView(int fieldOfView) {

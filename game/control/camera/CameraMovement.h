@@ -20,7 +20,6 @@ class CameraMovement final : public Behaviour, public ICameraMovement {
 public:
     using StatePtr = std::shared_ptr<CameraDefinitionState>;
 
-    static constexpr const char* SensitivitySaveKey = "SensitivitySaveKey";
     static constexpr float ViewPersonValue = 2;
     static constexpr float BarrierValue = 1;
     static constexpr float RateOfChangeTurn = 30;

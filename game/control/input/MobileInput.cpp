@@ -92,11 +92,4 @@ Vector2 MobileInput::MoveDirection() {
     return joystick ? joystick->InputVector() : Vector2(0, 0);
 }
 
-MainMenuMobileInput::MainMenuMobileInput(MobileInteractiveArea* mobileInteractiveArea)
-    : _mobileInteractiveArea(mobileInteractiveArea) {}
-
-bool MainMenuMobileInput::RotateDirection(Vector2& direction) {
-    return AreaLook(_mobileInteractiveArea, DivisorSensitivity, direction);
-}
-
 }  // namespace vg

@@ -4,7 +4,6 @@
 
 #include "engine/scene/Object.h"
 #include "game/control/input/IInput.h"
-#include "game/control/input/LookOnlyInput.h"
 
 namespace vg {
 
@@ -49,19 +48,6 @@ private:
     bool _hasSprintButton;
     bool _sprinting = true;
     bool _zooming = false;
-};
-
-// The hub's touch look: only a drag on the look area, at half the speed.
-class MainMenuMobileInput final : public LookOnlyInput {
-public:
-    static constexpr float DivisorSensitivity = 20;
-
-    explicit MainMenuMobileInput(MobileInteractiveArea* mobileInteractiveArea);
-
-    bool RotateDirection(Vector2& direction) override;
-
-private:
-    Ref<MobileInteractiveArea> _mobileInteractiveArea;
 };
 
 }  // namespace vg

@@ -70,12 +70,4 @@ Vector2 StandaloneInput::MoveDirection() {
     return Vector2(_input.GetAxisRaw(HorizontalAxis), _input.GetAxisRaw(VerticalAxis));
 }
 
-MainMenuDesktopInput::MainMenuDesktopInput(const Input& input, std::function<bool()> mouseOverUI)
-    : _input(input), _mouseOverUI(std::move(mouseOverUI)) {}
-
-bool MainMenuDesktopInput::RotateDirection(Vector2& direction) {
-    direction = Vector2(_input.GetAxis(MouseHorizontalAxis), 0);
-    return _input.GetMouseButton(LeftMouseButton) && !(_mouseOverUI && _mouseOverUI());
-}
-
 }  // namespace vg

@@ -8,7 +8,6 @@
 
 #include "engine/input/KeyCode.h"
 #include "game/control/input/IInput.h"
-#include "game/control/input/LookOnlyInput.h"
 
 namespace vg {
 
@@ -50,21 +49,6 @@ private:
     float _stepChangeDistanceCamera;
     // Digit keys of the top row in slot order: the highest pressed digit wins.
     std::vector<std::pair<KeyCode, int>> _inventorySlotKeyCodes;
-};
-
-// The hub's desktop look: drag with the left button, outside the interface, turns the view.
-class MainMenuDesktopInput final : public LookOnlyInput {
-public:
-    static constexpr const char* MouseHorizontalAxis = "Mouse X";
-    static constexpr int LeftMouseButton = 0;
-
-    MainMenuDesktopInput(const Input& input, std::function<bool()> mouseOverUI);
-
-    bool RotateDirection(Vector2& direction) override;
-
-private:
-    const Input& _input;
-    std::function<bool()> _mouseOverUI;
 };
 
 }  // namespace vg

@@ -12,11 +12,4 @@ public:
     virtual void DisableSprint() = 0;
 };
 
-class ICharacterMovementAnimation {
-public:
-    virtual ~ICharacterMovementAnimation() = default;
-    virtual void ChangeSpeed(float normalizedSpeed) = 0;
-    virtual void ChangeGrounded(bool value) = 0;
-};
-
 }  // namespace vg

@@ -1,6 +1,7 @@
 // Role of the router that moves the player and the camera from its input source.
 #pragma once
 
+#include "game/frame/composition/IGameFixedLoop.h"
 #include "game/frame/composition/IGameLoop.h"
 
 namespace vg {

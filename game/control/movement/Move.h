@@ -52,24 +52,4 @@ private:
     bool _moving = false;
 };
 
-// The player steers relative to the main camera.
-class PlayerMove final : public Move {
-public:
-    void Awake() override;
-    // The camera whose flattened axes the stick follows (the scene's main camera by default).
-    void SetCamera(Transform& camera) { _mainCamera = TransformRef(camera); }
-
-protected:
-    void GetDirection(float horizontal, float vertical, Vector3& rawDirection, Vector3& direction) override;
-
-private:
-    TransformRef _mainCamera;
-};
-
-// Bots steer in world axes.
-class BotMove final : public Move {
-protected:
-    void GetDirection(float horizontal, float vertical, Vector3& rawDirection, Vector3& direction) override;
-};
-
 }  // namespace vg

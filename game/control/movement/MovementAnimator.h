@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "game/control/movement/ICharacterMovementAnimation.h"
 #include "game/control/movement/IDisplacementObject.h"
 
 namespace vg {

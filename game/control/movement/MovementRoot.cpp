@@ -6,7 +6,9 @@
 #include "game/control/movement/IMovementRouter.h"
 #include "game/control/movement/Jump.h"
 #include "game/control/movement/Move.h"
+#include "game/control/movement/PlayerMove.h"
 #include "game/control/movement/Sprint.h"
+#include "game/frame/composition/GameFixedLoopGroup.h"
 #include "game/frame/composition/GameLoopGroup.h"
 
 namespace vg {

@@ -10,6 +10,7 @@
 #include "game/courses/obby/FinishTarget.h"
 #include "game/frame/components/TimeCountView.h"
 #include "game/frame/settings/SaveFacade.h"
+#include "game/frame/settings/SaveKeys.h"
 
 namespace vg::obby {
 
@@ -39,12 +40,12 @@ void FinishTrigger::Execute() {
     }
     // The best run is the fastest one. A record that is missing, or damaged in the file (not a
     // positive number), is replaced.
-    float record = SaveFacade::GetFloat(BestTimeScoreKey, 0);
-    bool noRecord = !SaveFacade::HasKey(BestTimeScoreKey) || !std::isfinite(record) || record <= 0;
+    float record = SaveFacade::GetFloat(SaveKeys::BestTimeScoreKey, 0);
+    bool noRecord = !SaveFacade::HasKey(SaveKeys::BestTimeScoreKey) || !std::isfinite(record) || record <= 0;
     if (noRecord || current < record)
-        SaveFacade::SetFloat(BestTimeScoreKey, current);
+        SaveFacade::SetFloat(SaveKeys::BestTimeScoreKey, current);
     if (Text* best = _bestScore.Get())
-        best->SetText(ConvertToTimeText(SaveFacade::GetFloat(BestTimeScoreKey, current)));
+        best->SetText(ConvertToTimeText(SaveFacade::GetFloat(SaveKeys::BestTimeScoreKey, current)));
     if (Text* run = _currentScore.Get())
         run->SetText(ConvertToTimeText(current));
     if (GameObject* panel = _finishPanel.Get())

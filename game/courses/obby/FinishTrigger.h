@@ -16,7 +16,6 @@ namespace vg::obby {
 
 class FinishTrigger final : public Behaviour {
 public:
-    static constexpr const char* BestTimeScoreKey = "BestTimeScoreKey";
     static constexpr int SecondsInMinute = 60;
 
     // Hides the panel. A new run always starts unfrozen.

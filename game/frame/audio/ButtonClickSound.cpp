@@ -12,10 +12,10 @@ long ButtonClickSound::Frame() const {
 }
 
 void ButtonClickSound::OnEnable() {
-    Unsubscribe();
+    _listener.Reset();
     _disabledFrame = -2;
     if (_button)
-        _listener = _button->OnClick().AddListener([this] {
+        _listener = _button->OnClick().Listen([this] {
             if ((Enabled() && gameObject().ActiveInHierarchy()) || _disabledFrame == Frame())
                 ButtonClickSoundSource::Play();
         });
@@ -28,13 +28,7 @@ void ButtonClickSound::OnDisable() {
 }
 
 void ButtonClickSound::OnDestroy() {
-    Unsubscribe();
-}
-
-void ButtonClickSound::Unsubscribe() {
-    if (_button && _listener)
-        _button->OnClick().RemoveListener(_listener);
-    _listener = 0;
+    _listener.Reset();
 }
 
 }  // namespace vg

@@ -2,6 +2,7 @@
 // click that hides its own button (a panel's close button) still sounds.
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -18,10 +19,9 @@ public:
 
 private:
     long Frame() const;
-    void Unsubscribe();
 
     Ref<Button> _button;
-    int _listener = 0;
+    Subscription _listener;
     // The listener stays until the frame is over, for the click that is switching it off.
     long _disabledFrame = -2;
 };

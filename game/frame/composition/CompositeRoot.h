@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
+#include "game/frame/composition/IGameFixedLoop.h"
 #include "game/frame/composition/IGameLoop.h"
 
 namespace vg {

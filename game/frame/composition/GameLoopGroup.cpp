@@ -14,15 +14,4 @@ void GameLoopGroup::Update(float deltaTime) {
     }
 }
 
-GameFixedLoopGroup::GameFixedLoopGroup(std::vector<IGameFixedLoop*> gameLoops)
-    : _gameLoops(std::move(gameLoops)) {}
-
-void GameFixedLoopGroup::FixedUpdate() {
-    for (IGameFixedLoop* loop : _gameLoops) {
-        if (!loop)
-            throw NullReferenceException("GameFixedLoopGroup holds an empty entry");
-        loop->FixedUpdate();
-    }
-}
-
 }  // namespace vg

@@ -16,13 +16,4 @@ private:
     std::vector<IGameLoop*> _gameLoops;
 };
 
-class GameFixedLoopGroup final : public IGameFixedLoop {
-public:
-    explicit GameFixedLoopGroup(std::vector<IGameFixedLoop*> gameLoops);
-    void FixedUpdate() override;
-
-private:
-    std::vector<IGameFixedLoop*> _gameLoops;
-};
-
 }  // namespace vg

@@ -1,4 +1,4 @@
-// Per-frame and per-physics-step work of the plain objects a root drives.
+// Per-frame work of the plain objects a root drives.
 #pragma once
 
 namespace vg {
@@ -8,12 +8,6 @@ public:
     virtual ~IGameLoop() = default;
     // deltaTime: this frame's duration in scaled seconds (0 while paused through the time scale).
     virtual void Update(float deltaTime) = 0;
-};
-
-class IGameFixedLoop {
-public:
-    virtual ~IGameFixedLoop() = default;
-    virtual void FixedUpdate() = 0;
 };
 
 }  // namespace vg

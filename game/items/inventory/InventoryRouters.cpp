@@ -107,19 +107,4 @@ void InventoryInputRouter::Throw(const std::string& id) {
     _droppedItemCommunication.DropFromUser(*item);
 }
 
-void SandboxInventoryRouter::Delete(int slot) {
-    std::string id = _inventory.ItemIdBy(slot);
-    int count = _inventory.ItemsCountBy(slot);
-    const IItem* item = nullptr;
-    if (_itemsList.TryGetItemById(id, item) && _inventory.TryRemove(slot, count))
-        _inventory.Visualize(_inventoryView);
-}
-
-std::unique_ptr<IInventoryRouter> SandboxInventoryRouterFactory::Create(IInventory& inventory,
-                                                                        IInventoryView& inventoryView,
-                                                                        TakenItemsList& takenItemsList) {
-    return std::make_unique<SandboxInventoryRouter>(_input, inventory, inventoryView, takenItemsList,
-                                                    _itemsList, _hand);
-}
-
 }  // namespace vg

@@ -75,24 +75,4 @@ private:
     IDroppedItemCommunication& _droppedItemCommunication;
 };
 
-// Sandbox: a dropped stack is deleted whole.
-class SandboxInventoryRouter final : public InventoryRouterBase {
-public:
-    using InventoryRouterBase::InventoryRouterBase;
-
-protected:
-    void DropSelected(int slot) override { Delete(slot); }
-    void DropStack(int slot) override { Delete(slot); }
-
-private:
-    void Delete(int slot);
-};
-
-class SandboxInventoryRouterFactory final : public InventoryRouterFactory {
-public:
-    using InventoryRouterFactory::InventoryRouterFactory;
-    std::unique_ptr<IInventoryRouter> Create(IInventory& inventory, IInventoryView& inventoryView,
-                                             TakenItemsList& takenItemsList) override;
-};
-
 }  // namespace vg

@@ -8,17 +8,12 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/EventHandlers.h"
+#include "game/items/shop/IShopInput.h"
 
 namespace vg {
 
 class Product;
 class SelectedProductView;
-
-class IShopInput {
-public:
-    virtual ~IShopInput() = default;
-    virtual Signal<Product*>& Changed() = 0;
-};
 
 class SelectedProduct final : public Behaviour, public IShopInput, public IPointerClickHandler {
 public:

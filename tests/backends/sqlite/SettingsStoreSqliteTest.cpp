@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "tests/engine/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace vg {
 
@@ -31,7 +31,7 @@ protected:
         return store;
     }
 
-    testing::TempDir _dir;
+    test::TempDir _dir;
     std::string _path;
 };
 
@@ -92,7 +92,7 @@ TEST_F(SettingsStoreSqliteTest, CreatesParentFolders) {
 }
 
 TEST_F(SettingsStoreSqliteTest, EmptyFileIsANewStoreNotACorruptOne) {
-    testing::WriteFile(_path, "");
+    test::WriteFile(_path, "");
     LogCapture capture;
     auto store = SettingsStoreSqlite::Open(_path);
     store->SetInt("k", 1);
@@ -120,7 +120,7 @@ class SettingsStoreSqliteBadFileTest : public SettingsStoreSqliteTest,
 TEST_P(SettingsStoreSqliteBadFileTest, IsMovedAsideWithAnErrorAndTheStoreStartsEmpty) {
     GetParam().make(_path);
     bool isFile = fs::is_regular_file(_path);
-    std::string before = isFile ? testing::ReadFile(_path) : "";
+    std::string before = isFile ? test::ReadFile(_path) : "";
 
     LogCapture capture;
     auto store = OpenQuietly();
@@ -128,7 +128,7 @@ TEST_P(SettingsStoreSqliteBadFileTest, IsMovedAsideWithAnErrorAndTheStoreStartsE
     std::string aside = _path + ".corrupt-1";
     ASSERT_TRUE(fs::exists(aside));
     if (isFile) {
-        EXPECT_EQ(testing::ReadFile(aside), before);
+        EXPECT_EQ(test::ReadFile(aside), before);
     }
     ASSERT_EQ(capture.CountErrors(), 1);
     EXPECT_TRUE(capture.Contains(_path, LogLevel::Error));
@@ -145,12 +145,11 @@ TEST_P(SettingsStoreSqliteBadFileTest, IsMovedAsideWithAnErrorAndTheStoreStartsE
 INSTANTIATE_TEST_SUITE_P(
     Files, SettingsStoreSqliteBadFileTest,
     ::testing::Values(
-        BadFile{"GarbageBytes",
-                [](const std::string& p) { testing::WriteFile(p, std::string(5000, '\x9c')); }},
-        BadFile{"TextFile", [](const std::string& p) { testing::WriteFile(p, "SensitivitySaveKey=1\n"); }},
+        BadFile{"GarbageBytes", [](const std::string& p) { test::WriteFile(p, std::string(5000, '\x9c')); }},
+        BadFile{"TextFile", [](const std::string& p) { test::WriteFile(p, "SensitivitySaveKey=1\n"); }},
         BadFile{"HeaderThenGarbage",
                 [](const std::string& p) {
-                    testing::WriteFile(p, std::string("SQLite format 3\0", 16) + std::string(4080, '\xff'));
+                    test::WriteFile(p, std::string("SQLite format 3\0", 16) + std::string(4080, '\xff'));
                 }},
         BadFile{"OtherProgramsDatabase",
                 [](const std::string& p) { MakeDatabase(p, "CREATE TABLE scores(name TEXT, points INT);"); }},
@@ -165,35 +164,35 @@ INSTANTIATE_TEST_SUITE_P(
                             store->SetInt("key" + std::to_string(i), i);
                     }
                     // Scribble over the settings table's page (the second one), keeping the header intact.
-                    std::string bytes = testing::ReadFile(p);
+                    std::string bytes = test::ReadFile(p);
                     ASSERT_GE(bytes.size(), 8192u);
                     for (std::size_t i = 4096; i < 4096 + 200; ++i)
                         bytes[i] = static_cast<char>(0xA5);
-                    testing::WriteFile(p, bytes);
+                    test::WriteFile(p, bytes);
                 }},
         BadFile{"Folder", [](const std::string& p) { fs::create_directories(p + "/inside"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreSqliteTest, AnEarlierCorruptCopyIsNeverOverwritten) {
-    testing::WriteFile(_path, "first garbage");
-    testing::WriteFile(_path + "-journal", "its journal");
-    testing::WriteFile(_path + ".corrupt-2", "someone else's file");
+    test::WriteFile(_path, "first garbage");
+    test::WriteFile(_path + "-journal", "its journal");
+    test::WriteFile(_path + ".corrupt-2", "someone else's file");
     {
         LogCapture capture;
         OpenQuietly();
     }
-    EXPECT_EQ(testing::ReadFile(_path + ".corrupt-1"), "first garbage");
+    EXPECT_EQ(test::ReadFile(_path + ".corrupt-1"), "first garbage");
     // A journal beside a bad file goes with it (SQLite may already have deleted an invalid one),
     // so the fresh store never replays it.
     EXPECT_FALSE(fs::exists(_path + "-journal"));
 
-    testing::WriteFile(_path, "second garbage");
+    test::WriteFile(_path, "second garbage");
     LogCapture capture;
     OpenQuietly();
     EXPECT_TRUE(capture.Contains(_path + ".corrupt-3", LogLevel::Error));
-    EXPECT_EQ(testing::ReadFile(_path + ".corrupt-1"), "first garbage");
-    EXPECT_EQ(testing::ReadFile(_path + ".corrupt-2"), "someone else's file");
-    EXPECT_EQ(testing::ReadFile(_path + ".corrupt-3"), "second garbage");
+    EXPECT_EQ(test::ReadFile(_path + ".corrupt-1"), "first garbage");
+    EXPECT_EQ(test::ReadFile(_path + ".corrupt-2"), "someone else's file");
+    EXPECT_EQ(test::ReadFile(_path + ".corrupt-3"), "second garbage");
 }
 
 TEST_F(SettingsStoreSqliteTest, AFileLockedByAnotherProcessIsLeftAloneAndValuesStayInMemory) {
@@ -219,7 +218,7 @@ TEST_F(SettingsStoreSqliteTest, AFileLockedByAnotherProcessIsLeftAloneAndValuesS
 }
 
 TEST_F(SettingsStoreSqliteTest, WhenNothingCanBeWrittenValuesStayInMemoryForTheRun) {
-    testing::WriteFile(_dir / "blocker", "a file where a folder should be");
+    test::WriteFile(_dir / "blocker", "a file where a folder should be");
     _path = _dir / "blocker/sub/settings.db";
     LogCapture capture;
     auto store = OpenQuietly();

@@ -13,7 +13,7 @@ namespace vg {
 namespace {
 
 void ExpectClose(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    vg::ExpectNear(a, b, eps);
+    vg::test::ExpectNear(a, b, eps);
 }
 
 TEST(MathfTest, RoundToIntSendsHalvesToTheEvenNeighbour) {

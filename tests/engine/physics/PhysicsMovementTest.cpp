@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "tests/engine/physics/PhysicsScene.h"
+#include "tests/support/PhysicsScene.h"
 
 namespace vg::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/core/Errors.h"
-#include "tests/engine/physics/PhysicsScene.h"
+#include "tests/support/PhysicsScene.h"
 
 namespace vg::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "tests/engine/physics/PhysicsScene.h"
+#include "tests/support/PhysicsScene.h"
 
 namespace vg::test {
 namespace {

@@ -25,8 +25,8 @@ TEST_F(CameraTest, ScreenCentreRayLooksAlongTheCameraForward) {
     Quaternion r = Quaternion::Euler(20, 35, 0);
     Camera* c = MakeCamera({1, 2, 3}, r);
     Ray ray = c->ScreenPointToRay({640, 360});
-    ExpectNear(ray.direction, r * Vector3::Forward());
-    ExpectNear(ray.origin, Vector3{1, 2, 3} + r * Vector3::Forward() * c->NearClipPlane());
+    test::ExpectNear(ray.direction, r * Vector3::Forward());
+    test::ExpectNear(ray.origin, Vector3{1, 2, 3} + r * Vector3::Forward() * c->NearClipPlane());
 }
 
 TEST_F(CameraTest, ScreenCornersSpanTheFieldOfView) {
@@ -48,7 +48,7 @@ TEST_F(CameraTest, WorldToScreenInvertsScreenToWorld) {
     for (Vector3 p : points) {
         Vector3 s = c->WorldToScreenPoint(p);
         ASSERT_GT(s.z, 0) << "point behind the camera";
-        ExpectNear(c->ScreenToWorldPoint(s), p);
+        test::ExpectNear(c->ScreenToWorldPoint(s), p);
         // The ray through the point's pixel passes through the point.
         Ray ray = c->ScreenPointToRay({s.x, s.y});
         Vector3 toPoint = (p - ray.origin).Normalized();

@@ -13,14 +13,14 @@ TEST(MeshLibraryTest, TheCubeIsTheUnitCubeAroundItsCentre) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->vertices.size(), 24u);
     EXPECT_EQ(m->indices.size(), 36u);
-    MeshExtent e = MeshBounds(*m);
+    test::MeshExtent e = test::MeshBounds(*m);
     EXPECT_EQ(e.min, (Vector3{-0.5f, -0.5f, -0.5f}));
     EXPECT_EQ(e.max, (Vector3{0.5f, 0.5f, 0.5f}));
     EXPECT_FALSE(m->doubleSided);
     ASSERT_NE(library.Find("quad"), nullptr);
     EXPECT_TRUE(library.Find("quad")->doubleSided);
     for (const std::string& name : library.Names())
-        ExpectWellFormedAndWoundOutwards(*library.Find(name), name);
+        test::ExpectWellFormedAndWoundOutwards(*library.Find(name), name);
 }
 
 TEST(MeshLibraryTest, MeshesAreFoundByTheNameTheyWereAddedUnder) {
@@ -32,7 +32,7 @@ TEST(MeshLibraryTest, MeshesAreFoundByTheNameTheyWereAddedUnder) {
     library.Add("teapot", spout);
     ASSERT_NE(library.Find("teapot"), nullptr);
     EXPECT_EQ(library.Find("teapot")->vertices.size(), 27u);
-    EXPECT_EQ(MeshBounds(*library.Find("teapot")).max, (Vector3{1.0f, 1.0f, 1.5f}));
+    EXPECT_EQ(test::MeshBounds(*library.Find("teapot")).max, (Vector3{1.0f, 1.0f, 1.5f}));
     library.Add("teapot", MeshData{});
     EXPECT_TRUE(library.Find("teapot")->vertices.empty());
 }

@@ -9,7 +9,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/services/Assets.h"
-#include "tests/engine/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace vg {
 
@@ -25,13 +25,13 @@ std::string ErrorOf(const std::string& path) {
 }
 
 TEST(JsonFileTest, ReadsAFileAndNamesTheFileAndPlaceOfAFault) {
-    testing::TempDir dir;
+    test::TempDir dir;
     std::string good = dir / "good.json";
-    testing::WriteFile(good, R"({"items": [1, 2]})");
+    test::WriteFile(good, R"({"items": [1, 2]})");
     EXPECT_EQ(LoadJsonFile(good)["items"][1], 2);
 
     std::string bad = dir / "bad.json";
-    testing::WriteFile(bad, "{\n  \"a\": 1,\n  \"b\": }\n");
+    test::WriteFile(bad, "{\n  \"a\": 1,\n  \"b\": }\n");
     std::string message = ErrorOf(bad);
     EXPECT_NE(message.find(bad), std::string::npos) << message;
     EXPECT_NE(message.find("line 3"), std::string::npos) << message;
@@ -124,8 +124,8 @@ TEST(AssetsTest, PathsJoinTheAssetsFolderWhichTheEnvironmentCanMove) {
     std::string found = AssetsDir();
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(found) / "items.json")) << found;
     EXPECT_EQ(AssetPath("localization/English.json"), found + "/localization/English.json");
-    testing::TempDir elsewhere;
-    testing::WriteFile(elsewhere / "items.json", "{}");
+    test::TempDir elsewhere;
+    test::WriteFile(elsewhere / "items.json", "{}");
     setenv("VOXELGARD_ASSETS", std::string(elsewhere / "").c_str(), 1);
     EXPECT_EQ(std::filesystem::path(AssetPath("items.json")).lexically_normal(),
               std::filesystem::path(elsewhere / "items.json").lexically_normal());
@@ -142,7 +142,7 @@ TEST(AssetsTest, PathsJoinTheAssetsFolderWhichTheEnvironmentCanMove) {
 }
 
 TEST(AssetsTest, TheFolderIsFoundBesideTheBinaryInTheInstalledTreeOrTheWorkingFolder) {
-    testing::TempDir root;
+    test::TempDir root;
     const std::string bin = root / "prefix/bin", installed = root / "prefix/share/voxelgard/assets";
     std::filesystem::create_directories(bin);
     std::filesystem::create_directories(installed);
@@ -154,14 +154,14 @@ TEST(AssetsTest, TheFolderIsFoundBesideTheBinaryInTheInstalledTreeOrTheWorkingFo
     EXPECT_EQ(candidates[3], root / "cwd/assets");
 
     // A folder counts only once it holds the catalogue; the first that does wins.
-    testing::WriteFile(root / "cwd/assets/items.json", "{}");
+    test::WriteFile(root / "cwd/assets/items.json", "{}");
     EXPECT_EQ(FindAssetsIn(candidates), root / "cwd/assets");
-    testing::WriteFile(installed + "/items.json", "{}");
+    test::WriteFile(installed + "/items.json", "{}");
     EXPECT_EQ(FindAssetsIn(candidates), installed);
 }
 
 TEST(AssetsTest, MissingDataNamesEveryPlaceLookedIn) {
-    testing::TempDir root;
+    test::TempDir root;
     std::vector<std::string> candidates = AssetsCandidates(root / "bin", root / "cwd");
     try {
         FindAssetsIn(candidates);

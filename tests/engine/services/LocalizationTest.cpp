@@ -7,7 +7,7 @@
 #include "engine/core/Errors.h"
 #include "engine/services/Assets.h"
 #include "engine/services/JsonFile.h"
-#include "tests/engine/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace vg {
 
@@ -16,10 +16,10 @@ namespace {
 class LocalizationTest : public ::testing::Test {
 protected:
     LocalizationTest() {
-        testing::WriteFile(_dir / "English.json", R"({"Play": "Play", "Save": "Save"})");
-        testing::WriteFile(_dir / "Russian.json", R"({"Play": "Играть"})");
+        test::WriteFile(_dir / "English.json", R"({"Play": "Play", "Save": "Save"})");
+        test::WriteFile(_dir / "Russian.json", R"({"Play": "Играть"})");
     }
-    testing::TempDir _dir;
+    test::TempDir _dir;
     Localization _localization{_dir.Path().string()};
 };
 
@@ -87,7 +87,7 @@ TEST_F(LocalizationTest, MalformedTableIsADataErrorNamingTheFile) {
     };
     for (auto [name, text] : tables) {
         std::string path = _dir / (std::string(name) + ".json");
-        testing::WriteFile(path, text);
+        test::WriteFile(path, text);
         try {
             _localization.SetLanguage(std::string("Language/") + name);
             ADD_FAILURE() << name;

@@ -9,7 +9,7 @@
 #include "backends/sqlite/SettingsStoreSqlite.h"
 #include "engine/core/Log.h"
 #include "engine/services/SettingsStoreMemory.h"
-#include "tests/engine/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace vg {
 
@@ -26,7 +26,7 @@ protected:
     }
     ISettingsStore& Store() { return *_store; }
 
-    testing::TempDir _dir;
+    test::TempDir _dir;
     std::unique_ptr<ISettingsStore> _store;
 };
 

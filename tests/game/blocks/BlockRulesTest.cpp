@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/blocks/LockForPlaceBlocks.h"
-#include "tests/game/blocks/BlockWorldFixture.h"
+#include "tests/support/BlockWorldFixture.h"
 
 namespace vg {
 namespace {
@@ -18,7 +18,7 @@ protected:
         lock = character->AddComponent<LockForPlaceBlocks>(Vector3Int{1, 2, 1});
         rules = std::make_unique<BlockRules>(character->transform(), *world.grid, *lock, 5.0f);
     }
-    testing::BlockWorld world;
+    test::BlockWorld world;
     GameObject* character = nullptr;
     LockForPlaceBlocks* lock = nullptr;
     std::unique_ptr<BlockRules> rules;

@@ -7,7 +7,7 @@
 #include "game/blocks/BlockHealthView.h"
 #include "game/blocks/GridBlockDrawRule.h"
 #include "game/blocks/OutlineBlockView.h"
-#include "tests/game/blocks/BlockWorldFixture.h"
+#include "tests/support/BlockWorldFixture.h"
 
 namespace vg {
 namespace {
@@ -74,7 +74,7 @@ protected:
         outline = box->AddComponent<OutlineBlockView>();
         outline->Init(world.grid.get());
     }
-    testing::BlockWorld world;
+    test::BlockWorld world;
     OutlineBlockView* outline;
 };
 
@@ -165,7 +165,7 @@ TEST_F(BlockAnimatorTest, ANewPlaceRestartsTheSwingAndAnInactiveRootPlaysNothing
 }
 
 TEST(GridBlockDrawRuleTest, ListedBlocksAreNotDrawn) {
-    testing::TestItems items;
+    test::TestItems items;
     GridBlockDrawRule rule({&items.Block("bed"), nullptr});
     EXPECT_FALSE(rule.Need("bed"));
     EXPECT_TRUE(rule.Need("Bed"));

@@ -5,12 +5,12 @@
 #include <limits>
 
 #include "engine/core/Errors.h"
-#include "tests/game/blocks/BlockWorldFixture.h"
+#include "tests/support/BlockWorldFixture.h"
 
 namespace vg {
 namespace {
 
-using testing::BlockWorld;
+using test::BlockWorld;
 
 constexpr int MaxInt = std::numeric_limits<int>::max();
 

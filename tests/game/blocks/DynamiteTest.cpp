@@ -5,7 +5,7 @@
 
 #include "engine/physics/Collider.h"
 #include "game/blocks/dynamite/DynamiteContainer.h"
-#include "tests/game/blocks/BlockWorldFixture.h"
+#include "tests/support/BlockWorldFixture.h"
 
 namespace vg {
 namespace {
@@ -35,7 +35,7 @@ protected:
     }
     int HealthAt(Vector3Int cell) const { return world.grid->BlockBy(cell)->CurrentHealth(); }
 
-    testing::BlockWorld world;
+    test::BlockWorld world;
     DynamiteContainer* container = nullptr;
 };
 

@@ -5,12 +5,12 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/frame/composition/GameLayers.h"
-#include "tests/game/blocks/BlockWorldFixture.h"
+#include "tests/support/BlockWorldFixture.h"
 
 namespace vg {
 namespace {
 
-using testing::BlockWorld;
+using test::BlockWorld;
 
 TEST(GridPhysicsTest, PlacedBlocksAreSolidForRaysAndBodiesAndBreakingRemovesThem) {
     BlockWorld world;

@@ -6,12 +6,12 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Log.h"
-#include "tests/game/blocks/BlockWorldFixture.h"
+#include "tests/support/BlockWorldFixture.h"
 
 namespace vg {
 namespace {
 
-using testing::BlockWorld;
+using test::BlockWorld;
 
 class GridSetupTest : public ::testing::Test {
 protected:

@@ -9,12 +9,12 @@
 #include "engine/core/Random.h"
 #include "game/blocks/GridExtensions.h"
 #include "game/frame/composition/GameLayers.h"
-#include "tests/game/blocks/BlockWorldFixture.h"
+#include "tests/support/BlockWorldFixture.h"
 
 namespace vg {
 namespace {
 
-using testing::BlockWorld;
+using test::BlockWorld;
 
 // What a view shows, in a form two views can be compared by.
 struct Picture {

@@ -22,8 +22,8 @@
 #include "scenes/parts/GameItems.h"
 #include "scenes/parts/SandboxBotTemplate.h"
 #include "scenes/parts/SceneBlocks.h"
-#include "tests/engine/services/TempDir.h"
 #include "tests/scenes/BridgeScene.h"
+#include "tests/support/TempDir.h"
 
 namespace vg {
 namespace {
@@ -58,7 +58,7 @@ TEST(BotNicknamesTest, ListsPerLanguageAndDamagedFilesAreRefused) {
     EXPECT_GE(shipped->Nicknames(BotNicknamesList::Language::EN).size(), 16u);
     EXPECT_GE(shipped->Nicknames(BotNicknamesList::Language::RU).size(), 16u);
 
-    testing::TempDir dir;
+    test::TempDir dir;
     const std::pair<const char*, const char*> cases[] = {
         {R"({"english": ["A"]})", "list \"russian\": missing"},
         {R"({"english": ["A", "A"], "russian": []})", "entry 1: 'A' is listed twice"},
@@ -67,7 +67,7 @@ TEST(BotNicknamesTest, ListsPerLanguageAndDamagedFilesAreRefused) {
     };
     for (const auto& [text, expected] : cases) {
         std::string path = dir / "names.json";
-        testing::WriteFile(path, text);
+        test::WriteFile(path, text);
         try {
             BotNicknamesList::LoadFile(path);
             ADD_FAILURE() << "accepted " << text;
@@ -80,7 +80,7 @@ TEST(BotNicknamesTest, ListsPerLanguageAndDamagedFilesAreRefused) {
 
 class BedWarsCompositionTest : public ::testing::Test {
 protected:
-    BedWarsCompositionTest() : parts(testing::BuildBridgeScene(engine.GetScene())) {
+    BedWarsCompositionTest() : parts(test::BuildBridgeScene(engine.GetScene())) {
         for (int i = 0; i < 4; ++i) {
             GameObject* island = scene.CreateGameObject("I" + std::to_string(i));
             island->transform().SetPosition(Vector3(static_cast<float>(i) * 10, 0, 0));
@@ -92,7 +92,7 @@ protected:
         path = scene.FindObjectOfType<PredefinedPathObject>();
     }
     BedWarsBot* Bot(const std::string& name) {
-        return testing::BuildBedWarsBot(scene, Vector3(-6.5f, 1, -2.5f), items(), *parts.root, name);
+        return test::BuildBedWarsBot(scene, Vector3(-6.5f, 1, -2.5f), items(), *parts.root, name);
     }
     const ItemsList& items() { return scene.FindObjectOfType<scenes::SceneItems>()->Items(); }
     BedWarsBotComposition Composition(BedWarsBotComposition::BotIslands map, std::vector<std::string> names) {
@@ -108,7 +108,7 @@ protected:
 
     Engine engine;
     Scene& scene = engine.GetScene();
-    testing::BridgeSceneParts parts;
+    test::BridgeSceneParts parts;
     std::vector<GameObject*> islands;
     std::vector<Transform*> points;
     std::vector<GameObject*> sides;
@@ -168,7 +168,7 @@ TEST_F(BedWarsCompositionTest, MoreBotsThanNamesLeaveTheLastOnesUnnamed) {
 TEST(SandboxCompositionTest, ASpawnedBotJoinsItsTeamAndItsTreeRunsWithItsEssentials) {
     Engine engine;
     Scene& scene = engine.GetScene();
-    testing::BridgeSceneParts parts = testing::BuildBridgeScene(scene);
+    test::BridgeSceneParts parts = test::BuildBridgeScene(scene);
     auto assets = scenes::SandboxBotAssets::Load();
     const ItemsList& items = scene.FindObjectOfType<scenes::SceneItems>()->Items();
     auto teams = SandboxTeamList::CreateDefault();

@@ -36,7 +36,7 @@ protected:
     const PathIteration* Iteration() const { return movement->Iteration(); }
 
     Engine engine;
-    FakeVoxels world;
+    test::FakeVoxels world;
     RecordingExecution execution;
     GameObject* jumpPoint = nullptr;
     PathMovement* movement = nullptr;

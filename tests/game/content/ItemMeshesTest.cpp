@@ -15,12 +15,12 @@ namespace {
 
 TEST(ItemMeshesTest, EveryItemMeshIsWellFormedAndWoundOutwards) {
     for (const std::string& name : ItemMeshes::Names())
-        ExpectWellFormedAndWoundOutwards(ItemMeshes::Build(name), name);
+        test::ExpectWellFormedAndWoundOutwards(ItemMeshes::Build(name), name);
     EXPECT_THROW(ItemMeshes::Build("teapot"), std::invalid_argument);
 }
 
 TEST(ItemMeshesTest, TheBedSpansTwoCellsOnTheFloorOfItsCell) {
-    MeshExtent e = MeshBounds(ItemMeshes::Build("bed"));
+    test::MeshExtent e = test::MeshBounds(ItemMeshes::Build("bed"));
     EXPECT_NEAR(e.max.z - e.min.z, 2.0f, 1e-4f);
     EXPECT_NEAR(e.max.x - e.min.x, 1.0f, 1e-4f);
     EXPECT_NEAR(e.min.y, -0.5f, 1e-4f);

@@ -9,14 +9,14 @@
 #include "engine/core/Errors.h"
 #include "engine/services/Assets.h"
 #include "game/courses/TrampolineTrigger.h"
-#include "tests/engine/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace vg {
 namespace {
 
 // The message of the fault the level written to path is refused with, or "" when it is read.
 std::string FaultOf(const std::string& path, const std::string& text) {
-    testing::WriteFile(path, text);
+    test::WriteFile(path, text);
     try {
         LoadCourseLayout(path);
     } catch (const DataError& e) {
@@ -26,9 +26,9 @@ std::string FaultOf(const std::string& path, const std::string& text) {
 }
 
 TEST(CourseLayoutTest, ReadsSpawnYawAndBoxes) {
-    testing::TempDir dir;
+    test::TempDir dir;
     std::string path = dir / "course.json";
-    testing::WriteFile(path, R"({"spawn": [0.5, 2, -0.5], "spawnYaw": -90,
+    test::WriteFile(path, R"({"spawn": [0.5, 2, -0.5], "spawnYaw": -90,
         "boxes": [{"block": "stone", "from": [3, 0, -4096], "to": [-3, 0, 4096]}]})");
     CourseLayout layout = LoadCourseLayout(path);
     EXPECT_EQ(layout.source, path);
@@ -69,7 +69,7 @@ TEST(CourseLayoutTest, HostileNumbersAndOversizedBoxesAreRefusedBeforeAnythingIs
         {R"({"spawn": [0, 0, 0], "boxes": [{"block": "stone", "from": [0, 0, 1e10], "to": [0, 0, 0]}]})",
          "boxes[0].from: expected three whole numbers"},
     };
-    testing::TempDir dir;
+    test::TempDir dir;
     std::string path = dir / "level.json";
     for (const Case& c : cases) {
         std::string message = FaultOf(path, c.text);
@@ -120,7 +120,7 @@ TEST(CourseLayoutTest, EveryObjectALevelMakesCountsAgainstOneLimit) {
         {floor(limit) + R"(, "deathZones": [{"from": [0, -5, 0], "to": [9, -5, 9]}]})", "deathZones[0]",
          limit + 1},
     };
-    testing::TempDir dir;
+    test::TempDir dir;
     std::string path = dir / "level.json";
     for (const Case& c : cases) {
         std::string expected =
@@ -129,7 +129,7 @@ TEST(CourseLayoutTest, EveryObjectALevelMakesCountsAgainstOneLimit) {
         EXPECT_NE(message.find(expected), std::string::npos) << message << "\nexpected " << expected;
     }
     // Up to the limit itself the level is read, and counted as it will be built.
-    testing::WriteFile(path, floor(limit - 4 - 3 - 14 - 1) + R"(, "checkpoints": [{"at": [0, 1, 0]}],
+    test::WriteFile(path, floor(limit - 4 - 3 - 14 - 1) + R"(, "checkpoints": [{"at": [0, 1, 0]}],
         "trampolines": [{"at": [2, 1, 2]}], "deathZones": [{"from": [0, -5, 0], "to": [0, -5, 0]}],
         "finish": {"from": [0, 1, 0], "to": [1, 2, 0]}})");
     EXPECT_EQ(LoadCourseLayout(path).ObjectCount(), limit);
@@ -145,7 +145,7 @@ protected:
         std::ofstream(path) << "{" << Floor << body << "}";
         return path;
     }
-    testing::TempDir dir;
+    test::TempDir dir;
 };
 
 TEST_F(CourseObjectsLayoutTest, ReadsTheCourseObjectsBesideTheBlocks) {

@@ -14,8 +14,10 @@
 #include "game/courses/onlyup/FinishTrigger.h"
 #include "game/frame/components/TimeCountView.h"
 #include "game/frame/settings/SaveFacade.h"
+#include "game/frame/settings/SaveKeys.h"
 #include "game/menu/IScoreService.h"
 #include "game/menu/LeaderboardSettings.h"
+#include "tests/support/Sessions.h"
 
 namespace vg {
 namespace {
@@ -34,7 +36,6 @@ struct RecordingScores : IScoreService {
 class FinishTriggerTest : public ::testing::Test {
 protected:
     FinishTriggerTest() {
-        SaveFacade::UseStore(&store);
         LeaderboardSettings::UseService(&scores);
         Scene& scene = engine.GetScene();
         GameObject* hud = scene.CreateGameObject("Hud");
@@ -44,10 +45,7 @@ protected:
         best = scene.CreateGameObject("Best")->AddComponent<Text>();
         current = scene.CreateGameObject("Current")->AddComponent<Text>();
     }
-    ~FinishTriggerTest() override {
-        LeaderboardSettings::UseService(nullptr);
-        SaveFacade::UseStore(nullptr);
-    }
+    ~FinishTriggerTest() override { LeaderboardSettings::UseService(nullptr); }
     // Lets the course timer count to about `seconds`; answers what it shows.
     float RunFor(float seconds) {
         engine.RunFrames(static_cast<int>(std::lround(seconds * 60)));
@@ -57,6 +55,7 @@ protected:
     SettingsStoreMemory store;
     RecordingScores scores;
     Engine engine;
+    GameSession session{engine, test::SessionOver(store)};
     TimeCountView* timer = nullptr;
     GameObject* panel = nullptr;
     Text* best = nullptr;
@@ -79,7 +78,7 @@ TEST_F(FinishTriggerTest, TheObbyKeepsTheFastestRunShowsBothTimesAndFreezes) {
         Engine run;
         SaveFacade::DeleteAll();
         if (c.record)
-            SaveFacade::SetFloat(obby::FinishTrigger::BestTimeScoreKey, *c.record);
+            SaveFacade::SetFloat(SaveKeys::BestTimeScoreKey, *c.record);
         GameObject* hud = run.GetScene().CreateGameObject("Hud");
         auto* time = hud->AddComponent<TimeCountView>();
         auto* finish = hud->AddComponent<obby::FinishTrigger>();

@@ -8,6 +8,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/services/JsonFile.h"
+#include "game/blocks/BlockTemplates.h"
 #include "game/items/ItemTemplates.h"
 #include "game/items/ItemsLoader.h"
 
@@ -28,7 +29,11 @@ protected:
         return "";
     }
 
-    std::unique_ptr<ItemTemplates> templates = ItemTemplates::Default();
+    std::unique_ptr<ItemTemplates> templates = [] {
+        auto made = ItemTemplates::Default();
+        RegisterBlockTemplates(*made);
+        return made;
+    }();
     std::unique_ptr<ItemCatalogue> catalogue =
         ItemsLoader::LoadFile(ItemsLoader::DefaultPath(), templates->Lookup());
 };

@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/SettingsStoreMemory.h"
 #include "game/control/camera/CameraMovement.h"
-#include "game/frame/settings/SaveFacade.h"
+#include "tests/support/Sessions.h"
 
 namespace vg {
 namespace {
@@ -33,7 +33,6 @@ TemplatePtr Model(const char* name) {
 class HandTest : public ::testing::Test {
 protected:
     HandTest() {
-        SaveFacade::UseStore(&store);
         Scene& scene = engine.GetScene();
         GameObject* target = scene.CreateGameObject("Player");
         GameObject* cameraObject = scene.CreateGameObject("Camera");
@@ -50,10 +49,10 @@ protected:
         hand = scene.CreateGameObject("Hand")->AddComponent<Hand>();
         hand->Setup(camera, root->transform(), &first->transform(), &third->transform());
     }
-    ~HandTest() override { SaveFacade::UseStore(nullptr); }
 
     SettingsStoreMemory store;
     Engine engine;
+    GameSession session{engine, test::SessionOver(store)};
     CameraMovement* camera = nullptr;
     GameObject *first = nullptr, *third = nullptr, *root = nullptr;
     Hand* hand = nullptr;

@@ -1,6 +1,7 @@
 // The two inventory routers over a scripted command source and a recording view: what dropping
 // does in each mode, the order pick-ups are added in, and the hand following the selected slot.
 #include "game/items/inventory/InventoryRouters.h"
+#include "game/items/inventory/SandboxInventoryRouter.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,10 @@
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSprite.h"
-#include "game/control/input/IInput.h"
+#include "game/blocks/BlockTemplates.h"
 #include "game/items/Hand.h"
-#include "game/items/ItemAssets.h"
 #include "game/items/ItemIcons.h"
+#include "game/items/ItemKinds.h"
 #include "game/items/ItemTemplates.h"
 #include "game/items/ItemsList.h"
 #include "game/items/ItemsLoader.h"
@@ -22,34 +23,10 @@
 #include "game/items/dropped/TakenItemsList.h"
 #include "game/items/inventory/IInventoryView.h"
 #include "game/items/inventory/Inventory.h"
+#include "tests/support/FakeInput.h"
 
 namespace vg {
 namespace {
-
-struct ScriptedInput final : IInput {
-    int select = -1;
-    bool drop = false, inventoryKey = false;
-    bool InventoryItemSelected(int& index) override {
-        index = select;
-        return select >= 0;
-    }
-    bool RotateDirection(Vector2& direction) override {
-        direction = {};
-        return false;
-    }
-    bool InteractiveShop() override { return false; }
-    bool CloseInventory() override { return inventoryKey; }
-    bool OpenInventory() override { return inventoryKey; }
-    bool RemoveBlock() override { return false; }
-    bool PlaceBlock() override { return false; }
-    bool DropItem() override { return drop; }
-    bool Sprint() override { return true; }
-    bool Attack() override { return false; }
-    bool Jump() override { return false; }
-    bool Zoom() override { return false; }
-    float ChangeCameraDistance() override { return 0; }
-    Vector2 MoveDirection() override { return {}; }
-};
 
 struct RecordingView final : IInventoryView {
     Signal<int, int> moved;
@@ -94,12 +71,16 @@ protected:
                                                         *hand);
     }
 
-    std::unique_ptr<ItemTemplates> templates = ItemTemplates::Default();
+    std::unique_ptr<ItemTemplates> templates = [] {
+        auto made = ItemTemplates::Default();
+        RegisterBlockTemplates(*made);
+        return made;
+    }();
     std::unique_ptr<ItemCatalogue> catalogue;
     Engine engine;
     Hand* hand = nullptr;
     TakenItemsList* taken = nullptr;
-    ScriptedInput input;
+    test::FakeInput input;
     RecordingView view;
     Thrown thrown;
     Inventory inventory{33};
@@ -126,11 +107,11 @@ TEST_F(InventoryRoutersTest, DroppingThrowsInBedWarsAndDeletesInTheSandbox) {
         thrown.ids.clear();
         Give(c.id, std::string(c.id) == "bed" ? 1 : 3);
         auto router = Router(c.bedWars);
-        input.drop = !c.dragOut;
+        input.dropItem = !c.dragOut;
         if (c.dragOut)
             view.dropped.Invoke(0);
         router->Update(0.016f);
-        input.drop = false;
+        input.dropItem = false;
         EXPECT_EQ(inventory.ItemsCountBy(0), c.left) << c.name;
         EXPECT_EQ(static_cast<int>(thrown.ids.size()), c.thrownCount) << c.name;
         router->Dispose();
@@ -163,13 +144,13 @@ TEST_F(InventoryRoutersTest, TheHandFollowsTheSelectedSlotAndKeepsItsItemOverAnE
         const char* held;
     };
     for (Step s : {Step{-1, "stone"}, Step{1, "sword_stone"}, Step{6, "sword_stone"}, Step{0, "stone"}}) {
-        input.select = s.select;
+        input.selectedSlot = s.select;
         router->Update(0.016f);
         EXPECT_EQ(hand->CurrentItem().Id(), s.held) << s.select;
     }
-    input.select = -1;
+    input.selectedSlot = -1;
     // The inventory key opens a closed panel and closes an open one, never both in one frame.
-    input.inventoryKey = true;
+    input.openInventory = input.closeInventory = true;
     router->Update(0.016f);
     EXPECT_TRUE(view.opened);
     router->Update(0.016f);
@@ -179,6 +160,7 @@ TEST_F(InventoryRoutersTest, TheHandFollowsTheSelectedSlotAndKeepsItsItemOverAnE
 
 TEST(ItemIconsTest, EveryCatalogueItemHasAPaintedIcon) {
     auto templates = ItemTemplates::Default();
+    RegisterBlockTemplates(*templates);
     auto catalogue = ItemsLoader::LoadFile(ItemsLoader::DefaultPath(), templates->Lookup());
     ItemIcons icons(catalogue->itemsList);
     for (const Item* item : catalogue->itemsList.Items()) {

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/core/Errors.h"
-#include "game/items/ItemAssets.h"
 #include "game/items/ItemExtensions.h"
+#include "game/items/ItemKinds.h"
 #include "game/items/NullableItem.h"
 
 namespace vg {

@@ -8,8 +8,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "game/blocks/Block.h"
-#include "game/items/ItemAssets.h"
+#include "game/blocks/BlockTemplates.h"
 #include "game/items/ItemExtensions.h"
+#include "game/items/ItemKinds.h"
 #include "game/items/ItemTemplates.h"
 
 namespace vg {
@@ -19,6 +20,7 @@ using namespace ItemExtensions;
 
 std::string LoadError(const std::string& text) {
     auto templates = ItemTemplates::Default();
+    RegisterBlockTemplates(*templates);
     try {
         ItemsLoader::LoadText(text, "items-under-test.json", templates->Lookup());
     } catch (const DataError& e) {
@@ -29,6 +31,7 @@ std::string LoadError(const std::string& text) {
 
 TEST(ItemsLoaderTest, TheShippedCatalogueHoldsWhatTheGameNeeds) {
     auto templates = ItemTemplates::Default();
+    RegisterBlockTemplates(*templates);
     auto catalogue = ItemsLoader::LoadFile(ItemsLoader::DefaultPath(), templates->Lookup());
     ItemsList& list = catalogue->itemsList;
     ASSERT_NO_THROW(list.Initialize());
@@ -158,11 +161,13 @@ TEST(ItemsLoaderTest, ADuplicateIdIsRefusedNamingTheFileAndBothEntries) {
 }
 
 TEST(ItemsLoaderTest, DefaultsFillTheEngineHandles) {
+    auto templates = ItemTemplates::Default();
+    RegisterBlockTemplates(*templates);
     auto catalogue = ItemsLoader::LoadText(
         R"({"items": [{"kind": "block", "id": "w", "translationId": "W", "maxStack": 64, "health": 5, "size": [-2, 1, 1]},
                       {"kind": "metal", "id": "m", "translationId": "M", "maxStack": 9, "canDrop": false,
                        "mesh": "ingot", "icon": "icons/m"}]})",
-        "defaults.json", nullptr);
+        "defaults.json", templates->Lookup());
     const Item* w = catalogue->FindAsset("w");
     EXPECT_EQ(w->Icon(), "icon/w");
     EXPECT_EQ(w->Mesh(), "cube");
@@ -179,6 +184,7 @@ TEST(ItemsLoaderTest, DefaultsFillTheEngineHandles) {
 
 TEST(ItemTemplatesTest, NamedTemplatesCanBeSuppliedAfterTheCatalogueIsLoaded) {
     auto templates = ItemTemplates::Default();
+    RegisterBlockTemplates(*templates);
     TemplatePtr bot = templates->Find("bot/enemy");
     ASSERT_NE(bot, nullptr);
     Scene scene;

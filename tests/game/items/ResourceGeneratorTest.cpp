@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/blocks/BlockTemplates.h"
 #include "game/items/ItemTemplates.h"
 #include "game/items/ItemsLoader.h"
 #include "game/items/dropped/DroppedItem.h"
@@ -47,7 +48,11 @@ protected:
         return times;
     }
 
-    std::unique_ptr<ItemTemplates> templates = ItemTemplates::Default();
+    std::unique_ptr<ItemTemplates> templates = [] {
+        auto made = ItemTemplates::Default();
+        RegisterBlockTemplates(*made);
+        return made;
+    }();
     std::unique_ptr<ItemCatalogue> catalogue =
         ItemsLoader::LoadFile(ItemsLoader::DefaultPath(), templates->Lookup());
     Engine engine;

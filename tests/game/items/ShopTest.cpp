@@ -14,6 +14,7 @@
 #include "engine/services/Assets.h"
 #include "engine/services/Localization.h"
 #include "engine/ui/Button.h"
+#include "game/blocks/BlockTemplates.h"
 #include "game/items/ItemTemplates.h"
 #include "game/items/ItemsLoader.h"
 #include "game/items/inventory/IInventoryView.h"
@@ -78,7 +79,11 @@ protected:
     void ClickBuy() { window.purchaseButton->OnClick().Invoke(); }
     bool BuyUsable() const { return window.selectedProductView->PurchaseUsable(); }
 
-    std::unique_ptr<ItemTemplates> templates = ItemTemplates::Default();
+    std::unique_ptr<ItemTemplates> templates = [] {
+        auto made = ItemTemplates::Default();
+        RegisterBlockTemplates(*made);
+        return made;
+    }();
     std::unique_ptr<ItemCatalogue> catalogue =
         ItemsLoader::LoadFile(ItemsLoader::DefaultPath(), templates->Lookup());
     Localization localization{AssetPath("localization")};
@@ -86,7 +91,7 @@ protected:
     Inventory inventory{33};
     CountingView view;
     ItemsWalletAdapter wallet{inventory, view};
-    FakeInput input;
+    test::FakeInput input;
     std::vector<std::unique_ptr<Catalog>> catalogs;
     scenes::ShopWindow window;
 };

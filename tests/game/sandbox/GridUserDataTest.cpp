@@ -4,22 +4,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/SettingsStoreMemory.h"
-#include "game/frame/settings/SaveFacade.h"
 #include "game/sandbox/GridClear.h"
-#include "tests/game/blocks/BlockWorldFixture.h"
+#include "tests/support/BlockWorldFixture.h"
+#include "tests/support/Sessions.h"
 
 namespace vg {
 namespace {
 
-using testing::BlockWorld;
+using test::BlockWorld;
 
 constexpr const char* Key = "SandboxGrid";
 
 class GridUserDataTest : public ::testing::Test {
 protected:
-    void SetUp() override { SaveFacade::UseStore(&store); }
-    void TearDown() override { SaveFacade::UseStore(nullptr); }
-
     // A fresh scene's world with the stored build loaded into it.
     std::unique_ptr<BlockWorld> Restart(Vector3Int area = {2000, 2000, 2000}) {
         auto world = std::make_unique<BlockWorld>(true, area);
@@ -36,6 +33,8 @@ protected:
     std::map<Vector3Int, std::string> Cells(BlockWorld& world) { return world.blocks->SaveGrid(); }
 
     SettingsStoreMemory store;
+    Engine sessionEngine;
+    GameSession session{sessionEngine, test::SessionOver(store)};
 };
 
 TEST_F(GridUserDataTest, SavedBlocksComeBackAfterARestart) {

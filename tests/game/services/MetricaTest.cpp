@@ -7,13 +7,13 @@
 #include "engine/services/MainThreadQueue.h"
 #include "engine/services/SettingsStoreMemory.h"
 #include "engine/ui/Button.h"
-#include "game/frame/settings/SaveFacade.h"
 #include "game/services/LevelTimer.h"
 #include "game/services/TotalTimer.h"
 #include "game/services/analytics/CloudMetricaTarget.h"
 #include "game/services/analytics/MetricaSource.h"
 #include "game/services/analytics/MobileMetricaTarget.h"
 #include "tests/support/AnalyticsLines.h"
+#include "tests/support/Sessions.h"
 
 namespace vg {
 namespace {
@@ -112,7 +112,7 @@ TEST_F(MetricaSourceTest, ButtonsSendWhileEnabledAndTwoClicksSendTwice) {
 
 TEST_F(MetricaSourceTest, EveryMilestoneOfBothTimersIsReportedOnce) {
     SettingsStoreMemory store;
-    SaveFacade::UseStore(&store);
+    GameSession session(engine, test::SessionOver(store));
     GameObject* timers = engine.GetScene().CreateGameObject("Timers");
     auto* level = timers->AddComponent<LevelTimer>(LevelTimer::Level::Obby);
     TotalTimer::ForgetSharedTimer();
@@ -134,7 +134,6 @@ TEST_F(MetricaSourceTest, EveryMilestoneOfBothTimersIsReportedOnce) {
                         std::to_string(event["parameters"]["Time"].get<int>()));
     EXPECT_EQ(texts, expected);
     TotalTimer::ForgetSharedTimer();
-    SaveFacade::UseStore(nullptr);
 }
 
 TEST(TimerTest, AMinuteStillCountsAsAMinuteAfterDaysOfPlay) {

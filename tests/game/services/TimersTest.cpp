@@ -7,10 +7,10 @@
 
 #include "engine/Engine.h"
 #include "engine/services/SettingsStoreMemory.h"
-#include "game/frame/settings/SaveFacade.h"
 #include "game/services/LevelTimer.h"
 #include "game/services/Timer.h"
 #include "game/services/TotalTimer.h"
+#include "tests/support/Sessions.h"
 
 namespace vg {
 namespace {
@@ -86,15 +86,11 @@ TEST(LevelTimerTest, CountsScaledFrameTimeFromItsFirstFrame) {
 
 class TotalTimerTest : public ::testing::Test {
 protected:
-    TotalTimerTest() {
-        SaveFacade::UseStore(&store);
-        TotalTimer::ForgetSharedTimer();
-    }
-    ~TotalTimerTest() override {
-        TotalTimer::ForgetSharedTimer();
-        SaveFacade::UseStore(nullptr);
-    }
+    TotalTimerTest() { TotalTimer::ForgetSharedTimer(); }
+    ~TotalTimerTest() override { TotalTimer::ForgetSharedTimer(); }
     SettingsStoreMemory store;
+    Engine sessionEngine;
+    GameSession session{sessionEngine, test::SessionOver(store)};
 };
 
 TEST_F(TotalTimerTest, KeepsCountingAcrossScenesAndRunsThroughTheStore) {

@@ -9,6 +9,8 @@
 #include "game/control/camera/ICameraMovement.h"
 #include "game/frame/settings/SaveFacade.h"
 #include "game/skins/PersonViewControl.h"
+#include "scenes/GameSession.h"
+#include "tests/support/Sessions.h"
 
 namespace vg {
 namespace {
@@ -19,12 +21,6 @@ constexpr const char* Key = "HatSkinSaveKey";
 // third-person parts at scales 1 and 0.5.
 class SkinListTest : public ::testing::Test {
 protected:
-    SkinListTest() { SaveFacade::UseStore(&store); }
-    ~SkinListTest() override {
-        engine.GetScene().Clear();
-        SaveFacade::UseStore(nullptr);
-    }
-
     SkinList& Make(int currentSkinIndex = 0, std::string key = Key) {
         Scene& scene = engine.GetScene();
         GameObject* character = scene.CreateGameObject("Character");
@@ -55,6 +51,7 @@ protected:
 
     SettingsStoreMemory store;
     Engine engine;
+    GameSession session{engine, test::SessionOver(store)};
     SkinList* list = nullptr;
     std::vector<GameObject*> renderers;
     GameObject* head = nullptr;

@@ -3,27 +3,20 @@
 
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
-#include "engine/services/SettingsStoreMemory.h"
-#include "game/frame/settings/SaveFacade.h"
 #include "game/items/ItemsList.h"
 #include "game/items/ItemsLoader.h"
-#include "scenes/SceneCatalogue.h"
+#include "scenes/GameSession.h"
 #include "scenes/parts/GameItems.h"
 #include "scenes/parts/SceneBlocks.h"
-#include "tests/support/TestGameServices.h"
 
 namespace vg {
 namespace {
 
 TEST(GameItemsTest, EveryScenesItemsAreTheRunsOneCatalogue) {
-    SettingsStoreMemory store;
-    SaveFacade::UseStore(&store);
     {
-        scenes::GameItems items;
         Engine engine;
-        TestGameServices game(engine);
-        game.services.items = &items;
-        scenes::RegisterAll(game.services);
+        GameSession game(engine);
+        scenes::GameItems& items = game.Items();
         EXPECT_FALSE(items.Loaded());
 
         const ItemsList* seen[3] = {};
@@ -39,9 +32,7 @@ TEST(GameItemsTest, EveryScenesItemsAreTheRunsOneCatalogue) {
         EXPECT_EQ(seen[0], &items.Catalogue().itemsList);
         EXPECT_EQ(seen[1], seen[0]);
         EXPECT_EQ(seen[2], seen[0]);
-        engine.GetScene().Clear();
     }
-    SaveFacade::UseStore(nullptr);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/core/Errors.h"
 #include "engine/services/Assets.h"
 #include "scenes/parts/HubLayout.h"
-#include "tests/engine/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace vg::scenes {
 namespace {
@@ -26,7 +26,7 @@ protected:
         std::ofstream(path) << "{" << Island << body << "}";
         return path;
     }
-    testing::TempDir dir;
+    test::TempDir dir;
 };
 
 TEST_F(HubLayoutTest, PortalsComeInTheModesOrderWithTheFloatersAndTheShowcase) {

@@ -21,7 +21,7 @@ Vector3 Feet(Vector3Int c) {
     return {static_cast<float>(c.x) + 0.5f, static_cast<float>(c.y), static_cast<float>(c.z) + 0.5f};
 }
 
-VoxelSnapshot Snap(const FakeVoxels& world) {
+VoxelSnapshot Snap(const test::FakeVoxels& world) {
     return VoxelSnapshot::Take(world, {-4, -4, -4}, {24, 12, 24});
 }
 
@@ -70,7 +70,7 @@ TEST(VoxelPathFinderTest, CostsWhatDijkstraFindsOnTheSameGraph) {
     VoxelSearch search;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeVoxels world;
+        test::FakeVoxels world;
         world.Fill({0, 0, 0}, {14, 0, 14});
         for (auto [from, to] : c.walls)
             world.Fill(from, to);
@@ -95,7 +95,7 @@ TEST(VoxelPathFinderTest, ClimbsOneBlockButNotTwo) {
     VoxelSearch search;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeVoxels world;
+        test::FakeVoxels world;
         world.Fill({0, 0, 0}, {10, 0, 4});
         // A raised floor from x = 5 on, the whole width of the strip.
         world.Fill({5, 1, 0}, {10, c.wallHeight, 4});
@@ -109,7 +109,7 @@ TEST(VoxelPathFinderTest, ClimbsOneBlockButNotTwo) {
 }
 
 TEST(VoxelPathFinderTest, NoDiagonalPastACornerAndNoStepWithoutHeadroom) {
-    FakeVoxels world;
+    test::FakeVoxels world;
     world.Fill({0, 0, 0}, {4, 0, 4});
     world.Fill({2, 1, 1}, {2, 2, 1});  // a pillar just east of the walker
     VoxelSnapshot snapshot = Snap(world);
@@ -120,7 +120,7 @@ TEST(VoxelPathFinderTest, NoDiagonalPastACornerAndNoStepWithoutHeadroom) {
     EXPECT_FALSE(moves.count({2, 1, 2}));
     EXPECT_TRUE(moves.count({0, 1, 0}));
 
-    FakeVoxels low;
+    test::FakeVoxels low;
     low.Fill({0, 0, 0}, {4, 0, 0});
     low.Fill({2, 1, 0}, {2, 1, 0});  // a step
     low.Fill({1, 3, 0}, {1, 3, 0});  // a ceiling right above the climber's head
@@ -133,7 +133,7 @@ TEST(VoxelPathFinderTest, NoDiagonalPastACornerAndNoStepWithoutHeadroom) {
 }
 
 TEST(VoxelPathFinderTest, ABridgePlacedAfterAFailedRequestIsUsedByTheNext) {
-    FakeVoxels world;
+    test::FakeVoxels world;
     world.Fill({0, 0, 0}, {4, 0, 4});
     world.Fill({9, 0, 0}, {13, 0, 4});
     VoxelPathFinder finder;
@@ -151,7 +151,7 @@ TEST(VoxelPathFinderTest, ABridgePlacedAfterAFailedRequestIsUsedByTheNext) {
 }
 
 TEST(VoxelPathFinderTest, AnUnreachableTargetFailsWithinTheNodeBoundAndSaysSo) {
-    FakeVoxels world;
+    test::FakeVoxels world;
     world.Fill({0, 0, 0}, {119, 0, 119});
     world.Fill({100, 1, 100}, {104, 3, 104});
     world.Fill({101, 1, 101}, {103, 2, 103}, false);  // a sealed room
@@ -174,7 +174,7 @@ TEST(VoxelPathFinderTest, AnUnreachableTargetFailsWithinTheNodeBoundAndSaysSo) {
 }
 
 TEST(VoxelPathFinderTest, RequestsThatCannotStartAreErrors) {
-    FakeVoxels world;
+    test::FakeVoxels world;
     world.Fill({0, 0, 0}, {4, 0, 4});
     VoxelPathFinder finder;
     const float inf = std::numeric_limits<float>::infinity();
@@ -196,7 +196,7 @@ TEST(VoxelPathFinderTest, RequestsThatCannotStartAreErrors) {
 // Points past the int range, spans wider than it, and non-finite points: the box arithmetic and
 // the float-to-cell conversion would overflow, so these fail before any copy or search is made.
 TEST(VoxelPathFinderTest, FarAndNonFiniteRequestsAreErrorsAtOnce) {
-    FakeVoxels world;
+    test::FakeVoxels world;
     world.Fill({0, 0, 0}, {4, 0, 4});
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -234,7 +234,7 @@ TEST(VoxelPathFinderTest, FarAndNonFiniteRequestsAreErrorsAtOnce) {
 }
 
 TEST(VoxelPathFinderTest, CancellingDeliversNothing) {
-    FakeVoxels world;
+    test::FakeVoxels world;
     world.Fill({0, 0, 0}, {10, 0, 10});
     VoxelPathFinder finder;
     auto cancelled = finder.StartPath(world, Feet({1, 1, 1}), Feet({9, 1, 9}));
@@ -248,7 +248,7 @@ TEST(VoxelPathFinderTest, CancellingDeliversNothing) {
 
 TEST(VoxelPathFinderTest, PathsArriveAtTheStartOfTheNextFrame) {
     Engine engine;
-    FakeVoxels world;
+    test::FakeVoxels world;
     world.Fill({0, 0, 0}, {10, 0, 10});
     auto path = engine.Paths().StartPath(world, Feet({1, 1, 1}), Feet({9, 1, 9}));
     EXPECT_EQ(path->State(), PathState::NotCalculated);

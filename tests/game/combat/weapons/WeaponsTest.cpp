@@ -29,7 +29,7 @@
 #include "game/frame/audio/ISoundSource.h"
 #include "game/frame/composition/GameLayers.h"
 #include "game/items/Hand.h"
-#include "game/items/ItemAssets.h"
+#include "game/items/ItemKinds.h"
 
 namespace vg {
 namespace {

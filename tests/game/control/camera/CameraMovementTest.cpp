@@ -12,8 +12,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/SettingsStoreMemory.h"
-#include "game/frame/settings/SaveFacade.h"
-#include "tests/engine/services/TempDir.h"
+#include "tests/support/Sessions.h"
+#include "tests/support/TempDir.h"
 
 namespace vg {
 namespace {
@@ -40,7 +40,6 @@ private:
 class CameraMovementTest : public ::testing::Test {
 protected:
     CameraMovementTest() {
-        SaveFacade::UseStore(&store);
         Scene& scene = engine.GetScene();
         target = scene.CreateGameObject("Player");
         GameObject* pivot = scene.CreateGameObject("Pivot");
@@ -52,10 +51,10 @@ protected:
         rig = pivot->AddComponent<CameraMovement>();
         rig->Setup(*camera, target->transform(), 1);
     }
-    ~CameraMovementTest() override { SaveFacade::UseStore(nullptr); }
 
     SettingsStoreMemory store;
     Engine engine;
+    GameSession session{engine, test::SessionOver(store)};
     GameObject* target = nullptr;
     Camera* camera = nullptr;
     CameraMovement* rig = nullptr;
@@ -181,13 +180,13 @@ TEST_F(CameraMovementTest, ThirdPersonPlacesTheCameraBehindThePivotAtItsDistance
 }
 
 TEST(CameraSensitivityTest, AChangedSensitivitySurvivesARestart) {
-    testing::TempDir dir;
+    test::TempDir dir;
     std::string path = dir / "settings.db";
     for (int run = 0; run < 2; ++run) {
         auto store = SettingsStoreSqlite::Open(path);
-        SaveFacade::UseStore(store.get());
         {
             Engine engine;
+            GameSession session(engine, test::SessionOver(*store));
             GameObject* target = engine.GetScene().CreateGameObject("Player");
             GameObject* cameraObject = engine.GetScene().CreateGameObject("Camera");
             Camera* camera = cameraObject->AddComponent<Camera>();
@@ -201,7 +200,6 @@ TEST(CameraSensitivityTest, AChangedSensitivitySurvivesARestart) {
                 EXPECT_FLOAT_EQ(rig->Sensitivity(), 2.5f);
             }
         }
-        SaveFacade::UseStore(nullptr);
     }
 }
 
@@ -209,9 +207,9 @@ TEST(CameraSensitivityTest, AChangedSensitivitySurvivesARestart) {
 TEST(CameraSensitivityTest, AnUnusableSavedSensitivityLeavesTheScenesValue) {
     for (float saved : {-2.0f, std::numeric_limits<float>::quiet_NaN(), Mathf::Infinity, -Mathf::Infinity}) {
         StoreWithAnyFloat store(saved);
-        SaveFacade::UseStore(&store);
         {
             Engine engine;
+            GameSession session(engine, test::SessionOver(store));
             GameObject* target = engine.GetScene().CreateGameObject("Player");
             Camera* camera = engine.GetScene().CreateGameObject("Camera")->AddComponent<Camera>();
             auto* rig = engine.GetScene().CreateGameObject("Pivot")->AddComponent<CameraMovement>();
@@ -223,7 +221,6 @@ TEST(CameraSensitivityTest, AnUnusableSavedSensitivityLeavesTheScenesValue) {
             EXPECT_FLOAT_EQ(rig->Sensitivity(), 1.5f) << saved;
             EXPECT_TRUE(capture.Contains("SensitivitySaveKey", LogLevel::Error)) << saved;
         }
-        SaveFacade::UseStore(nullptr);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/control/movement/CharacterPose.h"
 #include "game/control/movement/Jump.h"
 #include "game/control/movement/Move.h"
+#include "game/control/movement/PlayerMove.h"
 #include "game/control/movement/MovementAnimator.h"
 #include "game/control/movement/Sprint.h"
 #include "game/courses/CourseLayout.h"

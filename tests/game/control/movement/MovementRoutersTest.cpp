@@ -53,7 +53,7 @@ struct Recorder : IDisplacementObject, ICameraMovement {
 using Calls = std::vector<std::string>;
 
 TEST(MovementRoutersTest, FrameReadsJumpSprintLookAndZoomInOrderAndTheStepWalksTheLastStick) {
-    FakeInput input;
+    test::FakeInput input;
     Recorder r;
     ObbyMovementRouter router(input, r, r);
     input.stick = {0, 1};
@@ -79,7 +79,7 @@ TEST(MovementRoutersTest, LookActsWhenEngagedOrInFirstPersonAndZeroLookStillSmoo
     };
     for (Case c : {Case{false, false, "rotate 0 0"}, Case{true, false, "rotate 3 4"},
                    Case{false, true, "rotate 3 4"}}) {
-        FakeInput input;
+        test::FakeInput input;
         Recorder r;
         r.firstPerson = c.firstPerson;
         input.look = {3, 4};
@@ -91,7 +91,7 @@ TEST(MovementRoutersTest, LookActsWhenEngagedOrInFirstPersonAndZeroLookStillSmoo
 }
 
 TEST(MovementRoutersTest, BedWarsTurnsTheBodyInFirstPersonAndWalksStillWhenSwitchedOff) {
-    FakeInput input;
+    test::FakeInput input;
     Recorder r;
     BedWarsMovementRouter router(input, r, r, /*mobileInput=*/false);
     r.firstPerson = true;
@@ -117,7 +117,7 @@ TEST(MovementRoutersTest, BedWarsTurnsTheBodyInFirstPersonAndWalksStillWhenSwitc
 }
 
 TEST(MovementRoutersTest, FactoriesBuildRoutersOverTheirInput) {
-    FakeInput input;
+    test::FakeInput input;
     Recorder r;
     ObbyMovementRouterFactory obby(input);
     OnlyUpMovementRouterFactory onlyUp(input);

@@ -7,23 +7,29 @@
 #include "game/frame/boot/Boot.h"
 #include "game/frame/boot/LevelList.h"
 #include "scenes/BootScene.h"
-#include "tests/support/TestGameServices.h"
+#include "scenes/GameSession.h"
 
 namespace vg {
 namespace {
 
 struct BootFixture {
-    explicit BootFixture(DependencyStatus answer) : game(engine, answer) {
-        engine.Scenes().Register("Boot", [this](Scene& s) { scenes::BuildBootScene(s, game.services); });
+    explicit BootFixture(DependencyStatus answer) : game(engine, Options(answer)) {
+        engine.Scenes().Register("Boot", [this](Scene& s) { scenes::BuildBootScene(s, game.Services()); });
         engine.Scenes().Register("MainMenu", [](Scene& s) { s.CreateGameObject("hub"); });
         engine.Scenes().LoadScene("Boot");
     }
+    static GameSessionOptions Options(DependencyStatus answer) {
+        GameSessionOptions options;
+        options.analyticsAnswer = answer;
+        options.sceneCatalogue = false;
+        return options;
+    }
     Engine engine;
-    TestGameServices game;
-    LevelList& levels = game.levelList;
-    Localization& localization = game.localization;
-    SecondAnalyticsService& secondAnalytics = game.secondAnalytics;
-    MobileAnalyticsService& mobileAnalytics = game.mobileAnalytics;
+    GameSession game;
+    LevelList& levels = game.Levels();
+    Localization& localization = game.GetLocalization();
+    SecondAnalyticsService& secondAnalytics = game.SecondAnalytics();
+    MobileAnalyticsService& mobileAnalytics = game.MobileAnalytics();
 };
 
 TEST(BootTest, StartsAnalyticsSetsEnglishAndLoadsTheHub) {

@@ -203,12 +203,12 @@ TEST(BillboardAndFollowerTest, FaceTheCameraAndFollowTheTarget) {
     target->transform().SetPosition({3, 4, 5});
     auto* follower = scene.CreateGameObject("Follower")->AddComponent<FollowTarget>(target);
     engine.RunFrame();
-    ExpectNear(inverted->transform().Forward(), {-1, 0, 0});
-    ExpectNear(straight->transform().Forward(), {1, 0, 0});
-    ExpectNear(follower->transform().Position(), {3, 4, 5});
+    test::ExpectNear(inverted->transform().Forward(), {-1, 0, 0});
+    test::ExpectNear(straight->transform().Forward(), {1, 0, 0});
+    test::ExpectNear(follower->transform().Position(), {3, 4, 5});
     target->transform().SetPosition({-1, 0, 2});
     engine.RunFrame();
-    ExpectNear(follower->transform().Position(), {-1, 0, 2});
+    test::ExpectNear(follower->transform().Position(), {-1, 0, 2});
 }
 
 TEST(LookAtDirectionalCameraTest, AimsAtThePointFiftyUnitsAlongTheCentreRay) {
@@ -218,8 +218,8 @@ TEST(LookAtDirectionalCameraTest, AimsAtThePointFiftyUnitsAlongTheCentreRay) {
     GameObject* node = engine.GetScene().CreateGameObject("Gun");
     LookAtDirectionalCamera aim(camera);
     aim.Execute(node->transform());
-    ExpectNear(aim.TargetPoint(), {0, 10, 50});
-    ExpectNear(node->transform().Forward(), Vector3{0, 10, 50}.Normalized());
+    test::ExpectNear(aim.TargetPoint(), {0, 10, 50});
+    test::ExpectNear(node->transform().Forward(), Vector3{0, 10, 50}.Normalized());
 }
 
 TEST(MovingObjectTest, MovesToTheEndPointAndBackForever) {
@@ -249,8 +249,8 @@ TEST(RotateTest, TurnsAboutItsOwnAxesAtTheGivenSpeed) {
         engine.GetScene().CreateGameObject("X")->AddComponent<Rotate>(RotateAxes{true, false, false}, 45);
     engine.RunFrames(30, 0.1f);
     // Three seconds: 30 degrees about up, 135 about right.
-    ExpectNear(yOnly->transform().Forward(), Quaternion::Euler(0, 30, 0) * Vector3::Forward());
-    ExpectNear(fast->transform().Forward(), Quaternion::Euler(135, 0, 0) * Vector3::Forward());
+    test::ExpectNear(yOnly->transform().Forward(), Quaternion::Euler(0, 30, 0) * Vector3::Forward());
+    test::ExpectNear(fast->transform().Forward(), Quaternion::Euler(135, 0, 0) * Vector3::Forward());
 }
 
 TEST(SlicedFilledImageTest, CutsTheNineSlicesAlongItsDirection) {

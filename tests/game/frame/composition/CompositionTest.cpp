@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/frame/components/FloatRange.h"
 #include "game/frame/composition/CompositionOrder.h"
+#include "game/frame/composition/GameFixedLoopGroup.h"
 #include "game/frame/composition/GameLoopGroup.h"
 
 namespace vg {

@@ -5,21 +5,25 @@
 #include <functional>
 
 #include "backends/sqlite/SettingsStoreSqlite.h"
+#include "engine/Engine.h"
 #include "engine/core/Errors.h"
 #include "engine/services/SettingsStoreMemory.h"
 #include "game/frame/settings/SaveKeys.h"
-#include "tests/engine/services/TempDir.h"
+#include "tests/support/Sessions.h"
+#include "tests/support/TempDir.h"
 
 namespace vg {
 
 namespace {
 
+// The store is installed by a game session, as in the game, and taken out when the session goes.
 class SaveFacadeTest : public ::testing::Test {
 protected:
-    void TearDown() override { SaveFacade::UseStore(nullptr); }
+    Engine engine;
 };
 
 TEST_F(SaveFacadeTest, EveryOperationNeedsAnInstalledStore) {
+    { GameSession gone(engine); }
     const std::function<void()> operations[] = {
         [] { SaveFacade::HasKey("k"); },         [] { SaveFacade::GetString("k", "d"); },
         [] { SaveFacade::GetInt("k", 1); },      [] { SaveFacade::GetFloat("k", 1.0f); },
@@ -38,18 +42,17 @@ TEST_F(SaveFacadeTest, EveryOperationNeedsAnInstalledStore) {
 }
 
 TEST_F(SaveFacadeTest, SensitivityDefaultsThenKeepsItsValueAcrossARestart) {
-    testing::TempDir dir;
+    test::TempDir dir;
     std::string path = SettingsPathIn(dir.Path().string());
     {
         auto store = SettingsStoreSqlite::Open(path);
-        SaveFacade::UseStore(store.get());
+        GameSession session(engine, test::SessionOver(*store));
         EXPECT_EQ(SaveFacade::GetFloat(SaveKeys::SensitivitySaveKey, 2.5f), 2.5f);
         SaveFacade::SetFloat(SaveKeys::SensitivitySaveKey, 1.0f);
         EXPECT_EQ(SaveFacade::GetFloat(SaveKeys::SensitivitySaveKey, 2.5f), 1.0f);
-        SaveFacade::UseStore(nullptr);
     }
     auto store = SettingsStoreSqlite::Open(path);
-    SaveFacade::UseStore(store.get());
+    GameSession session(engine, test::SessionOver(*store));
     EXPECT_TRUE(SaveFacade::HasKey(SaveKeys::SensitivitySaveKey));
     EXPECT_EQ(SaveFacade::GetFloat(SaveKeys::SensitivitySaveKey, 2.5f), 1.0f);
     EXPECT_FALSE(SaveFacade::HasKey(SaveKeys::BestTimeScoreKey));
@@ -57,7 +60,7 @@ TEST_F(SaveFacadeTest, SensitivityDefaultsThenKeepsItsValueAcrossARestart) {
 
 TEST_F(SaveFacadeTest, ReachesTheInstalledStore) {
     SettingsStoreMemory store;
-    SaveFacade::UseStore(&store);
+    GameSession session(engine, test::SessionOver(store));
     SaveFacade::SetString("skin", "robot");
     SaveFacade::SetInt("level", 3);
     EXPECT_EQ(store.GetString("skin", ""), "robot");
@@ -70,7 +73,7 @@ TEST_F(SaveFacadeTest, ReachesTheInstalledStore) {
 
 TEST_F(SaveFacadeTest, LoadCallsItsCallbackBeforeReturningAndToleratesNone) {
     SettingsStoreMemory store;
-    SaveFacade::UseStore(&store);
+    GameSession session(engine, test::SessionOver(store));
     EXPECT_NO_THROW(SaveFacade::Load(nullptr));
     EXPECT_NO_THROW(SaveFacade::Load());
     int calls = 0;

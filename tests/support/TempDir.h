@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace vg::testing {
+namespace vg::test {
 
 class TempDir {
 public:
@@ -45,4 +45,4 @@ inline std::string ReadFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-}  // namespace vg::testing
+}  // namespace vg::test

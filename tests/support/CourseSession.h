@@ -19,12 +19,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/control/input/ControlScheme.h"
 #include "game/frame/boot/LevelList.h"
-#include "game/frame/settings/SaveFacade.h"
 #include "scenes/GameServices.h"
+#include "scenes/GameSession.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/parts/PlayerTemplate.h"
-#include "tests/engine/services/TempDir.h"
-#include "tests/support/TestGameServices.h"
+#include "tests/support/TempDir.h"
 
 namespace vg::test {
 
@@ -34,21 +33,18 @@ public:
 
     CourseSession()
         : store(SettingsStoreSqlite::Open(SettingsPath())),
-          game(engine),
-          services(game.services),
-          localization(game.localization),
-          levelList(game.levelList),
-          analyticsRecord(game.record) {
-        SaveFacade::UseStore(store.get());
-        engine.Context().settings = store.get();
-        engine.Context().localization = &localization;
+          game(engine, Options(*store)),
+          services(game.Services()),
+          localization(game.GetLocalization()),
+          levelList(game.Levels()),
+          analyticsRecord(game.Record()) {
         localization.SetLanguage(Localization::English);
-        services.controls = ControlScheme::Touch;
-        scenes::RegisterAll(services);
     }
-    ~CourseSession() {
-        engine.GetScene().Clear();
-        SaveFacade::UseStore(nullptr);
+    static GameSessionOptions Options(ISettingsStore& store) {
+        GameSessionOptions options;
+        options.store = &store;
+        options.controls = ControlScheme::Touch;
+        return options;
     }
 
     std::string SettingsPath() const { return (dir.Path() / "settings.db").string(); }
@@ -76,10 +72,10 @@ public:
     // An input script kept in docs/.
     static std::string DocsScript(const std::string& name) { return AssetsDir() + "/../docs/" + name; }
 
-    testing::TempDir dir;
+    test::TempDir dir;
     std::unique_ptr<SettingsStoreSqlite> store;
     Engine engine;
-    TestGameServices game;
+    GameSession game;
     GameServices& services;
     Localization& localization;
     LevelList& levelList;

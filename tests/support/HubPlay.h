@@ -17,9 +17,9 @@
 #include "game/menu/PortialContainer.h"
 #include "scenes/LoadFailedScreen.h"
 #include "scenes/MainMenuScene.h"
-#include "scenes/parts/PlayerTemplate.h"
 #include "scenes/SceneCatalogue.h"
-#include "tests/scenes/CourseSession.h"
+#include "scenes/parts/PlayerTemplate.h"
+#include "tests/support/CourseSession.h"
 
 namespace vg::test {
 

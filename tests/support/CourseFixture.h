@@ -15,27 +15,28 @@
 #include "engine/ui/RectTransform.h"
 #include "game/control/camera/CameraMovement.h"
 #include "game/courses/CourseLayout.h"
-#include "game/frame/settings/SaveFacade.h"
-#include "game/skins/SkinCatalogue.h"
 #include "scenes/CourseScenes.h"
 #include "scenes/GameServices.h"
+#include "scenes/GameSession.h"
 #include "scenes/parts/PlayerTemplate.h"
 
-namespace vg {
+namespace vg::test {
 
 class CourseFixture {
 public:
-    explicit CourseFixture(ControlScheme controls, const GameSounds* sounds = nullptr) {
-        SaveFacade::UseStore(&store);
+    // With an audio system the session synthesises the game's sounds and plays them through it.
+    explicit CourseFixture(ControlScheme controls, AudioSystem* audio = nullptr)
+        : session(engine, Options(store, controls, audio)), services(session.Services()) {
         engine.GetInput().SetMouseActsAsTouch(false);
-        playerTemplate = scenes::MakePlayerTemplate(sounds, &skins);
-        services.skins = &skins;
-        services.sounds = sounds;
-        services.engine = &engine;
-        services.playerTemplate = playerTemplate;
-        services.controls = controls;
     }
-    ~CourseFixture() { SaveFacade::UseStore(nullptr); }
+    static GameSessionOptions Options(ISettingsStore& store, ControlScheme controls, AudioSystem* audio) {
+        GameSessionOptions options;
+        options.store = &store;
+        options.controls = controls;
+        options.audio = audio;
+        options.sounds = audio != nullptr;
+        return options;
+    }
 
     void Build(CourseLayout layout, bool onlyUp = false) {
         engine.Scenes().Register("Course", [this, layout, onlyUp](Scene& scene) {
@@ -75,11 +76,10 @@ public:
     }
 
     SettingsStoreMemory store;
-    SkinCatalogue skins = SkinCatalogue::Load(SkinCatalogue::DefaultPath());
     Engine engine;
-    GameServices services;
-    TemplatePtr playerTemplate;
+    GameSession session;
+    GameServices& services;
     scenes::PlayerParts player;
 };
 
-}  // namespace vg
+}  // namespace vg::test

@@ -16,10 +16,10 @@
 #include "game/blocks/BoxGridAvailableArea.h"
 #include "game/blocks/GridBlockDrawRule.h"
 #include "game/blocks/GridView.h"
-#include "game/items/ItemAssets.h"
+#include "game/items/ItemKinds.h"
 #include "game/items/ItemsList.h"
 
-namespace vg::testing {
+namespace vg::test {
 
 struct HealthViewSpy final : IBlockHealthView {
     struct Shown {
@@ -135,4 +135,4 @@ public:
     std::unique_ptr<BlocksCommunication> blocks;
 };
 
-}  // namespace vg::testing
+}  // namespace vg::test

@@ -26,10 +26,10 @@
 #include "game/control/input/ControlScheme.h"
 #include "game/frame/settings/SaveFacade.h"
 #include "scenes/BedWarsScene.h"
+#include "scenes/GameSession.h"
 #include "scenes/SceneCatalogue.h"
-#include "tests/support/TestGameServices.h"
 
-namespace vg::testing {
+namespace vg::test {
 
 class BedWarsPlay {
 public:
@@ -37,41 +37,25 @@ public:
 
     // The scene is composed and has run two frames.
     // botsPlay false: the bots stand at their spawns, uncomposed.
-    explicit BedWarsPlay(bool touch = false, bool botsPlay = true) : _services(engine) {
-        SaveFacade::UseStore(&store);
-        _services.services.controls = touch ? ControlScheme::Touch : ControlScheme::KeyboardMouse;
+    explicit BedWarsPlay(bool touch = false, bool botsPlay = true) : _session(engine, Options(store, touch)) {
         engine.Context().renderer = &renderer;
         engine.AddSystem(&renderer);
-        engine.Events().SetScreenRay([this](Vector2 point, Vector3& origin, Vector3& direction) {
-            Camera* camera = Camera::Main(engine.GetScene());
-            if (!camera)
-                return false;
-            Ray ray = camera->ScreenPointToRay(point);
-            origin = ray.origin;
-            direction = ray.direction;
-            return true;
-        });
         if (botsPlay) {
-            scenes::RegisterAll(_services.services);
             engine.Scenes().LoadScene(scenes::BedWarsScene);
         } else {
             engine.Scenes().Register("StandingBots", [this](Scene& s) {
-                scenes::BuildBedWarsScene(s, _services.services, scenes::BedWarsSceneOptions{false});
+                scenes::BuildBedWarsScene(s, _session.Services(), scenes::BedWarsSceneOptions{false});
             });
             engine.Scenes().LoadScene("StandingBots");
         }
         engine.RunFrames(2);
-    }
-    ~BedWarsPlay() {
-        engine.GetScene().Clear();
-        SaveFacade::UseStore(nullptr);
     }
     BedWarsPlay(const BedWarsPlay&) = delete;
     BedWarsPlay& operator=(const BedWarsPlay&) = delete;
 
     Scene& GetScene() { return engine.GetScene(); }
     // What the analytics services of this match were told.
-    const AnalyticsRecord& Analytics() const { return _services.record; }
+    const AnalyticsRecord& Analytics() const { return _session.Record(); }
     Input& In() { return *engine.Context().input; }
     BedWarsRoot& Root() { return *GetScene().FindObjectOfType<BedWarsRoot>(); }
     IBedWarsTeamList& Teams() { return *Root().TeamList(); }
@@ -139,7 +123,13 @@ public:
     SettingsStoreMemory store;
 
 private:
-    TestGameServices _services;
+    static GameSessionOptions Options(ISettingsStore& store, bool touch) {
+        GameSessionOptions options;
+        options.store = &store;
+        options.controls = touch ? ControlScheme::Touch : ControlScheme::KeyboardMouse;
+        return options;
+    }
+    GameSession _session;
 };
 
-}  // namespace vg::testing
+}  // namespace vg::test

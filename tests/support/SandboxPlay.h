@@ -1,5 +1,5 @@
-// The Sandbox scene in a headless engine for scene tests: the null renderer, screen rays from the
-// main camera for world buttons, the game's services, and the mouse and keys a player uses.
+// The Sandbox scene in a headless engine for scene tests: the null renderer, the game session (with
+// its screen rays from the main camera for world buttons), and the mouse and keys a player uses.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,9 +8,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/render/null/RendererNull.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -20,51 +18,41 @@
 #include "game/blocks/BlocksRoot.h"
 #include "game/blocks/GridExtensions.h"
 #include "game/control/input/ControlScheme.h"
-#include "game/frame/audio/GameSounds.h"
-#include "game/frame/settings/SaveFacade.h"
 #include "game/items/ItemExtensions.h"
 #include "game/items/ItemsList.h"
+#include "scenes/GameSession.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/parts/SceneBlocks.h"
-#include "tests/support/TestGameServices.h"
 
-namespace vg::testing {
+namespace vg::test {
 
 class SandboxPlay {
 public:
     // The store stays installed until this play ends; the scene is composed and has run two frames.
+    explicit SandboxPlay(ISettingsStore& store, bool touch = false) : SandboxPlay(store, Later) {
+        Load(touch, 2);
+    }
     // With sounds and an audio system, the player and the scene sound as in the game.
-    explicit SandboxPlay(ISettingsStore& store, bool touch = false, const GameSounds* sounds = nullptr,
-                         AudioSystem* audio = nullptr)
-        : _services(engine) {
-        engine.Context().audio = audio;
-        SaveFacade::UseStore(&store);
-        _services.services.controls = touch ? ControlScheme::Touch : ControlScheme::KeyboardMouse;
-        if (sounds) {
-            _services.services.sounds = sounds;
-            _services.services.playerTemplate = scenes::MakePlayerTemplate(sounds);
-        }
+    SandboxPlay(ISettingsStore& store, bool touch, const GameSounds* sounds, AudioSystem* audio = nullptr)
+        : session(engine, Options(store, audio, sounds != nullptr)) {
         engine.Context().renderer = &renderer;
         engine.AddSystem(&renderer);
-        engine.Events().SetScreenRay([this](Vector2 point, Vector3& origin, Vector3& direction) {
-            Camera* camera = Camera::Main(engine.GetScene());
-            if (!camera)
-                return false;
-            Ray ray = camera->ScreenPointToRay(point);
-            origin = ray.origin;
-            direction = ray.direction;
-            return true;
-        });
-        engine.Scenes().Register("Sandbox",
-                                 [this](Scene& s) { scenes::BuildSandboxScene(s, _services.services); });
+        Load(touch, 2);
+    }
+    // For a fixture that chooses the controls (or the scene's sounds) in the test: call Load then.
+    enum LaterTag { Later };
+    SandboxPlay(ISettingsStore& store, LaterTag) : session(engine, Options(store)) {
+        engine.Context().renderer = &renderer;
+        engine.AddSystem(&renderer);
+    }
+    // Composes the scene and runs the given frames.
+    void Load(bool touch, int frames) {
+        session.Services().controls = touch ? ControlScheme::Touch : ControlScheme::KeyboardMouse;
         engine.Scenes().LoadScene("Sandbox");
-        engine.RunFrames(2);
+        engine.RunFrames(frames);
     }
     ~SandboxPlay() {
         engine.Quit();  // quitting stores the play time
-        // The scene's labels follow the services' localization, which goes first.
-        engine.GetScene().Clear();
-        SaveFacade::UseStore(nullptr);
     }
     SandboxPlay(const SandboxPlay&) = delete;
     SandboxPlay& operator=(const SandboxPlay&) = delete;
@@ -72,7 +60,7 @@ public:
     Scene& GetScene() { return engine.GetScene(); }
     Input& In() { return *engine.Context().input; }
     // What the analytics services of this play were told.
-    const AnalyticsRecord& Analytics() const { return _services.record; }
+    const AnalyticsRecord& Analytics() const { return session.Record(); }
     BlocksCommunication& Blocks() {
         return *GetScene().FindObjectOfType<BlocksRoot>()->GetBlocksCommunication();
     }
@@ -133,9 +121,16 @@ public:
 
     Engine engine;
     RendererNull renderer;
+    GameSession session;
 
 private:
-    TestGameServices _services;
+    static GameSessionOptions Options(ISettingsStore& store, AudioSystem* audio = nullptr, bool sounds = false) {
+        GameSessionOptions options;
+        options.store = &store;
+        options.audio = audio;
+        options.sounds = sounds;
+        return options;
+    }
 };
 
-}  // namespace vg::testing
+}  // namespace vg::test

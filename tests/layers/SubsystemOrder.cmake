@@ -1,0 +1,91 @@
+cmake_policy(SET CMP0057 NEW)
+# Fails when a game subsystem includes one that does not come before it in the order below (or a
+# game/ folder is in no slot), however it spells the path. Subsystems sharing a slot include
+# neither the other. Folders not yet in the tree are simply allowed in their slot.
+#   -DVG_SOURCE_DIR=<tree>            scans <tree>/game
+#   -DVG_PROBE=ON -DVG_BUILD_DIR=<b>  checks the scan itself on a probe tree written under <b>
+set(VG_SUBSYSTEM_SLOTS "frame content" control items combat blocks services menu skins courses bots
+  "sandbox bedwars")
+
+function(vg_subsystem_rank name out)
+  set(rank 0)
+  foreach(slot ${VG_SUBSYSTEM_SLOTS})
+    string(REPLACE " " ";" members "${slot}")
+    if("${name}" IN_LIST members)
+      set(${out} ${rank} PARENT_SCOPE)
+      return()
+    endif()
+    math(EXPR rank "${rank} + 1")
+  endforeach()
+  set(${out} -1 PARENT_SCOPE)
+endfunction()
+
+# Sets <out> to the offending includes under <root>/game, one per line.
+function(vg_scan_subsystems root out)
+  set(found "")
+  file(GLOB_RECURSE files ${root}/game/*.h ${root}/game/*.cpp)
+  foreach(file ${files})
+    file(RELATIVE_PATH name ${root} ${file})
+    string(REGEX MATCH "^game/([^/]+)/" _ "${name}")
+    set(own ${CMAKE_MATCH_1})
+    if(NOT own)
+      continue()
+    endif()
+    vg_subsystem_rank(${own} own_rank)
+    if(own_rank LESS 0)
+      string(APPEND found "\n  ${name}: game/${own}/ is in no slot of the subsystem order")
+      continue()
+    endif()
+    file(STRINGS ${file} lines REGEX "#[ \t]*include[ \t]*[<\"]")
+    foreach(line ${lines})
+      # Any spelling that names a game subsystem folder: "game/x/...", "../x/...", "../../game/x/...".
+      if(line MATCHES "#[ \t]*include[ \t]*[<\"]([./]*game/|\\.\\./)+([A-Za-z_]+)/")
+        set(other ${CMAKE_MATCH_2})
+        if(other STREQUAL own)
+          continue()
+        endif()
+        vg_subsystem_rank(${other} other_rank)
+        if(other_rank LESS 0)
+          continue()  # not a subsystem: an engine path reached around the include directories
+        endif()
+        if(NOT other_rank LESS own_rank)
+          string(APPEND found "\n  ${name}: ${line}  (${own} may include only subsystems before it)")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+if(VG_PROBE)
+  set(probe ${VG_BUILD_DIR}/subsystem-probe)
+  file(REMOVE_RECURSE ${probe})
+  file(WRITE ${probe}/game/items/Allowed.h "#include \"game/control/input/IInput.h\"\n#include \"game/frame/x.h\"\n")
+  file(WRITE ${probe}/game/bots/Allowed.cpp "#include \"game/courses/CourseLayout.h\"\n")
+  vg_scan_subsystems(${probe} found)
+  if(found)
+    message(FATAL_ERROR "the subsystem scan refuses includes along the order:${found}")
+  endif()
+  foreach(bad
+      "game/items/Probe.cpp|#include \"game/blocks/Block.h\""
+      "game/services/Probe.cpp|#  include <game/courses/CourseRoot.h>"
+      "game/frame/Probe.h|#include \"../content/ItemMeshes.h\""
+      "game/sandbox/Probe.h|#include \"game/bedwars/BedWarsRoot.h\""
+      "game/rooms/Probe.h|#include \"game/frame/x.h\"")
+    string(REPLACE "|" ";" parts "${bad}")
+    list(GET parts 0 path)
+    list(GET parts 1 text)
+    file(REMOVE_RECURSE ${probe}/game)
+    file(WRITE ${probe}/${path} "${text}\n")
+    vg_scan_subsystems(${probe} found)
+    if(NOT found MATCHES "${path}")
+      message(FATAL_ERROR "the subsystem scan lets through ${path}: ${text}")
+    endif()
+  endforeach()
+  file(REMOVE_RECURSE ${probe})
+else()
+  vg_scan_subsystems(${VG_SOURCE_DIR} found)
+  if(found)
+    message(FATAL_ERROR "Game subsystems include only those before them (${VG_SUBSYSTEM_SLOTS}):${found}")
+  endif()
+endif()
