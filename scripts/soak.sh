@@ -41,7 +41,8 @@ for mode in "${modes[@]}"; do
   [ -f "$segment" ] || { echo "soak: no player script $segment" >&2; exit 2; }
   script="$work/$mode.txt"
   # What the mode needs once (docs/soak-<mode>-start.txt, optional), then the one-minute segment
-  # again and again, each copy sixty seconds after the last, all after the start's last event.
+  # again and again, each copy sixty seconds after the last, all after the start's last event, up
+  # to the end of the run.
   start="$root/docs/soak-${mode,,}-start.txt"
   [ -f "$start" ] || start=/dev/null
   awk -v n="$minutes" '
@@ -50,7 +51,8 @@ for mode in "${modes[@]}"; do
     { lines[++count] = $0 }
     END { for (i = 0; i < n; ++i) for (j = 1; j <= count; ++j) {
       split(lines[j], f, " "); rest = substr(lines[j], length(f[1]) + 1)
-      printf "%.2f%s\n", offset + f[1] + 60 * i, rest } }' "$start" "$segment" >"$script"
+      t = offset + f[1] + 60 * i
+      if (t < 60 * n) printf "%.2f%s\n", t, rest } }' "$start" "$segment" >"$script"
   data="$work/$mode-data"
   log="$kept/$mode-soak.log"
   echo "soak: $mode for $minutes minute(s) of game time"
