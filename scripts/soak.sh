@@ -23,20 +23,26 @@ fi
 build="$root/build-test"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVG_SANITIZE=ON -DVG_WERROR=ON -DVG_BENCH=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target voxelgard
-game="$build/voxelgard"
 # A small quarantine keeps freed memory from reading as growth.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1:quarantine_size_mb=16}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# The run plays a copy, so a rebuild during an hour-long soak does not swap the game under it; each
+# mode's minute log and output are kept in build-test/soak/.
+cp "$build/voxelgard" "$work/voxelgard"
+game="$work/voxelgard"
+kept="$build/soak"
+mkdir -p "$kept"
 failed=0
 for mode in "${modes[@]}"; do
   segment="$root/docs/soak-${mode,,}.txt"
   [ -f "$segment" ] || { echo "soak: no player script $segment" >&2; exit 2; }
   script="$work/$mode.txt"
   # What the mode needs once (docs/soak-<mode>-start.txt, optional), then the one-minute segment
-  # again and again, each copy sixty seconds after the last, all after the start's last event.
+  # again and again, each copy sixty seconds after the last, all after the start's last event, up
+  # to the end of the run.
   start="$root/docs/soak-${mode,,}-start.txt"
   [ -f "$start" ] || start=/dev/null
   awk -v n="$minutes" '
@@ -45,14 +51,15 @@ for mode in "${modes[@]}"; do
     { lines[++count] = $0 }
     END { for (i = 0; i < n; ++i) for (j = 1; j <= count; ++j) {
       split(lines[j], f, " "); rest = substr(lines[j], length(f[1]) + 1)
-      printf "%.2f%s\n", offset + f[1] + 60 * i, rest } }' "$start" "$segment" >"$script"
+      t = offset + f[1] + 60 * i
+      if (t < 60 * n) printf "%.2f%s\n", t, rest } }' "$start" "$segment" >"$script"
   data="$work/$mode-data"
-  log="$work/$mode-soak.log"
+  log="$kept/$mode-soak.log"
   echo "soak: $mode for $minutes minute(s) of game time"
   if ! "$game" --headless --scene "$mode" --controls keyboard --seed 7 --seconds $((minutes * 60)) \
-      --input-script "$script" --data-dir "$data" --soak-log "$log" >"$work/$mode.out" 2>&1; then
+      --input-script "$script" --data-dir "$data" --soak-log "$log" >"$kept/$mode.out" 2>&1; then
     echo "soak: $mode FAILED" >&2
-    grep -E 'ERROR|SUMMARY|runtime error|failed' "$work/$mode.out" | head -20 >&2 || true
+    grep -E 'ERROR|SUMMARY|runtime error|failed' "$kept/$mode.out" | head -20 >&2 || true
     failed=1
     continue
   fi

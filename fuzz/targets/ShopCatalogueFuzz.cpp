@@ -15,10 +15,10 @@ namespace {
 
 struct RealItems {
     std::unique_ptr<ItemTemplates> templates = ItemTemplates::Default();
-    RegisterBlockTemplates(*templates);
     std::unique_ptr<ItemCatalogue> catalogue;
     RealItems() {
         fuzz::SilenceLog();
+        RegisterBlockTemplates(*templates);
         RegisterWeaponTemplates(*templates);
         catalogue = ItemsLoader::LoadFile(AssetPath("items.json"), templates->Lookup());
         catalogue->itemsList.Initialize();

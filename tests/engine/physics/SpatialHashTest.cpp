@@ -153,5 +153,60 @@ TEST(SpatialHashTest, AnIdWanderingFarFreesTheChunksItLeaves) {
     EXPECT_EQ(hash.EntryCount(), 0u);
 }
 
+// Chunks left empty are let go and the probe runs they sat in closed up: ids spread thin over many
+// chunks, most of which empty again, are all still found, and only the chunks in use are kept.
+TEST(SpatialHashTest, LetsEmptyChunksGoAndStillFindsEveryId) {
+    SpatialHash hash;
+    std::map<uint32_t, CellRange> live;
+    Random random(11);
+    auto chunksOf = [](const std::map<uint32_t, CellRange>& ranges) {
+        std::set<std::tuple<int, int, int>> chunks;
+        for (auto& [id, r] : ranges)
+            for (int x = r.min.x; x <= r.max.x; ++x)
+                for (int y = r.min.y; y <= r.max.y; ++y)
+                    for (int z = r.min.z; z <= r.max.z; ++z)
+                        chunks.insert({x >> SpatialHash::ChunkShift, y >> SpatialHash::ChunkShift,
+                                       z >> SpatialHash::ChunkShift});
+        return chunks.size();
+    };
+    for (uint32_t id = 0; id < 4000; ++id) {
+        while (live.size() > 40 || (!live.empty() && random.Range(0, 2) == 0)) {
+            auto it = live.begin();
+            std::advance(it, random.Range(0, static_cast<int>(live.size())));
+            hash.Remove(it->first, it->second);
+            live.erase(it);
+        }
+        Vector3Int lo{random.Range(-300, 300), random.Range(-300, 300), random.Range(-300, 300)};
+        Vector3Int hi = lo + Vector3Int{random.Range(0, 9), random.Range(0, 2), random.Range(0, 9)};
+        live[id] = {lo, hi};
+        hash.Insert(id, {lo, hi});
+        ASSERT_EQ(hash.ChunkCount(), chunksOf(live)) << id;
+    }
+    for (auto& [id, r] : live)
+        for (int x = r.min.x; x <= r.max.x; ++x)
+            for (int z = r.min.z; z <= r.max.z; ++z) {
+                std::multiset<uint32_t> found, expected;
+                hash.ForEachInCell({x, r.min.y, z}, [&](uint32_t other) { found.insert(other); });
+                for (auto& [other, o] : live)
+                    if (x >= o.min.x && x <= o.max.x && r.min.y >= o.min.y && r.min.y <= o.max.y &&
+                        z >= o.min.z && z <= o.max.z)
+                        expected.insert(other);
+                ASSERT_EQ(found, expected) << Vector3Int(x, r.min.y, z);
+            }
+
+    // A body falling for ever through empty space holds one chunk, not a trail of them.
+    SpatialHash falling;
+    CellRange at{{0, 0, 0}, {0, 1, 0}};
+    falling.Insert(1, at);
+    for (int step = 0; step < 5000; ++step) {
+        falling.Remove(1, at);
+        at.min.y -= 3;
+        at.max.y -= 3;
+        falling.Insert(1, at);
+    }
+    EXPECT_LE(falling.ChunkCount(), 2u);
+    EXPECT_EQ(falling.EntryCount(), 2u);
+}
+
 }  // namespace
 }  // namespace vg
