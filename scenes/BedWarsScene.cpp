@@ -41,7 +41,6 @@
 #include "game/control/camera/CameraMovement.h"
 #include "game/control/input/ButtonTrackingArea.h"
 #include "game/frame/boot/LoadingScreen.h"
-#include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/components/FaceToCamera.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/frame/composition/GameLayers.h"
@@ -57,8 +56,9 @@
 #include "game/services/CursorPresenter.h"
 #include "game/services/IntegrationsRoot.h"
 #include "game/services/LevelTimer.h"
-#include "scenes/BedWarsInterfaceCanvas.h"
+#include "game/skins/PersonViewRoot.h"
 #include "scenes/parts/BedWarsBotBody.h"
+#include "scenes/parts/BedWarsInterfaceCanvas.h"
 #include "scenes/parts/CellLayout.h"
 #include "scenes/parts/CombatHud.h"
 #include "scenes/parts/Crosshair.h"
@@ -366,20 +366,16 @@ void BuildBedWarsScene(Scene& scene, GameServices& services, const BedWarsLayout
     const bool mobile = IsMobileInput(services.controls);
     // The crosshair and the desktop cursor; at a win it stops the player's turning and routers.
     Ref<BedWarsUserInterface> settings(userInterface);
-    CursorPresenter::Parts cursor;
-    cursor.cameraMovement = player.cameraMovement;
+    CursorOptions cursor;
     cursor.shop = shop.shop;
     cursor.inventory = inventory.view;
-    cursor.crosshair = BuildCrosshair(scene);
-    cursor.mouseOverUI = EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem);
     cursor.panelOpen = [settings] { return settings && settings->SettingsOpened(); };
     // Esc opens the settings panel and closes it again.
     cursor.onEscape = [settings] {
         if (settings)
             settings->ToggleSettings();
     };
-    auto* presenter = player.player->AddComponent<CursorPresenter>();
-    presenter->Setup(std::move(cursor));
+    CursorPresenter* presenter = PlaceCursorPresenter(scene, player, std::move(cursor));
 
     const IItem* bolt = nullptr;
     const BulletItem* crossbowBullet = nullptr;
@@ -461,11 +457,14 @@ void BuildBedWarsScene(Scene& scene, GameServices& services, const BedWarsLayout
     integrationOptions.level = LevelTimer::Level::BedWars;
     integrationOptions.bedWarsWinLevelButtons = {screen.newGame, screen.winMenu};
     SceneIntegrations integrations = PlaceSceneIntegrations(scene, services, integrationOptions);
+    auto* personViewRoot = roots->AddComponent<PersonViewRoot>();
+    personViewRoot->Setup(*player.cameraMovement, player.skinLists);
     // The match first: the bots read its teams, islands and blocks.
     std::vector<Ref<CompositeRoot>> order{Ref<CompositeRoot>(root)};
     if (options.botsPlay)
         order.emplace_back(botRoot);
     order.emplace_back(integrations.root);
+    order.emplace_back(personViewRoot);
     scene.CreateGameObject("CompositionOrder")->AddComponent<CompositionOrder>(std::move(order));
 }
 

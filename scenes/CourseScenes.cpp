@@ -52,7 +52,6 @@
 #include "game/courses/onlyup/FinishTarget.h"
 #include "game/courses/onlyup/FinishTrigger.h"
 #include "game/frame/boot/LoadingScreen.h"
-#include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/components/TimeCountView.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/frame/composition/GameLayers.h"
@@ -347,10 +346,7 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     touchOptions.localization = services.localization;
     TouchControls touch = BuildTouchControls(scene, touchOptions);
     const bool mobileInput = IsMobileInput(services.controls);
-    CursorPresenter::Parts cursor;
-    cursor.cameraMovement = player.cameraMovement;
-    cursor.crosshair = BuildCrosshair(scene);
-    cursor.mouseOverUI = EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem);
+    CursorOptions cursor;
     // Esc pauses (OnlyUp: its settings), except over the Obby's frozen finish; the panels are built
     // below, so the presenter reads them through handles filled then.
     auto pause = std::make_shared<Ref<PausePanel>>();
@@ -361,8 +357,7 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
         if (*pause && !finished())
             (*pause)->TogglePanel();
     };
-    auto* cursorPresenter = player.player->AddComponent<CursorPresenter>();
-    cursorPresenter->Setup(std::move(cursor));
+    CursorPresenter* cursorPresenter = PlaceCursorPresenter(scene, player, std::move(cursor));
 
     SceneIntegrationsOptions integrationOptions;
     integrationOptions.level = onlyUp ? LevelTimer::Level::OnlyUp : LevelTimer::Level::Obby;

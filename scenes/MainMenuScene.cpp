@@ -23,7 +23,6 @@
 #include "game/content/BoxCharacter.h"
 #include "game/control/movement/MovementRoot.h"
 #include "game/frame/boot/LoadingScreen.h"
-#include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/components/FaceToCamera.h"
 #include "game/frame/components/MovingObject.h"
 #include "game/frame/components/Rotate.h"
@@ -264,12 +263,7 @@ void BuildHubScene(Scene& scene, GameServices& services, const HubLayout& layout
     touchOptions.acceptTaps = false;
     TouchControls touch = BuildTouchControls(scene, touchOptions);
     const bool mobileInput = IsMobileInput(services.controls);
-    CursorPresenter::Parts cursor;
-    cursor.cameraMovement = player.cameraMovement;
-    cursor.crosshair = BuildCrosshair(scene);
-    cursor.mouseOverUI = EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem);
-    auto* cursorPresenter = player.player->AddComponent<CursorPresenter>();
-    cursorPresenter->Setup(std::move(cursor));
+    CursorPresenter* cursorPresenter = PlaceCursorPresenter(scene, player);
 
     // Far under the island, wide enough for any jump off it.
     GameObject* fall = scene.CreateGameObject("ReturnToSpawn");

@@ -31,7 +31,6 @@
 #include "game/frame/audio/SoundRecipes.h"
 #include "game/frame/boot/LoadingScreen.h"
 #include "game/frame/components/CountView.h"
-#include "game/frame/components/EventSystemExtensions.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/frame/composition/GameLayers.h"
 #include "game/items/ItemIcons.h"
@@ -351,21 +350,16 @@ void BuildSandboxScene(Scene& scene, GameServices& services) {
     parts.mobileInput = IsMobileInput(services.controls);
     {
         Ref<SandboxInterface> settings(sandboxInterface);
-        CursorPresenter::Parts cursor;
-        cursor.cameraMovement = player.cameraMovement;
+        CursorOptions cursor;
         cursor.shop = shop.shop;
         cursor.inventory = inventory.view;
-        cursor.crosshair = BuildCrosshair(scene);
-        cursor.mouseOverUI = EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem);
         cursor.panelOpen = [settings] { return settings && settings->PanelOpened(); };
         // Esc opens the pause panel and closes it again.
         cursor.onEscape = [settings] {
             if (settings)
                 settings->TogglePanel();
         };
-        auto* presenter = player.player->AddComponent<CursorPresenter>();
-        presenter->Setup(std::move(cursor));
-        parts.cursorPresenter = presenter;
+        parts.cursorPresenter = PlaceCursorPresenter(scene, player, std::move(cursor));
     }
     parts.startItems = StartItems();
     sandboxRoot->Setup(std::move(parts));

@@ -272,6 +272,7 @@ RendererGl::View RendererGl::CurrentView(int width, int height) const {
                                                  camera->FarClipPlane());
         v.sky = camera->BackgroundColor();
         v.farPlane = camera->FarClipPlane();
+        v.foreground = camera->ForegroundRoot();
     } else {
         v.position = FixedCameraPosition;
         v.rotation = Quaternion::LookRotation(Vector3::Zero() - FixedCameraPosition);
@@ -337,7 +338,18 @@ void RendererGl::DrawBatches(const View& view, bool translucent) {
     }
 }
 
-void RendererGl::DrawMeshRenderers(const View& view, bool translucent) {
+namespace {
+
+bool Under(const Transform& transform, const Transform* root) {
+    for (const Transform* t = &transform; root && t; t = t->Parent())
+        if (t == root)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void RendererGl::DrawMeshRenderers(const View& view, bool translucent, bool foreground) {
     const RenderRegistry* registry = _scene.Context().renderRegistry;
     if (!registry || registry->MeshRenderers().empty())
         return;
@@ -349,6 +361,8 @@ void RendererGl::DrawMeshRenderers(const View& view, bool translucent) {
             continue;
         Material& material = MaterialFor(r->Material());
         if ((material.translucent || r->GetColor().a < 0.999f) != translucent)
+            continue;
+        if (Under(r->transform(), view.foreground) != foreground)
             continue;
         Mesh& mesh = MeshFor(r->Mesh());
         _meshProgram->Set("uModel", r->transform().LocalToWorldMatrix());
@@ -415,6 +429,16 @@ void RendererGl::Draw() {
     _chunkMeshes->DrawTranslucent(chunkView);
     DrawBatches(view, true);
     DrawMeshRenderers(view, true);
+    if (view.foreground) {
+        // On a depth of its own, so no wall it reaches into cuts it.
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glDisable(GL_BLEND);
+        DrawMeshRenderers(view, false, true);
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        DrawMeshRenderers(view, true, true);
+    }
 
     DrawUi(view, width, height);
     if (_window.StatsVisible())

@@ -20,6 +20,7 @@ namespace vg {
 
 class Scene;
 class GlProgram;
+class Transform;
 class WindowSdl;
 
 class RendererGl final : public IRenderer {
@@ -78,6 +79,8 @@ private:
         Quaternion rotation;
         Color sky;
         float farPlane = 500;
+        // What the camera draws over the rest (Camera::ForegroundRoot); none without one.
+        const Transform* foreground = nullptr;
     };
 
     View CurrentView(int width, int height) const;
@@ -88,7 +91,7 @@ private:
     void DrawSky(const View& view);
     ChunkMeshesGl::FrameView ChunkView(const View& view) const;
     void DrawBatches(const View& view, bool translucent);
-    void DrawMeshRenderers(const View& view, bool translucent);
+    void DrawMeshRenderers(const View& view, bool translucent, bool foreground = false);
     void DrawUi(const View& view, int width, int height);
     void DrawStats(int width, int height);
     void DrawQuads(const std::vector<UiQuad>& quads, const Matrix4x4& matrix, float z);

@@ -7,6 +7,7 @@
 #include "engine/core/Ray.h"
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace vg {
 
@@ -27,6 +28,10 @@ public:
     // The sky: what the frame is cleared to and what distant geometry fades into.
     Color BackgroundColor() const { return _backgroundColor; }
     void SetBackgroundColor(Color c) { _backgroundColor = c; }
+    // Renderers under this object are drawn over the rest of the frame: a held item in first person
+    // reaches further than the body that keeps the camera off a wall, and would vanish into it.
+    Transform* ForegroundRoot() const { return _foregroundRoot.Get(); }
+    void SetForegroundRoot(Transform* root) { _foregroundRoot = TransformRef(root); }
 
     // Size of the surface drawn to: the engine's Screen, or its defaults without one.
     int PixelWidth() const;
@@ -62,6 +67,7 @@ private:
     float _nearClipPlane = 0.1f;
     float _farClipPlane = 500.0f;
     Color _backgroundColor = Color::FromRgb(142, 190, 240);
+    TransformRef _foregroundRoot;
     RenderRegistry* _registry = nullptr;
 };
 

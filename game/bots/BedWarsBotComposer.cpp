@@ -18,6 +18,7 @@
 #include "game/control/movement/BotMove.h"
 #include "game/control/movement/MovementAnimator.h"
 #include "game/items/Hand.h"
+#include "game/skins/SkinDressing.h"
 
 namespace vg {
 
@@ -76,6 +77,8 @@ void BedWarsBotComposer::ComposeBot() {
         if (island != _teamIsland.Get())
             enemyIslands.emplace_back(island);
     _parts.nicknameView->Render(_nickname);
+    // A bot's look is its own for its life and is never stored.
+    SkinDressing::ChooseRandomSkins(_parts.skinLists);
     auto essentials = std::make_shared<const vg::BotEssensials>(*_inputMimic, *_teamList);
 
     BehaviorTree& tree = *_parts.behaviorTree;

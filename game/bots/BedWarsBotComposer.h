@@ -31,6 +31,7 @@ class BotBlocksGridInteraction;
 class BotAttack;
 class BedWarsBotInputMimic;
 class BedWarsBotMovementExecution;
+class SkinList;
 
 class BedWarsBotComposer final : public Behaviour, public IBotComposer {
 public:
@@ -45,6 +46,8 @@ public:
 
     struct Parts {
         NicknameView* nicknameView = nullptr;
+        // The lists on the bot's own model; each draws a random skin when the bot is composed.
+        std::vector<SkinList*> skinLists;
         CombatCharacter* combatCharacter = nullptr;
         // Told the bot's speed and ground contact by its movement.
         MovementAnimator* movementAnimator = nullptr;
@@ -59,7 +62,7 @@ public:
     BedWarsBotComposer();
     ~BedWarsBotComposer() override;
 
-    // Scene data; every part must be given.
+    // Scene data; every part but the skin lists must be given.
     void Setup(Parts parts);
     // The mode's shared objects; borrowed, they outlive the bot. The team list is the BedWars
     // one (it tells friend from foe).

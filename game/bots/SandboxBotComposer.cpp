@@ -24,6 +24,7 @@
 #include "game/control/movement/Move.h"
 #include "game/control/movement/Sprint.h"
 #include "game/items/Hand.h"
+#include "game/skins/SkinDressing.h"
 
 namespace vg {
 
@@ -65,6 +66,8 @@ void SandboxBotComposer::ComposeBot() {
     auto essentials = std::make_shared<const vg::BotEssensials>(*_inputMimic, *_teamList);
     if (_parts.nicknameView)
         _parts.nicknameView->Render(_nickname);
+    // A bot's look is its own for its life and is never stored.
+    SkinDressing::ChooseRandomSkins(_parts.skinLists);
     _parts.behaviorTree->SetVariableValue<std::shared_ptr<const vg::BotEssensials>>(BotEssensials,
                                                                                     essentials);
     _parts.behaviorTree->EnableBehavior();

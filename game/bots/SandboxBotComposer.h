@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -32,6 +33,7 @@ class CharacterMovementAdapter;
 class SandboxBotInputMimic;
 class SandboxBotMovementExecution;
 class BlockGridVoxels;
+class SkinList;
 
 class SandboxBotComposer final : public Behaviour, public IBotComposer {
 public:
@@ -52,11 +54,13 @@ public:
         Hand* hand = nullptr;
         // Optional: the name over the bot's head.
         NicknameView* nicknameView = nullptr;
+        // The lists on the bot's own model; each draws a random skin when the bot is composed.
+        std::vector<SkinList*> skinLists;
     };
     SandboxBotComposer();
     ~SandboxBotComposer() override;
 
-    // Scene data; every part but the nickname view must be given.
+    // Scene data; every part but the nickname view and the skin lists must be given.
     void Setup(Parts parts);
     // Both borrowed from the mode, which outlives its bots.
     void Initialize(BlocksCommunication& blocksCommunication, ISandboxTeamList& teamList);

@@ -34,6 +34,7 @@
 #include "game/frame/composition/GameLayers.h"
 #include "game/items/Hand.h"
 #include "game/items/ItemsList.h"
+#include "game/skins/SkinDressing.h"
 #include "scenes/parts/PlayerCombat.h"
 #include "scenes/parts/PlayerTemplate.h"
 
@@ -77,6 +78,7 @@ BedWarsBotAssets* BedWarsBotAssets::Load(Scene& scene) {
     RegisterBotTasks(assets->registry);
     assets->tree = BehaviorTreeAsset::Load(TreePath(), assets->registry);
     assets->nicknames = BotNicknamesList::LoadFile(BotNicknamesList::DefaultPath());
+    assets->skins = SkinCatalogue::Load(SkinCatalogue::DefaultPath());
     return assets;
 }
 
@@ -91,11 +93,13 @@ BedWarsBot* BuildBedWarsBot(Scene& scene, const std::string& name, Vector3 feet,
     auto* rigidbody = body->AddComponent<Rigidbody>();
     rigidbody->SetFreezeRotation(true);
     body->AddComponent<BoxCollider>()->SetSize(Vector3(PlayerWidth, PlayerHeight, PlayerWidth));
-    BoxCharacterLook look;
-    look.shirt = color;
-    look.trousers = Color::FromRgb(45, 45, 60);
-    BoxCharacterParts model =
-        BoxCharacter::Build(scene, "Model", Vector3(0, -PlayerHeight * 0.5f, 0), look, &body->transform());
+    BoxCharacterParts model = BoxCharacter::Build(scene, "Model", Vector3(0, -PlayerHeight * 0.5f, 0),
+                                                  SkinDressing::BareLook(PlayerHeight), &body->transform());
+    // The builder places the figure in world space, where the body is not yet: under the body it
+    // stands on the collider's bottom face instead of sunk to the hips in the ground.
+    model.root->SetLocalPosition(Vector3(0, -PlayerHeight * 0.5f, 0));
+    const std::vector<SkinList*> skinLists =
+        SkinDressing::Dress(scene, model, PlayerHeight, assets.skins, false);
     model.root->SetRotation(Quaternion::Euler(0, yaw, 0));
     GameObject* jumpPoint = Child(scene, body->transform(), "JumpPoint", Vector3(0, -PlayerHeight * 0.5f, 0));
     Transform& handAnchor =
@@ -142,7 +146,7 @@ BedWarsBot* BuildBedWarsBot(Scene& scene, const std::string& name, Vector3 feet,
     Text* nameText = ui::CreateText("Text", label->gameObject(), "", 30);
     nameText->GetRectTransform()->Stretch();
     nameText->SetAlignment(TextAnchor::MiddleCenter);
-    nameText->SetColor(Color::White());
+    nameText->SetColor(color);
     nameText->SetRaycastTarget(false);
     auto* nickname = label->gameObject().AddComponent<NicknameView>();
     nickname->Setup(*nameText);
@@ -153,6 +157,7 @@ BedWarsBot* BuildBedWarsBot(Scene& scene, const std::string& name, Vector3 feet,
     auto* composer = rig->AddComponent<BedWarsBotComposer>();
     BedWarsBotComposer::Parts parts;
     parts.nicknameView = nickname;
+    parts.skinLists = skinLists;
     parts.combatCharacter = character;
     parts.movementAnimator = movementAnimator;
     parts.combatAnimator = combatAnimator;

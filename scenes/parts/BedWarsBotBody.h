@@ -13,6 +13,7 @@
 #include "engine/services/bt/TaskRegistry.h"
 #include "game/bots/BotNicknamesList.h"
 #include "game/items/NullableItem.h"
+#include "game/skins/SkinCatalogue.h"
 
 namespace vg {
 
@@ -23,22 +24,25 @@ class Scene;
 namespace scenes {
 
 // What every BedWars bot shares for the scene: the task vocabulary, the tree, the empty item of a
-// hand and the names; kept by the scene as long as its bots.
+// hand, the names and the skin lists it is dressed from; kept by the scene as long as its bots.
 class BedWarsBotAssets final : public Behaviour {
 public:
     TaskRegistry registry;
     std::shared_ptr<const BehaviorTreeAsset> tree;
     NullableItem nothing;
     std::unique_ptr<BotNicknamesList> nicknames;
+    SkinCatalogue skins;
 
-    // Reads the tree and the names; a damaged file is a DataError naming it (and the node).
+    // Reads the tree, the names and the skins; a damaged file is a DataError naming it (and the
+    // node or entry).
     static BedWarsBotAssets* Load(Scene& scene);
     static std::string TreePath();
 };
 
 inline constexpr int BedWarsBotMaxHealth = 100;
 
-// A bot with its feet at feet facing yaw; block is the item it bridges with.
+// A bot with its feet at feet facing yaw; block is the item it bridges with. Its name and health
+// bar show its team's colour; its skins are drawn when it is composed.
 BedWarsBot* BuildBedWarsBot(Scene& scene, const std::string& name, Vector3 feet, float yaw, Color color,
                             const std::string& block, const ItemsList& items, const BedWarsBotAssets& assets);
 

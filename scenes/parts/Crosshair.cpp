@@ -1,10 +1,14 @@
 #include "scenes/parts/Crosshair.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/frame/components/EventSystemExtensions.h"
+#include "game/services/CursorPresenter.h"
+#include "scenes/parts/PlayerTemplate.h"
 
 namespace vg::scenes {
 
@@ -25,6 +29,20 @@ Image* BuildCrosshair(Scene& scene) {
     }
     root->gameObject().SetActive(false);
     return root;
+}
+
+CursorPresenter* PlaceCursorPresenter(Scene& scene, const PlayerParts& player, CursorOptions options) {
+    CursorPresenter::Parts cursor;
+    cursor.cameraMovement = player.cameraMovement;
+    cursor.shop = options.shop;
+    cursor.inventory = options.inventory;
+    cursor.crosshair = BuildCrosshair(scene);
+    cursor.mouseOverUI = EventSystemExtensions::MouseOverUIQuery(scene.Context().eventSystem);
+    cursor.panelOpen = std::move(options.panelOpen);
+    cursor.onEscape = std::move(options.onEscape);
+    auto* presenter = player.player->AddComponent<CursorPresenter>();
+    presenter->Setup(std::move(cursor));
+    return presenter;
 }
 
 }  // namespace vg::scenes

@@ -91,6 +91,7 @@ GameObject* BuildRig(Scene& scene, const GameSounds* sounds, const SkinCatalogue
     camera->SetFieldOfView(60);
     Transform& firstPersonHand =
         Child(scene, cameraObject->transform(), "FirstPersonHand", Vector3(0.35f, -0.3f, 0.55f))->transform();
+    camera->SetForegroundRoot(&firstPersonHand);
     auto* cameraMovement = pivot->AddComponent<CameraMovement>();
     cameraMovement->Setup(*camera, player->transform(), 1);
     pivot->AddComponent<CameraCollisions>()->Setup(*cameraMovement, LayerMask::Of(GameLayers::Blocks));

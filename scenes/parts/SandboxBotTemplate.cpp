@@ -22,8 +22,8 @@
 #include "game/bots/SandboxBot.h"
 #include "game/bots/SandboxBotComposer.h"
 #include "game/bots/tasks/BotTasks.h"
-#include "game/combat/views/CombatAnimator.h"
 #include "game/combat/life/CombatCharacter.h"
+#include "game/combat/views/CombatAnimator.h"
 #include "game/combat/views/HealthView.h"
 #include "game/content/BoxCharacter.h"
 #include "game/control/movement/BotMove.h"
@@ -37,6 +37,7 @@
 #include "game/items/Hand.h"
 #include "game/items/ItemTemplates.h"
 #include "game/items/ItemsList.h"
+#include "game/skins/SkinDressing.h"
 #include "scenes/parts/PlayerCombat.h"
 #include "scenes/parts/PlayerTemplate.h"
 
@@ -44,19 +45,18 @@ namespace vg::scenes {
 
 namespace {
 
+// A team's colour, on its bots' names and health bars.
 struct TeamLook {
     SandboxTeamType team;
     const char* templateName;
-    Color shirt;
-    Color trousers;
+    Color color;
 };
 
 const TeamLook Looks[] = {
-    {SandboxTeamType::Neutral, "bot/neutral", Color::FromRgb(150, 150, 150), Color::FromRgb(80, 80, 90)},
-    {SandboxTeamType::PlayerFriendly, "bot/friendly", Color::FromRgb(70, 170, 80),
-     Color::FromRgb(40, 80, 45)},
-    {SandboxTeamType::PlayerEnemy, "bot/enemy", Color::FromRgb(200, 60, 50), Color::FromRgb(70, 40, 30)},
-    {SandboxTeamType::Agressive, "bot/aggressive", Color::FromRgb(120, 50, 160), Color::FromRgb(30, 20, 40)},
+    {SandboxTeamType::Neutral, "bot/neutral", Color::FromRgb(150, 150, 150)},
+    {SandboxTeamType::PlayerFriendly, "bot/friendly", Color::FromRgb(70, 170, 80)},
+    {SandboxTeamType::PlayerEnemy, "bot/enemy", Color::FromRgb(200, 60, 50)},
+    {SandboxTeamType::Agressive, "bot/aggressive", Color::FromRgb(120, 50, 160)},
 };
 
 const TeamLook& LookOf(SandboxTeamType team) {
@@ -102,6 +102,7 @@ std::unique_ptr<SandboxBotAssets> SandboxBotAssets::Load() {
     auto assets = std::make_unique<SandboxBotAssets>();
     RegisterBotTasks(assets->registry);
     assets->tree = BehaviorTreeAsset::Load(TreePath(), assets->registry);
+    assets->skins = SkinCatalogue::Load(SkinCatalogue::DefaultPath());
     return assets;
 }
 
@@ -117,11 +118,15 @@ GameObject* BuildSandboxBot(Scene& scene, SandboxTeamType team, const ItemsList&
     rigidbody->SetMass(1);
     rigidbody->SetFreezeRotation(true);
     body->AddComponent<BoxCollider>()->SetSize(Vector3(PlayerWidth, PlayerHeight, PlayerWidth));
-    BoxCharacterLook bodyLook;
-    bodyLook.shirt = look.shirt;
-    bodyLook.trousers = look.trousers;
+    // Dressed as the player is, in skins of its own drawn when it is composed; its team shows in
+    // the colour of its name and health bar.
     BoxCharacterParts model = BoxCharacter::Build(scene, "Model", Vector3(0, -PlayerHeight * 0.5f, 0),
-                                                  bodyLook, &body->transform());
+                                                  SkinDressing::BareLook(PlayerHeight), &body->transform());
+    // The builder places the figure in world space, where the body is not yet: under the body it
+    // stands on the collider's bottom face instead of sunk to the hips in the ground.
+    model.root->SetLocalPosition(Vector3(0, -PlayerHeight * 0.5f, 0));
+    const std::vector<SkinList*> skinLists =
+        SkinDressing::Dress(scene, model, PlayerHeight, assets.skins, false);
     Transform& handAnchor =
         Child(scene, *model.rightArm, "ThirdPersonHand", Vector3(0, -0.6f, 0.08f))->transform();
     GameObject* feet = Child(scene, body->transform(), "JumpPoint", Vector3(0, -PlayerHeight * 0.5f, 0));
@@ -152,7 +157,7 @@ GameObject* BuildSandboxBot(Scene& scene, SandboxTeamType team, const ItemsList&
                              PlayerHeight * 0.5f + 0.3f, camera);
     Image* back = ui::CreateImage("Back", bar->gameObject(), Color(0, 0, 0, 0.6f));
     back->GetRectTransform()->Stretch();
-    Image* fill = ui::CreateImage("Fill", bar->gameObject(), look.shirt);
+    Image* fill = ui::CreateImage("Fill", bar->gameObject(), look.color);
     fill->GetRectTransform()->Stretch(2, 2, 2, 2);
     fill->SetType(ImageType::Filled);
     back->SetRaycastTarget(false);
@@ -164,7 +169,7 @@ GameObject* BuildSandboxBot(Scene& scene, SandboxTeamType team, const ItemsList&
     Text* nameText = ui::CreateText("Text", name->gameObject(), "", 30);
     nameText->GetRectTransform()->Stretch();
     nameText->SetAlignment(TextAnchor::MiddleCenter);
-    nameText->SetColor(Color::White());
+    nameText->SetColor(look.color);
     nameText->SetRaycastTarget(false);
     auto* nicknameView = name->gameObject().AddComponent<NicknameView>();
     nicknameView->Setup(*nameText);
@@ -198,6 +203,7 @@ GameObject* BuildSandboxBot(Scene& scene, SandboxTeamType team, const ItemsList&
     parts.botInventory = inventory;
     parts.hand = hand;
     parts.nicknameView = nicknameView;
+    parts.skinLists = skinLists;
     composer->Setup(parts);
     rig->AddComponent<SandboxBot>()->Setup(*composer, *character);
     return rig;

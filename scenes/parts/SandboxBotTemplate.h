@@ -1,6 +1,7 @@
 // The Sandbox's spawnable bots: one body per bot-spawn item ("bot/neutral", "bot/friendly",
-// "bot/enemy", "bot/aggressive"), each a box-limbed fighter of its team with a sword, a name and
-// a health bar over its head, walking by the path finder under its behaviour tree.
+// "bot/enemy", "bot/aggressive"), each a box-limbed fighter in skins of its own with a sword, a
+// name and a health bar in its team's colour over its head, walking by the path finder under its
+// behaviour tree.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "engine/services/bt/TaskRegistry.h"
 #include "game/combat/teams/SandboxTeam.h"
 #include "game/items/NullableItem.h"
+#include "game/skins/SkinCatalogue.h"
 
 namespace vg {
 
@@ -21,13 +23,14 @@ class Scene;
 namespace scenes {
 
 // What every Sandbox bot shares for the run: the task vocabulary, the tree read from
-// assets/bots/sandbox-bot.json and the empty item of its hand.
+// assets/bots/sandbox-bot.json, the empty item of its hand and the skin lists it is dressed from.
 struct SandboxBotAssets {
     TaskRegistry registry;
     std::shared_ptr<const BehaviorTreeAsset> tree;
     NullableItem nothing;
+    SkinCatalogue skins;
 
-    // Reads the tree; a damaged file is a DataError naming it and the node.
+    // Reads the tree and the skins; a damaged file is a DataError naming it and the node or entry.
     static std::unique_ptr<SandboxBotAssets> Load();
     static std::string TreePath();
 };

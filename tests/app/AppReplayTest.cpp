@@ -222,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(Docs, DocsScriptReplayTest,
                                            DocsScript{"soak-sandbox", "Sandbox", "keyboard", 60},
                                            // A match with its three bots bridging and fighting.
                                            DocsScript{"soak-bedwars", "BedWars", "keyboard", 40},
-                                           DocsScript{"sandbox-bots", "Sandbox", "keyboard", 8}),
+                                           DocsScript{"sandbox-bots", "Sandbox", "keyboard", 8},
+                                           DocsScript{"sandbox-bot-skins", "Sandbox", "keyboard", 6}),
                          [](const auto& info) {
                              std::string name = std::string(info.param.name) + "_in_" +
                                                 (*info.param.scene ? info.param.scene : "Boot");

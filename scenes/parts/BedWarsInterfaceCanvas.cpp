@@ -1,4 +1,4 @@
-#include "scenes/BedWarsInterfaceCanvas.h"
+#include "scenes/parts/BedWarsInterfaceCanvas.h"
 
 #include <algorithm>
 #include <cmath>
