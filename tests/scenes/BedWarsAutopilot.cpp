@@ -211,6 +211,12 @@ bool BedWarsAutopilot::Bridge(Vector3 to, Vector2 direction) {
         Key(KeyCode::W, walk);
         _walking = walk;
     }
+    // Held up on the lane by something lying on it: jumped over.
+    _stuck = walk && Speed() < 0.3f ? _stuck + 1 : 0;
+    if (_stuck > 40) {
+        TapKey(KeyCode::Space);
+        _stuck = 0;
+    }
     if (!ground && aligned && Speed() < 0.2f) {
         MoveMouse(BridgePointer);
         if (_left) {
@@ -354,7 +360,9 @@ void BedWarsAutopilot::Strike(const CombatCharacter& bot) {
     bool wide = true;
     for (Vector3 side : {Vector3(1, 0, 0), Vector3(-1, 0, 0), Vector3(0, 0, 1), Vector3(0, 0, -1)})
         wide = wide && blocks.HasBlockIn(Vector3(feet.x + side.x, 0.5f, feet.z + side.z));
-    bool walk = d > 1.7f && facing && wide && GroundBetween(feet, at);
+    // A foe that neither comes nor goes is walked to along the bridge after a while.
+    _standOff = d > 1.7f ? _standOff + 1 : 0;
+    bool walk = d > 1.7f && facing && (wide || _standOff > 90) && GroundBetween(feet, at);
     if (walk != _walking) {
         Key(KeyCode::W, walk);
         _walking = walk;
@@ -390,8 +398,19 @@ bool BedWarsAutopilot::Fight(BedWarsTeam& team) {
         ReleaseAll();
         return TurnTo(Yaw(), 360);
     }
+    // Out on a bridge off to the side: round the corner onto its lane first.
+    Vector3 feet = Feet(), at = FeetOf(*bot);
+    if (!GroundBetween(feet, at)) {
+        for (Vector3 corner : {Vector3(feet.x, feet.y, at.z), Vector3(at.x, feet.y, feet.z)})
+            if (Flat(corner - feet).Magnitude() > 0.3f && GroundBetween(feet, corner) &&
+                GroundBetween(corner, at)) {
+                if (Select("sword_stone"))
+                    WalkTo(corner, 0.3f);
+                return false;
+            }
+    }
     // Away from home it is waited for: it comes back, or comes for the player.
-    if (!GroundBetween(Feet(), FeetOf(*bot))) {
+    if (!GroundBetween(feet, at)) {
         if (_walking) {
             Key(KeyCode::W, false);
             _walking = false;
@@ -478,7 +497,13 @@ void BedWarsAutopilot::PlanMatch() {
     Inventory* inventory = _play.Root().GetInventory();
 
     // Back and forth over the iron and gold generators until there is enough of both.
-    auto enough = [inventory] { return inventory->CountOf("iron") >= 42 && inventory->CountOf("gold") >= 3; };
+    // Enough for eight stacks of wool and a sword; more only when asked (and never past what the
+    // two generators and the bag hold).
+    const char* asked = std::getenv("VG_PILOT_IRON");
+    const int ironWanted = std::clamp(asked ? std::atoi(asked) : 42, 42, 96);
+    auto enough = [inventory, ironWanted] {
+        return inventory->CountOf("iron") >= ironWanted && inventory->CountOf("gold") >= 3;
+    };
     Add("collect iron and gold", [this, enough] {
         if (enough()) {
             if (_walking) {

@@ -107,7 +107,7 @@ private:
     // The team whose bed is being dug: its bot is let be until the bed falls.
     const BedWarsTeam* _diggingFor = nullptr;
     float _speed = 0;
-    int _frame = 0, _lastClick = -100;
+    int _frame = 0, _lastClick = -100, _standOff = 0, _stuck = 0;
 };
 
 }  // namespace test

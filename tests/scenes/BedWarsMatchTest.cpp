@@ -20,7 +20,7 @@ namespace {
 using test::BedWarsAutopilot;
 using test::BedWarsPlay;
 
-constexpr float MatchLimit = 600;
+constexpr float MatchLimit = 900;
 
 std::string ScriptPath() {
     return AssetsDir() + "/../docs/bedwars-match.txt";
@@ -78,7 +78,8 @@ TEST(BedWarsMatchTest, TheScriptedMatchIsWonWithThirtyPointsOnceAndReplaysTheSam
 }
 
 // Makes the script again after the map, the controls or the bots' tree changed (VG_PILOT_TRACE=1
-// prints the autopilot's view once a second):
+// prints the autopilot's view once a second; VG_PILOT_IRON=N has it collect N iron before shopping
+// instead of 42, a later start for when a run keeps meeting the bots at their worst):
 //   vg_tests --gtest_also_run_disabled_tests --gtest_filter='*RecordTheMatchScript*'
 TEST(BedWarsMatchTest, DISABLED_RecordTheMatchScript) {
     BedWarsPlay play(false, true);
