@@ -26,7 +26,7 @@ shot() {
 shot bedwars-island 12 docs/bedwars-match.txt
 # Nobody touches anything: half a minute in, the bots have bridged out in their colours.
 shot bedwars-bridging 30
-# Blue out, Green's bed broken with its bot still up, Yellow untouched.
+# Blue and Green out, Yellow's bed still up, the player on the yellow bot's bridge.
 shot bedwars-panels 440 docs/bedwars-match.txt
 # The match won.
 shot bedwars-win 520 docs/bedwars-match.txt
