@@ -97,4 +97,9 @@ void Localization::Unsubscribe(SubscriptionId id) {
     std::erase_if(_subscribers, [id](const auto& s) { return s.first == id; });
 }
 
+Subscription Localization::Scoped(std::function<void()> onLanguageChanged) {
+    SubscriptionId id = Subscribe(std::move(onLanguageChanged));
+    return Subscription(_alive, [this, id] { Unsubscribe(id); });
+}
+
 }  // namespace vg

@@ -4,9 +4,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Subscription.h"
 
 namespace vg {
 
@@ -36,6 +39,8 @@ public:
     // The callback runs after every SetLanguage, in subscription order.
     SubscriptionId Subscribe(std::function<void()> onLanguageChanged);
     void Unsubscribe(SubscriptionId id);
+    // Subscribes for as long as the returned handle lives (or until this localization goes).
+    [[nodiscard]] Subscription Scoped(std::function<void()> onLanguageChanged);
 
 private:
     using Table = std::map<std::string, std::string, std::less<>>;
@@ -48,6 +53,8 @@ private:
     std::map<std::string, Table, std::less<>> _tables;
     std::vector<std::pair<SubscriptionId, std::function<void()>>> _subscribers;
     SubscriptionId _nextId = 1;
+    // Expires with this object, so that a handle outliving it does nothing.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace vg

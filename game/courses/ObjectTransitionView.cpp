@@ -13,19 +13,17 @@ void ObjectTransitionView::Setup(PointsContainer& pointsContainer, Button& execu
     _executeButton = Ref<Button>(&executeButton);
     _object = Ref<GameObject>(&object.gameObject());
     _buttonCanvasGroup = Ref<CanvasGroup>(&buttonCanvasGroup);
-    if (IsActiveAndEnabled() && !_listener)
+    if (IsActiveAndEnabled() && !_listener.Active())
         OnEnable();
 }
 
 void ObjectTransitionView::OnEnable() {
-    if (Button* button = _executeButton.Get(); button && !_listener)
-        _listener = button->OnClick().AddListener([this] { OnClick(); });
+    if (Button* button = _executeButton.Get(); button && !_listener.Active())
+        _listener = button->OnClick().Listen([this] { OnClick(); });
 }
 
 void ObjectTransitionView::OnDisable() {
-    if (Button* button = _executeButton.Get(); button && _listener)
-        button->OnClick().RemoveListener(_listener);
-    _listener = 0;
+    _listener.Reset();
 }
 
 void ObjectTransitionView::Update() {

@@ -2,6 +2,7 @@
 // fully transparent while there is none.
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/services/IAdvertisementUser.h"
@@ -34,7 +35,7 @@ private:
     Ref<GameObject> _object;
     Ref<CanvasGroup> _buttonCanvasGroup;
     Advertisement* _advertisement = nullptr;
-    int _listener = 0;
+    Subscription _listener;
 };
 
 }  // namespace vg

@@ -37,36 +37,25 @@ void PausePanel::OnEnable() {
         return;
     _attached = true;
     if (Slider* slider = _sensitivity.Get())
-        _sensitivityListener =
-            slider->OnValueChanged().AddListener([this](float v) { OnSensitivityChanged(v); });
+        _subscriptions.push_back(
+            slider->OnValueChanged().Listen([this](float v) { OnSensitivityChanged(v); }));
     if (Button* settings = _settingsButton.Get())
-        _settingsListener = settings->OnClick().AddListener([this] { OnSettingButtonClick(); });
+        _subscriptions.push_back(settings->OnClick().Listen([this] { OnSettingButtonClick(); }));
     if (Button* menu = _menuButton.Get())
-        _menuListener = menu->OnClick().AddListener([this] { OnMenuButtonClick(); });
-    _closeListeners.clear();
+        _subscriptions.push_back(menu->OnClick().Listen([this] { OnMenuButtonClick(); }));
     for (const Ref<Button>& close : _closeButtons)
-        _closeListeners.push_back(close ? close->OnClick().AddListener([this] { OnCloseButtonClick(); }) : 0);
+        if (Button* button = close.Get())
+            _subscriptions.push_back(button->OnClick().Listen([this] { OnCloseButtonClick(); }));
     if (Toggle* toggle = _audioToggle.Get())
-        _audioListener =
-            toggle->OnValueChanged().AddListener([this](bool on) { OnAudioSettingsChanged(on); });
+        _subscriptions.push_back(
+            toggle->OnValueChanged().Listen([this](bool on) { OnAudioSettingsChanged(on); }));
 }
 
 void PausePanel::OnDisable() {
     if (!_attached)
         return;
     _attached = false;
-    if (Slider* slider = _sensitivity.Get())
-        slider->OnValueChanged().RemoveListener(_sensitivityListener);
-    if (Button* settings = _settingsButton.Get())
-        settings->OnClick().RemoveListener(_settingsListener);
-    if (Button* menu = _menuButton.Get())
-        menu->OnClick().RemoveListener(_menuListener);
-    for (size_t i = 0; i < _closeButtons.size() && i < _closeListeners.size(); ++i)
-        if (Button* close = _closeButtons[i].Get())
-            close->OnClick().RemoveListener(_closeListeners[i]);
-    _closeListeners.clear();
-    if (Toggle* toggle = _audioToggle.Get())
-        toggle->OnValueChanged().RemoveListener(_audioListener);
+    _subscriptions.clear();
 }
 
 void PausePanel::OnSettingButtonClick() {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -58,8 +59,8 @@ private:
     Ref<LoadingScreen> _loadingScreen;
     Ref<Toggle> _audioToggle;
     bool _attached = false;
-    int _settingsListener = 0, _menuListener = 0, _sensitivityListener = 0, _audioListener = 0;
-    std::vector<int> _closeListeners;
+    // The controls' handlers, held while enabled.
+    std::vector<Subscription> _subscriptions;
 };
 
 }  // namespace vg

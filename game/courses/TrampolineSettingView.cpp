@@ -32,25 +32,20 @@ void TrampolineSettingView::OnTriggerEnter(Collider& other) {
     if (!button)
         return;
     button->gameObject().SetActive(true);
-    if (!_settingListener)
-        _settingListener = button->OnClick().AddListener([this] { OnSettingButtonClick(); });
+    if (!_settingListener.Active())
+        _settingListener = button->OnClick().Listen([this] { OnSettingButtonClick(); });
 }
 
 void TrampolineSettingView::OnTriggerExit(Collider& other) {
     if (!other.gameObject().GetComponent<TrampolineTarget>())
         return;
-    if (Button* button = _settingButton.Get()) {
+    if (Button* button = _settingButton.Get())
         button->gameObject().SetActive(false);
-        if (_settingListener)
-            button->OnClick().RemoveListener(_settingListener);
-    }
-    _settingListener = 0;
+    _settingListener.Reset();
 }
 
 void TrampolineSettingView::OnDestroy() {
-    if (Button* button = _settingButton.Get(); button && _settingListener)
-        button->OnClick().RemoveListener(_settingListener);
-    _settingListener = 0;
+    _settingListener.Reset();
     DetachPanel();
 }
 
@@ -61,11 +56,12 @@ void TrampolineSettingView::OnSettingButtonClick() {
     // Opening twice must not double the listeners.
     DetachPanel();
     if (Button* plus = _plusForcePushButton.Get())
-        _plusListener = plus->OnClick().AddListener([this] { OnPlusForcePushButtonClick(); });
+        _panelListeners.push_back(plus->OnClick().Listen([this] { OnPlusForcePushButtonClick(); }));
     if (Button* minus = _minusForcePushButton.Get())
-        _minusListener = minus->OnClick().AddListener([this] { OnMinusForcePushButtonClick(); });
+        _panelListeners.push_back(minus->OnClick().Listen([this] { OnMinusForcePushButtonClick(); }));
     for (const Ref<Button>& close : _closeButtons)
-        _closeListeners.push_back(close ? close->OnClick().AddListener([this] { OnCloseButtonClick(); }) : 0);
+        if (Button* button = close.Get())
+            _panelListeners.push_back(button->OnClick().Listen([this] { OnCloseButtonClick(); }));
 }
 
 void TrampolineSettingView::OnCloseButtonClick() {
@@ -75,15 +71,7 @@ void TrampolineSettingView::OnCloseButtonClick() {
 }
 
 void TrampolineSettingView::DetachPanel() {
-    if (Button* plus = _plusForcePushButton.Get(); plus && _plusListener)
-        plus->OnClick().RemoveListener(_plusListener);
-    if (Button* minus = _minusForcePushButton.Get(); minus && _minusListener)
-        minus->OnClick().RemoveListener(_minusListener);
-    for (size_t i = 0; i < _closeButtons.size() && i < _closeListeners.size(); ++i)
-        if (Button* close = _closeButtons[i].Get(); close && _closeListeners[i])
-            close->OnClick().RemoveListener(_closeListeners[i]);
-    _plusListener = _minusListener = 0;
-    _closeListeners.clear();
+    _panelListeners.clear();
 }
 
 void TrampolineSettingView::OnPlusForcePushButtonClick() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -53,8 +54,10 @@ private:
     Ref<Button> _minusForcePushButton;
     Ref<Text> _forcePush;
     std::vector<Ref<Button>> _closeButtons;
-    int _settingListener = 0, _plusListener = 0, _minusListener = 0;
-    std::vector<int> _closeListeners;
+    // Held while a trampoline body stands inside.
+    Subscription _settingListener;
+    // The panel's buttons, held while it is open.
+    std::vector<Subscription> _panelListeners;
 };
 
 }  // namespace vg

@@ -15,17 +15,15 @@ void LanguageSelectButton::Setup(std::string language, Button& button, Localizat
 }
 
 void LanguageSelectButton::OnEnable() {
-    if (Button* button = _button.Get(); button && !_listener)
-        _listener = button->OnClick().AddListener([this] {
+    if (Button* button = _button.Get(); button && !_listener.Active())
+        _listener = button->OnClick().Listen([this] {
             if (_localization)
                 _localization->SetLanguage(_language);
         });
 }
 
 void LanguageSelectButton::OnDisable() {
-    if (Button* button = _button.Get(); button && _listener)
-        button->OnClick().RemoveListener(_listener);
-    _listener = 0;
+    _listener.Reset();
 }
 
 void LanguageSelectButton::Update() {

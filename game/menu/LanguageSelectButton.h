@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -25,7 +26,7 @@ private:
     std::string _language;
     Ref<Button> _button;
     Localization* _localization = nullptr;
-    int _listener = 0;
+    Subscription _listener;
 };
 
 }  // namespace vg

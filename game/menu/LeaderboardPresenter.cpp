@@ -22,22 +22,18 @@ void LeaderboardPresenter::Setup(GameObject& leaderboardRoot, LeaderboardWarning
 }
 
 void LeaderboardPresenter::OnEnable() {
-    if (Button* open = _openButton.Get(); open && !_openListener)
-        _openListener = open->OnClick().AddListener([this] { OpenLeaderboard(); });
-    if (Button* close = _closeButton.Get(); close && !_closeListener)
-        _closeListener = close->OnClick().AddListener([this] { CloseLeaderBoard(); });
-    if (LeaderboardWarning* warning = _warning.Get(); warning && !_authorizedListener)
-        _authorizedListener = warning->Authorized().Subscribe([this] { OnAuthorized(); });
+    if (Button* open = _openButton.Get(); open && !_openListener.Active())
+        _openListener = open->OnClick().Listen([this] { OpenLeaderboard(); });
+    if (Button* close = _closeButton.Get(); close && !_closeListener.Active())
+        _closeListener = close->OnClick().Listen([this] { CloseLeaderBoard(); });
+    if (LeaderboardWarning* warning = _warning.Get(); warning && !_authorizedListener.Active())
+        _authorizedListener = warning->Authorized().Scoped([this] { OnAuthorized(); });
 }
 
 void LeaderboardPresenter::OnDisable() {
-    if (Button* open = _openButton.Get(); open && _openListener)
-        open->OnClick().RemoveListener(_openListener);
-    if (Button* close = _closeButton.Get(); close && _closeListener)
-        close->OnClick().RemoveListener(_closeListener);
-    if (LeaderboardWarning* warning = _warning.Get(); warning && _authorizedListener)
-        warning->Authorized().Unsubscribe(_authorizedListener);
-    _openListener = _closeListener = _authorizedListener = 0;
+    _openListener.Reset();
+    _closeListener.Reset();
+    _authorizedListener.Reset();
 }
 
 void LeaderboardPresenter::OpenLeaderboard() {

@@ -1,6 +1,7 @@
 // Opens and closes the leaderboard window; the window shows only after the player has authorised.
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -27,7 +28,7 @@ private:
     Ref<LeaderboardWarning> _warning;
     Ref<Button> _openButton;
     Ref<Button> _closeButton;
-    int _openListener = 0, _closeListener = 0, _authorizedListener = 0;
+    Subscription _openListener, _closeListener, _authorizedListener;
 };
 
 }  // namespace vg

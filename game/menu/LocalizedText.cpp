@@ -15,16 +15,14 @@ void LocalizedText::Setup(Text& text, std::string phrase, Localization& localiza
 }
 
 void LocalizedText::OnEnable() {
-    if (!_localization || _subscription)
+    if (!_localization || _subscription.Active())
         return;
-    _subscription = _localization->Subscribe([this] { Refresh(); });
+    _subscription = _localization->Scoped([this] { Refresh(); });
     Refresh();
 }
 
 void LocalizedText::OnDisable() {
-    if (_localization && _subscription)
-        _localization->Unsubscribe(_subscription);
-    _subscription = 0;
+    _subscription.Reset();
 }
 
 void LocalizedText::Refresh() {

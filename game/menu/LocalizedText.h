@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -20,9 +21,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override { OnDisable(); }
-    // A label whose panel was hidden before the scene's first frame subscribes in Setup but is never
-    // woken, so the scene sends it neither OnDisable nor OnDestroy: the subscription ends here.
-    ~LocalizedText() override { OnDisable(); }
 
 private:
     void Refresh();
@@ -30,7 +28,9 @@ private:
     Ref<Text> _text;
     std::string _phrase;
     Localization* _localization = nullptr;
-    int _subscription = 0;
+    // A label whose panel was hidden before the scene's first frame subscribes in Setup but is never
+    // woken, so the scene sends it neither OnDisable nor OnDestroy: the handle ends it then.
+    Subscription _subscription;
 };
 
 }  // namespace vg

@@ -87,7 +87,7 @@ void Menu::Setup(Parts parts) {
 
 void Menu::Listen(Button* button, std::function<void()> action) {
     if (button)
-        _listeners.push_back({Ref<Button>(button), button->OnClick().AddListener(std::move(action))});
+        _subscriptions.push_back(button->OnClick().Listen(std::move(action)));
 }
 
 void Menu::OnEnable() {
@@ -112,31 +112,24 @@ void Menu::OnEnable() {
     Listen(_customizationButton.Get(), [this] { OpenCustomization(); });
     Listen(_backToMenuButton.Get(), [this] { CloseCustomization(); });
     if (Slider* slider = _sensitivity.Get())
-        _sensitivityListener = slider->OnValueChanged().AddListener([this](float value) {
+        _subscriptions.push_back(slider->OnValueChanged().Listen([this](float value) {
             if (CameraMovement* camera = _cameraMovement.Get())
                 camera->ChangeSensitivity(value);
-        });
+        }));
     if (Toggle* toggle = _audioToggle.Get())
-        _audioListener = toggle->OnValueChanged().AddListener([](bool on) {
+        _subscriptions.push_back(toggle->OnValueChanged().Listen([](bool on) {
             if (on)
                 EnableAudio::Enable();
             else
                 EnableAudio::Disable();
-        });
+        }));
 }
 
 void Menu::OnDisable() {
     if (!_attached)
         return;
     _attached = false;
-    for (const Listener& listener : _listeners)
-        if (Button* button = listener.button.Get())
-            button->OnClick().RemoveListener(listener.id);
-    _listeners.clear();
-    if (Slider* slider = _sensitivity.Get())
-        slider->OnValueChanged().RemoveListener(_sensitivityListener);
-    if (Toggle* toggle = _audioToggle.Get())
-        toggle->OnValueChanged().RemoveListener(_audioListener);
+    _subscriptions.clear();
 }
 
 void Menu::Update() {

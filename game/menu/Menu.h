@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -74,10 +75,6 @@ public:
     void StartObby();
 
 private:
-    struct Listener {
-        Ref<Button> button;
-        int id = 0;
-    };
     void Listen(Button* button, std::function<void()> action);
     void OnBedWarsButtonClick();
     void ShowTutorial(const Ref<GameObject>& description);
@@ -112,8 +109,8 @@ private:
     bool _leaderboardButtonActive = false;
 
     bool _attached = false;
-    std::vector<Listener> _listeners;
-    int _sensitivityListener = 0, _audioListener = 0;
+    // The controls' handlers, held while enabled.
+    std::vector<Subscription> _subscriptions;
 };
 
 }  // namespace vg

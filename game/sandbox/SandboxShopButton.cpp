@@ -15,10 +15,9 @@ void SandboxShopButton::Setup(Shop& shop, Button& button) {
 
 void SandboxShopButton::OnEnable() {
     Button* button = _button.Get();
-    if (_subscribed || !button)
+    if (_click.Active() || !button)
         return;
-    _subscribed = true;
-    _clickId = button->OnClick().AddListener([this] {
+    _click = button->OnClick().Listen([this] {
         Shop* shop = _shop.Get();
         if (!shop)
             return;
@@ -30,11 +29,7 @@ void SandboxShopButton::OnEnable() {
 }
 
 void SandboxShopButton::OnDisable() {
-    if (!_subscribed)
-        return;
-    _subscribed = false;
-    if (Button* button = _button.Get())
-        button->OnClick().RemoveListener(_clickId);
+    _click.Reset();
 }
 
 }  // namespace vg

@@ -1,6 +1,7 @@
 // The Sandbox's open-shop button: closes the shop when it is open, otherwise opens it.
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -18,8 +19,7 @@ public:
 private:
     Ref<Shop> _shop;
     Ref<Button> _button;
-    int _clickId = 0;
-    bool _subscribed = false;
+    Subscription _click;
 };
 
 }  // namespace vg

@@ -7,19 +7,6 @@
 
 namespace vg {
 
-namespace {
-
-// Subscribes a handler that runs once: it calls then unsubscribes itself.
-void Once(Signal<>& signal, std::function<void()> then) {
-    auto id = std::make_shared<int>(0);
-    *id = signal.Subscribe([&signal, id, then = std::move(then)] {
-        signal.Unsubscribe(*id);
-        then();
-    });
-}
-
-}  // namespace
-
 MediationReward::MediationReward(Scene& scene) : MediationReward(AdNetwork::Builder(scene).Build()) {}
 
 MediationReward::MediationReward(std::unique_ptr<AdNetwork> manager) : _manager(std::move(manager)) {
@@ -38,11 +25,13 @@ void MediationReward::ShowInterstitialAd(OpenCallback onOpenCallback,
         return;
     OnOpenInterstitialCallback = std::move(onOpenCallback);
     OnCloseInterstitialCallback = std::move(onCloseCallback);
-    Once(_manager->InterstitialShown(), [this] {
+    _interstitialShown = _manager->InterstitialShown().Scoped([this] {
+        _interstitialShown.Reset();
         if (OnOpenInterstitialCallback)
             OnOpenInterstitialCallback();
     });
-    Once(_manager->InterstitialClosed(), [this] {
+    _interstitialClosed = _manager->InterstitialClosed().Scoped([this] {
+        _interstitialClosed.Reset();
         if (OnCloseInterstitialCallback)
             OnCloseInterstitialCallback(true);
     });
@@ -56,20 +45,20 @@ void MediationReward::ShowRewardAd(OpenCallback onOpenCallback, RewardCallback o
     OnOpenRewardCallback = std::move(onOpenCallback);
     OnRewardedAdCompletedCallback = std::move(onRewardedCallback);
     OnCloseRewardCallback = std::move(onCloseCallback);
-    Once(_manager->RewardedShown(), [this] {
+    _rewardedShown = _manager->RewardedShown().Scoped([this] {
+        _rewardedShown.Reset();
         if (OnOpenRewardCallback)
             OnOpenRewardCallback();
     });
-    // A reward that never comes (the ad skipped) must not fire at a later ad's end.
-    auto completed = std::make_shared<int>(0);
-    Signal<>& completedSignal = _manager->RewardedCompleted();
-    *completed = completedSignal.Subscribe([this, &completedSignal, completed] {
-        completedSignal.Unsubscribe(*completed);
+    _rewardedCompleted = _manager->RewardedCompleted().Scoped([this] {
+        _rewardedCompleted.Reset();
         if (OnRewardedAdCompletedCallback)
             OnRewardedAdCompletedCallback();
     });
-    Once(_manager->RewardedClosed(), [&completedSignal, completed, this] {
-        completedSignal.Unsubscribe(*completed);
+    // A reward that never comes (the ad skipped) must not fire at a later ad's end.
+    _rewardedClosed = _manager->RewardedClosed().Scoped([this] {
+        _rewardedClosed.Reset();
+        _rewardedCompleted.Reset();
         if (OnCloseRewardCallback)
             OnCloseRewardCallback();
     });

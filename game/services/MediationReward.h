@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/Subscription.h"
 #include "game/services/IAdvertisement.h"
 
 namespace vg {
@@ -33,6 +34,10 @@ private:
     OpenCallback OnOpenRewardCallback;
     RewardCallback OnRewardedAdCompletedCallback;
     CloseRewardCallback OnCloseRewardCallback;
+    // Each ends when its notification comes, or when the next request of its kind replaces it (an
+    // ad whose scene went away sends none).
+    Subscription _interstitialShown, _interstitialClosed;
+    Subscription _rewardedShown, _rewardedCompleted, _rewardedClosed;
 };
 
 }  // namespace vg

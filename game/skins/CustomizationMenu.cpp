@@ -63,11 +63,9 @@ void CustomizationMenu::Show() {
     _open = true;
     _listeners.clear();
     for (Ref<SkinButton>& button : _skinButtons) {
-        if (!button) {
-            _listeners.push_back(0);
+        if (!button)
             continue;
-        }
-        _listeners.push_back(button->Clicked().Subscribe([this](SkinButton* b) { OnSkinButtonClicked(*b); }));
+        _listeners.push_back(button->Clicked().Scoped([this](SkinButton* b) { OnSkinButtonClicked(*b); }));
         button->Show();
     }
     if (!_skinButtons.empty() && _skinButtons.front())
@@ -75,14 +73,10 @@ void CustomizationMenu::Show() {
 }
 
 void CustomizationMenu::Hide() {
-    for (size_t i = 0; i < _skinButtons.size(); ++i) {
-        if (!_skinButtons[i])
-            continue;
-        if (i < _listeners.size() && _listeners[i])
-            _skinButtons[i]->Clicked().Unsubscribe(_listeners[i]);
-        _skinButtons[i]->Hide();
-    }
     _listeners.clear();
+    for (Ref<SkinButton>& button : _skinButtons)
+        if (button)
+            button->Hide();
     if (_skinSelect)
         _skinSelect->Hide();
     Finish(_moveTween);

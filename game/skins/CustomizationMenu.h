@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Tween.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "game/menu/ICustomizationMenu.h"
@@ -42,7 +43,7 @@ private:
     float _cameraAnimationDuration = 0.6f;
     Ref<SkinSelect> _skinSelect;
     std::vector<Ref<SkinButton>> _skinButtons;
-    std::vector<int> _listeners;
+    std::vector<Subscription> _listeners;
     Ref<Camera> _cameraCustomization, _cameraMain;
     Ref<GameObject> _panelRotateModel, _movementRoot;
     Ref<Rigidbody> _rigidbody;

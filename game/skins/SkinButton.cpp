@@ -25,7 +25,7 @@ void SkinButton::Show() {
     gameObject().SetActive(true);
     Unwire();
     if (_button)
-        _clickListener = _button->OnClick().AddListener([this] { _clicked.Invoke(this); });
+        _clickListener = _button->OnClick().Listen([this] { _clicked.Invoke(this); });
     RenderUnselect();
 }
 
@@ -35,9 +35,7 @@ void SkinButton::Hide() {
 }
 
 void SkinButton::Unwire() {
-    if (_clickListener && _button)
-        _button->OnClick().RemoveListener(_clickListener);
-    _clickListener = 0;
+    _clickListener.Reset();
 }
 
 void SkinButton::OnDestroy() {

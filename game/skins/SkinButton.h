@@ -6,6 +6,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Signal.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -56,7 +57,7 @@ private:
     Ref<Image> _icon;
     Color _defaultIconColor, _selectedIconColor;
     Signal<SkinButton*> _clicked;
-    int _clickListener = 0;
+    Subscription _clickListener;
     bool _selected = false;
 };
 

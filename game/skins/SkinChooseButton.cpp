@@ -39,14 +39,12 @@ void SkinChooseButton::Initialize(Advertisement& advertisement) {
 }
 
 void SkinChooseButton::OnEnable() {
-    if (_chooseButton && !_clickListener)
-        _clickListener = _chooseButton->OnClick().AddListener([this] { OnChooseClick(); });
+    if (_chooseButton && !_clickListener.Active())
+        _clickListener = _chooseButton->OnClick().Listen([this] { OnChooseClick(); });
 }
 
 void SkinChooseButton::OnDisable() {
-    if (_chooseButton && _clickListener)
-        _chooseButton->OnClick().RemoveListener(_clickListener);
-    _clickListener = 0;
+    _clickListener.Reset();
 }
 
 void SkinChooseButton::OnChooseClick() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Signal.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/services/IAdvertisementUser.h"
@@ -49,7 +50,7 @@ private:
     std::shared_ptr<UiSprite> _chosenSprite, _defaultSprite;
     Advertisement* _advertisement = nullptr;
     Signal<> _clicked;
-    int _clickListener = 0;
+    Subscription _clickListener;
 };
 
 }  // namespace vg

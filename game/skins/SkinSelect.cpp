@@ -22,19 +22,19 @@ void SkinSelect::Show(SkinList& skinList) {
         throw InvalidOperationException("Need initialize");
     _currentSkinList = Ref<SkinList>(&skinList);
     // Each acts on the list current when it runs: a late reward chooses for that list.
-    _nextListener = _nextButton->OnClick().AddListener([this] {
+    _nextListener = _nextButton->OnClick().Listen([this] {
         if (_currentSkinList) {
             _currentSkinList->Next();
             Refresh();
         }
     });
-    _previousListener = _previousButton->OnClick().AddListener([this] {
+    _previousListener = _previousButton->OnClick().Listen([this] {
         if (_currentSkinList) {
             _currentSkinList->Previous();
             Refresh();
         }
     });
-    _chooseListener = _skinChooseButton->Clicked().Subscribe([this] {
+    _chooseListener = _skinChooseButton->Clicked().Scoped([this] {
         if (_currentSkinList) {
             _currentSkinList->ChoseCurrentSkin();
             Refresh();
@@ -64,13 +64,9 @@ void SkinSelect::Refresh() {
 }
 
 void SkinSelect::Unwire() {
-    if (_nextButton && _nextListener)
-        _nextButton->OnClick().RemoveListener(_nextListener);
-    if (_previousButton && _previousListener)
-        _previousButton->OnClick().RemoveListener(_previousListener);
-    if (_skinChooseButton && _chooseListener)
-        _skinChooseButton->Clicked().Unsubscribe(_chooseListener);
-    _nextListener = _previousListener = _chooseListener = 0;
+    _nextListener.Reset();
+    _previousListener.Reset();
+    _chooseListener.Reset();
 }
 
 void SkinSelect::OnDestroy() {

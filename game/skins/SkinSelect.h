@@ -1,6 +1,7 @@
 // Previous, next and choose for the one skin list the skins screen is showing.
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
@@ -36,7 +37,7 @@ private:
     Ref<Button> _previousButton, _nextButton;
     Ref<SkinChooseButton> _skinChooseButton;
     Ref<SkinList> _currentSkinList;
-    int _previousListener = 0, _nextListener = 0, _chooseListener = 0;
+    Subscription _previousListener, _nextListener, _chooseListener;
 };
 
 }  // namespace vg

@@ -52,8 +52,8 @@ void DynamiteActivateView::OnTriggerEnter(Collider& other) {
     if (!button || !IsTarget(other))
         return;
     button->gameObject().SetActive(true);
-    if (_listener < 0)
-        _listener = button->OnClick().AddListener([this] { Click(); });
+    if (!_listener.Active())
+        _listener = button->OnClick().Listen([this] { Click(); });
 }
 
 void DynamiteActivateView::OnTriggerExit(Collider& other) {
@@ -71,11 +71,7 @@ void DynamiteActivateView::OnDestroy() {
 }
 
 void DynamiteActivateView::Detach() {
-    if (_listener < 0)
-        return;
-    if (Button* button = _activeButton.Get())
-        button->OnClick().RemoveListener(_listener);
-    _listener = -1;
+    _listener.Reset();
 }
 
 void DynamiteActivateView::Click() {

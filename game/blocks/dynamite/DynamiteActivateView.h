@@ -2,6 +2,7 @@
 // lights the fuse and counts the seconds left in its place.
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
@@ -18,7 +19,7 @@ public:
         : _activeButton(activeButton), _dynamite(dynamite), _time(time), _icon(icon) {}
 
     float CurrentTime() const { return _currentTime; }
-    bool Listening() const { return _listener >= 0; }
+    bool Listening() const { return _listener.Active(); }
 
     void Awake() override;
     void Update() override;
@@ -40,7 +41,8 @@ private:
     Ref<Text> _time;
     Ref<Image> _icon;
     float _currentTime = 0;
-    int _listener = -1;
+    // Held while the player stands next to the block.
+    Subscription _listener;
 };
 
 }  // namespace vg

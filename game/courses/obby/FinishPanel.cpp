@@ -18,18 +18,15 @@ void FinishPanel::Setup(LevelList& levelList, Button& restartButton, Button& men
 }
 
 void FinishPanel::OnEnable() {
-    if (Button* restart = _restartButton.Get(); restart && !_restartListener)
-        _restartListener = restart->OnClick().AddListener([this] { OnRestartButtonClick(); });
-    if (Button* menu = _menuButton.Get(); menu && !_menuListener)
-        _menuListener = menu->OnClick().AddListener([this] { OnMenuButtonClick(); });
+    if (Button* restart = _restartButton.Get(); restart && !_restartListener.Active())
+        _restartListener = restart->OnClick().Listen([this] { OnRestartButtonClick(); });
+    if (Button* menu = _menuButton.Get(); menu && !_menuListener.Active())
+        _menuListener = menu->OnClick().Listen([this] { OnMenuButtonClick(); });
 }
 
 void FinishPanel::OnDisable() {
-    if (Button* restart = _restartButton.Get(); restart && _restartListener)
-        restart->OnClick().RemoveListener(_restartListener);
-    if (Button* menu = _menuButton.Get(); menu && _menuListener)
-        menu->OnClick().RemoveListener(_menuListener);
-    _restartListener = _menuListener = 0;
+    _restartListener.Reset();
+    _menuListener.Reset();
 }
 
 void FinishPanel::OnRestartButtonClick() {

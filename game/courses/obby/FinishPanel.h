@@ -1,6 +1,7 @@
 // The buttons of a course's finish panel: run the course again, or go to the menu.
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -28,7 +29,7 @@ private:
     Ref<Button> _restartButton;
     Ref<Button> _menuButton;
     Course _course = Course::Obby;
-    int _restartListener = 0, _menuListener = 0;
+    Subscription _restartListener, _menuListener;
 };
 
 }  // namespace vg::obby

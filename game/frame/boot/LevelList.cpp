@@ -16,13 +16,12 @@ void LevelList::LoadScene(const std::string& sceneName) {
     Log::Info("Level list: loading '{0}'", sceneName);
     AsyncOperationPtr operation = _sceneManager.LoadSceneAsyncOrFail(sceneName);
     _loadingOperation = operation;
-    _handlerId = operation->Completed.Subscribe([this](AsyncOperation&) { OnLoaded(); });
+    _completions.push_back(operation->Completed.Scoped([this](AsyncOperation&) { OnLoaded(); }));
 }
 
 void LevelList::OnLoaded() {
-    // Removes the handler from the operation held now, which a later load may have replaced.
-    if (_loadingOperation)
-        _loadingOperation->Completed.Unsubscribe(_handlerId);
+    // Any completion ends the load under way, a later one that replaced it included.
+    _completions.clear();
     _loadingOperation = nullptr;
 }
 

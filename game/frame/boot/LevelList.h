@@ -2,7 +2,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/SceneManager.h"
 
 namespace vg {
@@ -43,7 +45,8 @@ private:
     std::string _sandboxSceneName;
     std::string _obbySceneName;
     AsyncOperationPtr _loadingOperation;
-    int _handlerId = 0;
+    // One per load not yet followed by a completion; the first completion ends them all.
+    std::vector<Subscription> _completions;
 };
 
 }  // namespace vg

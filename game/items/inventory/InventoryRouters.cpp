@@ -1,7 +1,6 @@
 #include "game/items/inventory/InventoryRouters.h"
 
 #include "engine/core/Errors.h"
-#include "engine/scene/Object.h"
 #include "game/control/input/IInput.h"
 #include "game/items/Hand.h"
 #include "game/items/ItemsList.h"
@@ -20,22 +19,14 @@ InventoryRouterBase::InventoryRouterBase(IInput& input, IInventory& inventory, I
       _takenItemsList(takenItemsList),
       _itemsList(itemsList),
       _hand(hand),
-      _viewObject(dynamic_cast<Object*>(&inventoryView)) {
-    _movedId = _inventoryView.Moved().Subscribe([this](int from, int to) { OnMoved(from, to); });
-    _droppedId = _inventoryView.Dropped().Subscribe([this](int from) { OnDropped(from); });
-}
+      _moved(_inventoryView.Moved().Scoped([this](int from, int to) { OnMoved(from, to); })),
+      _dropped(_inventoryView.Dropped().Scoped([this](int from) { OnDropped(from); })) {}
 
 InventoryRouterBase::~InventoryRouterBase() = default;
 
 void InventoryRouterBase::Dispose() {
-    if (_disposed)
-        return;
-    _disposed = true;
-    // A view torn down first took its subscriptions with it.
-    if (_viewObject.Expired())
-        return;
-    _inventoryView.Moved().Unsubscribe(_movedId);
-    _inventoryView.Dropped().Unsubscribe(_droppedId);
+    _moved.Reset();
+    _dropped.Reset();
 }
 
 void InventoryRouterBase::Update(float) {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/scene/Object.h"
+#include "engine/core/Subscription.h"
 
 #include "game/items/IInventoryRouter.h"
 #include "game/items/InventoryRouterFactory.h"
@@ -50,10 +50,9 @@ private:
     void OnMoved(int indexFrom, int indexTo);
     void OnDropped(int indexFrom) { DropStack(indexFrom); }
 
-    Ref<Object> _viewObject;
-    int _movedId = 0;
-    int _droppedId = 0;
-    bool _disposed = false;
+    // A view torn down first takes these with it.
+    Subscription _moved;
+    Subscription _dropped;
 };
 
 // BedWars: drops go into the world, one unit per drop key press, unless the item cannot be dropped.

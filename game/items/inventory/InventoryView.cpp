@@ -11,7 +11,7 @@
 namespace vg {
 
 void InventoryView::Setup(Parts parts) {
-    Unsubscribe();
+    Detach();
     _slotsPanel = Ref<GameObject>(parts.slotsPanel);
     _dragContent = Ref<RectTransform>(parts.dragContent);
     _openButton = Ref<Button>(parts.openButton);
@@ -37,7 +37,7 @@ void InventoryView::Setup(Parts parts) {
             if (SlotView* v = view.Get())
                 v->Initialize(*drag);
     if (IsActiveAndEnabled())
-        Subscribe();
+        Attach();
 }
 
 SlotView* InventoryView::SlotViewAt(int index) const {
@@ -96,32 +96,23 @@ void InventoryView::Forward(int indexFrom, int indexTo) {
         _moved.Invoke(indexFrom, indexTo);
 }
 
-void InventoryView::Subscribe() {
-    if (_subscribed)
+void InventoryView::Attach() {
+    if (_attached)
         return;
-    _subscribed = true;
+    _attached = true;
     if (Button* open = _openButton.Get())
-        _openId = open->OnClick().AddListener([this] { ActivateSlotsPanel(); });
-    _closeIds.clear();
+        _subscriptions.push_back(open->OnClick().Listen([this] { ActivateSlotsPanel(); }));
     for (auto& b : _closeButtons)
-        _closeIds.push_back(b ? b->OnClick().AddListener([this] { DisableSlotsPanel(); }) : 0);
-    _slotIds.clear();
+        if (Button* close = b.Get())
+            _subscriptions.push_back(close->OnClick().Listen([this] { DisableSlotsPanel(); }));
     for (auto& v : _slotViews)
-        _slotIds.push_back(v ? v->Moved().Subscribe([this](int from, int to) { Forward(from, to); }) : 0);
+        if (SlotView* view = v.Get())
+            _subscriptions.push_back(view->Moved().Scoped([this](int from, int to) { Forward(from, to); }));
 }
 
-void InventoryView::Unsubscribe() {
-    if (!_subscribed)
-        return;
-    _subscribed = false;
-    if (Button* open = _openButton.Get())
-        open->OnClick().RemoveListener(_openId);
-    for (size_t i = 0; i < _closeButtons.size() && i < _closeIds.size(); ++i)
-        if (Button* b = _closeButtons[i].Get())
-            b->OnClick().RemoveListener(_closeIds[i]);
-    for (size_t i = 0; i < _slotViews.size() && i < _slotIds.size(); ++i)
-        if (SlotView* v = _slotViews[i].Get())
-            v->Moved().Unsubscribe(_slotIds[i]);
+void InventoryView::Detach() {
+    _attached = false;
+    _subscriptions.clear();
 }
 
 }  // namespace vg

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "game/items/inventory/IInventoryView.h"
@@ -52,12 +53,12 @@ public:
 
     SlotView* SlotViewAt(int index) const;
 
-    void OnEnable() override { Subscribe(); }
-    void OnDisable() override { Unsubscribe(); }
+    void OnEnable() override { Attach(); }
+    void OnDisable() override { Detach(); }
 
 private:
-    void Subscribe();
-    void Unsubscribe();
+    void Attach();
+    void Detach();
     void Forward(int indexFrom, int indexTo);
 
     Ref<GameObject> _slotsPanel;
@@ -74,10 +75,9 @@ private:
     Signal<int, int> _moved;
     Signal<int> _dropped;
 
-    bool _subscribed = false;
-    int _openId = 0;
-    std::vector<int> _closeIds;
-    std::vector<int> _slotIds;
+    bool _attached = false;
+    // The buttons' and slot views' handlers, held while enabled.
+    std::vector<Subscription> _subscriptions;
 };
 
 }  // namespace vg

@@ -107,25 +107,19 @@ void Shop::OnEnable() {
         return;
     _subscribed = true;
     if (Button* button = _purchaseButton.Get())
-        _purchaseId = button->OnClick().AddListener([this] { Purchase(); });
-    _closeIds.clear();
+        _subscriptions.push_back(button->OnClick().Listen([this] { Purchase(); }));
     for (auto& b : _closeButtons)
-        _closeIds.push_back(b ? b->OnClick().AddListener([this] { Close(); }) : 0);
+        if (Button* close = b.Get())
+            _subscriptions.push_back(close->OnClick().Listen([this] { Close(); }));
     if (SelectedProduct* selected = _selectedProduct.Get())
-        _changedId = selected->Changed().Subscribe([this](Product*) { CheckAvailability(); });
+        _subscriptions.push_back(selected->Changed().Scoped([this](Product*) { CheckAvailability(); }));
 }
 
 void Shop::OnDisable() {
     if (!_subscribed)
         return;
     _subscribed = false;
-    if (Button* button = _purchaseButton.Get())
-        button->OnClick().RemoveListener(_purchaseId);
-    for (size_t i = 0; i < _closeButtons.size() && i < _closeIds.size(); ++i)
-        if (Button* b = _closeButtons[i].Get())
-            b->OnClick().RemoveListener(_closeIds[i]);
-    if (SelectedProduct* selected = _selectedProduct.Get())
-        selected->Changed().Unsubscribe(_changedId);
+    _subscriptions.clear();
 }
 
 }  // namespace vg

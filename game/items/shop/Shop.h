@@ -5,6 +5,7 @@
 #include <stack>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/items/shop/Catalog.h"
@@ -62,9 +63,8 @@ private:
     bool _opened = false;
 
     bool _subscribed = false;
-    int _purchaseId = 0;
-    std::vector<int> _closeIds;
-    int _changedId = 0;
+    // The buttons' and the selection's handlers, held while enabled.
+    std::vector<Subscription> _subscriptions;
 };
 
 }  // namespace vg

@@ -28,7 +28,7 @@ void ShopTrigger::OnTriggerEnter(Collider& other) {
     _entered = true;
     ShowButton(true);
     if (Button* button = _openButton.Get())
-        _clickId = button->OnClick().AddListener([this] {
+        _click = button->OnClick().Listen([this] {
             if (Shop* shop = _shop.Get())
                 shop->Open();
         });
@@ -40,8 +40,7 @@ void ShopTrigger::OnTriggerExit(Collider& other) {
     if (Shop* shop = _shop.Get())
         shop->Close();
     _entered = false;
-    if (Button* button = _openButton.Get())
-        button->OnClick().RemoveListener(_clickId);
+    _click.Reset();
     ShowButton(false);
 }
 

@@ -2,6 +2,7 @@
 // and closes the shop when the user leaves. ShopTriggerTarget marks the objects that may use it.
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -29,7 +30,8 @@ private:
     Ref<Shop> _shop;
     Ref<Button> _openButton;
     bool _entered = false;
-    int _clickId = 0;
+    // Held while a shop user stands inside.
+    Subscription _click;
 };
 
 }  // namespace vg

@@ -24,7 +24,7 @@ void MetricaSource::Setup(Parts parts) {
     _buttons.clear();
     auto wire = [this](Button* button, const MetricaEvent& event) {
         if (button)
-            _buttons.push_back({Ref<Button>(button), &event, 0});
+            _buttons.push_back({Ref<Button>(button), &event, {}});
     };
     wire(parts.bedWarsStartLevelButton, BedWarsLevelStartId);
     wire(parts.sandboxStartLevelButton, SandboxLevelStartId);
@@ -57,17 +57,14 @@ void MetricaSource::OnEnable() {
     for (Wiring& wiring : _buttons)
         if (Button* button = wiring.button.Get()) {
             const MetricaEvent* event = wiring.event;
-            wiring.listener = button->OnClick().AddListener([this, event] { Send(*event, false); });
+            wiring.listener = button->OnClick().Listen([this, event] { Send(*event, false); });
         }
 }
 
 void MetricaSource::OnDisable() {
     _listening = false;
     for (Wiring& wiring : _buttons)
-        if (Button* button = wiring.button.Get(); button && wiring.listener != 0) {
-            button->OnClick().RemoveListener(wiring.listener);
-            wiring.listener = 0;
-        }
+        wiring.listener.Reset();
 }
 
 void MetricaSource::Update() {

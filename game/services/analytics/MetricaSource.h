@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/services/analytics/MetricaEvent.h"
@@ -54,7 +55,7 @@ private:
     struct Wiring {
         Ref<Button> button;
         const MetricaEvent* event = nullptr;
-        int listener = 0;
+        Subscription listener;
     };
 
     std::vector<Wiring> _buttons;

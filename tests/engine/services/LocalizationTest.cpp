@@ -51,6 +51,24 @@ TEST_F(LocalizationTest, AnElementLeavingDuringNotificationIsNotCalledAfterwards
     EXPECT_EQ(laterCalls, 0);
 }
 
+TEST_F(LocalizationTest, AScopedHandleListensUntilItGoesAndMayOutliveTheLocalization) {
+    int calls = 0;
+    {
+        Subscription handle = _localization.Scoped([&] { ++calls; });
+        _localization.SetLanguage(Localization::Russian);
+    }
+    _localization.SetLanguage(Localization::English);
+    EXPECT_EQ(calls, 1);
+
+    Subscription outliving;
+    {
+        Localization gone(_dir.Path().string());
+        outliving = gone.Scoped([&] { ++calls; });
+    }
+    EXPECT_FALSE(outliving.Active());
+    outliving.Reset();  // must not reach the destroyed localization
+}
+
 TEST_F(LocalizationTest, MissingPhraseAnswersItsName) {
     EXPECT_EQ(_localization.CurrentLanguage(), "");
     EXPECT_EQ(_localization.Translate("Play"), "Play");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Assets.h"
 #include "engine/services/Localization.h"
@@ -24,6 +25,7 @@
 #include "game/items/shop/SelectedProduct.h"
 #include "game/items/shop/SelectedProductView.h"
 #include "game/items/shop/ShopRouters.h"
+#include "game/items/shop/ShopTrigger.h"
 #include "game/items/shop/ShopView.h"
 #include "scenes/parts/ShopWindow.h"
 #include "tests/support/FakeInput.h"
@@ -221,6 +223,27 @@ TEST_F(ShopTest, MisuseIsRefusedWithItsMessage) {
     Product& single = ProductAt(1, 0);
     single.Buy();
     EXPECT_THROW(single.Buy(), InvalidOperationException);
+}
+
+// A shop area torn down while the player stands in it lets go of the open button: a later tap
+// must not reach the area that is gone.
+TEST_F(ShopTest, AShopAreaDestroyedWithThePlayerInsideLeavesTheOpenButtonAlone) {
+    Button* open = scenes::AddShopAreaButton(window);
+    const size_t before = open->OnClick().ListenerCount();
+    GameObject* area = engine.GetScene().CreateGameObject("ShopArea");
+    auto* trigger = area->AddComponent<ShopTrigger>();
+    trigger->Setup(shop(), *open);
+    GameObject* player = engine.GetScene().CreateGameObject("Player");
+    player->AddComponent<ShopTriggerTarget>();
+    auto* body = player->AddComponent<BoxCollider>();
+
+    trigger->OnTriggerEnter(*body);
+    ASSERT_TRUE(trigger->Entered());
+    EXPECT_EQ(open->OnClick().ListenerCount(), before + 1);
+    engine.GetScene().DestroyImmediate(area);
+    EXPECT_EQ(open->OnClick().ListenerCount(), before);
+    open->OnClick().Invoke();
+    EXPECT_FALSE(shop().Opened());
 }
 
 }  // namespace

@@ -175,6 +175,7 @@ protected:
         auto provider = std::make_unique<MediationReward>(
             AdNetwork::Builder(engine.GetScene()).WithSettings(settings).Build());
         network = &provider->Manager();
+        mediation = provider.get();
         advertisement = std::make_unique<Advertisement>(std::move(provider), engine.GetTime());
     }
     ~MediationRewardTest() override { ResetPause(); }
@@ -194,6 +195,7 @@ protected:
     AudioSystem audio{&device};
     Engine engine;
     AdNetwork* network = nullptr;
+    MediationReward* mediation = nullptr;
     std::unique_ptr<Advertisement> advertisement;
     std::vector<std::string> calls;
 };
@@ -240,6 +242,25 @@ TEST_F(MediationRewardTest, ALaunchBeforeTheAdvertisementArrivesShowsItOnceHande
     EXPECT_FALSE(Paused());
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(network->Overlay(), nullptr);
+}
+
+// An ad whose scene went away sends no notifications: what its request was waiting for must not
+// fire a second time at the end of the next ad.
+TEST_F(MediationRewardTest, AnAdLostWithItsSceneLeavesNothingWaitingOnTheNext) {
+    auto record = [this](const char* what) { return [this, what] { calls.push_back(what); }; };
+    mediation->ShowRewardAd(record("open lost"), record("reward lost"), record("close lost"), {});
+    engine.RunFrame();
+    ASSERT_NE(network->Overlay(), nullptr);
+    engine.GetScene().DestroyImmediate(&network->Overlay()->gameObject());
+    ASSERT_FALSE(network->Busy());
+
+    mediation->ShowRewardAd(record("open"), record("reward"), record("close"), {});
+    engine.RunFrame();
+    ASSERT_NE(network->Overlay(), nullptr);
+    Seconds(2.2f);
+    AdOverlay* overlay = network->Overlay();
+    Tap(overlay->CanClose() ? overlay->CloseButton() : overlay->SkipButton());
+    EXPECT_EQ(calls, (std::vector<std::string>{"open lost", "open", "reward", "close"}));
 }
 
 }  // namespace
