@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/bedwars/BedWarsTeam.h"
 #include "game/combat/life/CombatCharacter.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr float Degrees = 57.2957795f;
 // Where the pointer rests while bridging: straight above the player on the screen, over the horizon.
 const Vector2 BridgePointer{640, 610};
+// Where the pointer rests for a swing: the crosshair, clear of every panel.
+const Vector2 AttackPointer{640, 360};
 
 float DeltaAngle(float from, float to) {
     return std::remainder(to - from, 360.0f);
@@ -48,11 +51,13 @@ Vector3 Flat(Vector3 v) {
 BedWarsAutopilot::BedWarsAutopilot(BedWarsPlay& play) : _play(play) {
     _input = &play.In();
     _camera = play.GetScene().FindObjectOfType<CameraMovement>();
-    _origin = _input->Now();
+    // Times on the input clock from the engine's start, as `voxelgard --input-script` plays them.
+    _origin = 0;
     _script =
-        "# The scripted BedWars match: collect iron, buy wool, a pick and a sword, bridge to each bot\n"
-        "# island, break its bed, beat its bot. Keyboard and mouse, headless; the scene tests replay it\n"
-        "# with the bots standing at home (BedWarsMatchTest), since it is the player's play alone.\n";
+        "# The scripted BedWars match: collect iron and gold, buy wool, a stone pick and a sword, bridge to\n"
+        "# each bot island, break its bed and beat its bot, who fights back on its own tree; each death\n"
+        "# sends the player home to set off again. Keyboard and mouse, headless, seed 0: BedWarsMatchTest\n"
+        "# replays it, and so does `voxelgard --scene BedWars --controls keyboard --headless`.\n";
     PlanMatch();
 }
 
@@ -206,6 +211,12 @@ bool BedWarsAutopilot::Bridge(Vector3 to, Vector2 direction) {
         Key(KeyCode::W, walk);
         _walking = walk;
     }
+    // Held up on the lane by something lying on it: jumped over.
+    _stuck = walk && Speed() < 0.3f ? _stuck + 1 : 0;
+    if (_stuck > 40) {
+        TapKey(KeyCode::Space);
+        _stuck = 0;
+    }
     if (!ground && aligned && Speed() < 0.2f) {
         MoveMouse(BridgePointer);
         if (_left) {
@@ -267,6 +278,7 @@ bool BedWarsAutopilot::Select(const std::string& itemId) {
 
 bool BedWarsAutopilot::BreakBed(BedWarsTeam& team) {
     GameObject* bed = team.Bed();
+    _diggingFor = nullptr;
     if (!bed) {
         if (_left) {
             Button(Input::MouseLeft, false);
@@ -274,7 +286,7 @@ bool BedWarsAutopilot::BreakBed(BedWarsTeam& team) {
         }
         return true;
     }
-    if (!Select("pick_wood"))
+    if (!Select("pick_stone"))
         return false;
     Vector3 corner = bed->transform().Position();
     Vector3 middle = corner + Vector3(0.5f, 0.3f, 1.0f);
@@ -284,11 +296,15 @@ bool BedWarsAutopilot::BreakBed(BedWarsTeam& team) {
         _phase += WalkTo(stand, 1.4f);
         return false;
     }
+    // At the bed the digging goes on whatever its bot does: the bed falls before the bot wins.
+    _diggingFor = &team;
     if (_phase == 1) {
         _phase += TurnTo(YawTowards(Feet(), middle), 3);
         return false;
     }
-    MoveMouse(ScreenOf(middle + Vector3(0, 0.25f, 0)));
+    // Never over a panel or a button: a click on Settings would pause the match.
+    Vector2 at = ScreenOf(middle + Vector3(0, 0.25f, 0));
+    MoveMouse(Vector2(std::clamp(at.x, 200.0f, 1080.0f), std::clamp(at.y, 120.0f, 560.0f)));
     if (!_left) {
         Button(Input::MouseLeft, true);
         _left = true;
@@ -296,18 +312,105 @@ bool BedWarsAutopilot::BreakBed(BedWarsTeam& team) {
     return false;
 }
 
-bool BedWarsAutopilot::Fight(BedWarsTeam& team, bool waitForIt, bool anywhere) {
-    auto* bot = dynamic_cast<CombatCharacter*>(team.Members().at(0));
-    // A bot away from its island is not chased over the void: it is waited for, or let be.
-    if (!anywhere && bot && bot->Alive() && team.SpawnPoint() &&
-        Flat(bot->Root()->transform().Position() - team.SpawnPoint()->Position()).Magnitude() > 9.0f) {
-        if (_walking) {
-            Key(KeyCode::W, false);
-            _walking = false;
-        }
-        return !waitForIt;
+Vector3 BedWarsAutopilot::FeetOf(const CombatCharacter& character) const {
+    return character.Root()->transform().Position() - Vector3(0, scenes::PlayerHeight * 0.5f, 0);
+}
+
+bool BedWarsAutopilot::GroundBetween(Vector3 from, Vector3 to) const {
+    BlocksCommunication& blocks = *_play.Root().GetBlocksCommunication();
+    Vector3 step = Flat(to - from);
+    int samples = static_cast<int>(step.Magnitude() / 0.5f) + 1;
+    for (int i = 0; i <= samples; ++i) {
+        Vector3 at = from + step * (static_cast<float>(i) / static_cast<float>(samples));
+        if (!blocks.HasBlockIn(Vector3(at.x, 0.5f, at.z)))
+            return false;
     }
+    return true;
+}
+
+CombatCharacter* BedWarsAutopilot::ClosestFoe(float within) const {
+    CombatCharacter* closest = nullptr;
+    float best = within;
+    std::vector<BedWarsTeam*> teams = _play.TeamsInOrder();
+    for (size_t i = 1; i < teams.size(); ++i) {
+        auto* bot = dynamic_cast<CombatCharacter*>(teams[i]->Members().at(0));
+        if (!bot || !bot->Alive() || teams[i] == _diggingFor)
+            continue;
+        Vector3 at = FeetOf(*bot);
+        float d = Flat(at - Feet()).Magnitude();
+        // One across the void is not walked to: it comes, or it is let be.
+        if (d < best && std::abs(at.y - Feet().y) < 1.5f && GroundBetween(Feet(), at)) {
+            best = d;
+            closest = bot;
+        }
+    }
+    return closest;
+}
+
+void BedWarsAutopilot::Strike(const CombatCharacter& bot) {
+    // The blade reaches about two blocks, the bots' a little over one: stand off at the edge of
+    // reach, face the foe and swing as often as the sword allows.
+    Vector3 at = FeetOf(bot);
+    Vector3 feet = Feet();
+    float d = Flat(at - feet).Magnitude();
+    float yaw = YawTowards(feet, at);
+    bool facing = TurnTo(yaw, 4) || std::abs(DeltaAngle(Yaw(), yaw)) < 20;
+    // On a bridge one block wide a step aside is a fall: there the foe is let come.
+    BlocksCommunication& blocks = *_play.Root().GetBlocksCommunication();
+    bool wide = true;
+    for (Vector3 side : {Vector3(1, 0, 0), Vector3(-1, 0, 0), Vector3(0, 0, 1), Vector3(0, 0, -1)})
+        wide = wide && blocks.HasBlockIn(Vector3(feet.x + side.x, 0.5f, feet.z + side.z));
+    // A foe that neither comes nor goes is walked to along the bridge after a while.
+    _standOff = d > 1.7f ? _standOff + 1 : 0;
+    bool walk = d > 1.7f && facing && (wide || _standOff > 90) && GroundBetween(feet, at);
+    if (walk != _walking) {
+        Key(KeyCode::W, walk);
+        _walking = walk;
+    }
+    // Between swings, a step back while there is ground behind: the foe walks into the blade
+    // again before it is near enough for its own.
+    Vector3 back = feet - Vector3(std::sin(Yaw() / Degrees), 0, std::cos(Yaw() / Degrees)) * 1.2f;
+    bool retreat =
+        !walk && d < 1.9f && _frame - _lastClick < 18 && blocks.HasBlockIn(Vector3(back.x, 0.5f, back.z));
+    if (retreat != _backing) {
+        Key(KeyCode::S, retreat);
+        _backing = retreat;
+    }
+    if (_left) {
+        Button(Input::MouseLeft, false);
+        _left = false;
+    } else if (_frame - _lastClick >= 31 && d < 2.3f) {
+        MoveMouse(AttackPointer);
+        Button(Input::MouseLeft, true);
+        _left = true;
+        _lastClick = _frame;
+    }
+}
+
+bool BedWarsAutopilot::Fight(BedWarsTeam& team) {
+    auto* bot = dynamic_cast<CombatCharacter*>(team.Members().at(0));
     if (!bot || !bot->Alive()) {
+        if (team.HasBed() || !bot) {
+            ReleaseAll();
+            return !team.HasBed();
+        }
+        // Gone for good once it falls without its bed.
+        ReleaseAll();
+        return TurnTo(Yaw(), 360);
+    }
+    // Out on a bridge off to the side: round the corner onto its lane first.
+    Vector3 feet = Feet(), at = FeetOf(*bot);
+    if (!GroundBetween(feet, at)) {
+        for (Vector3 corner : {Vector3(feet.x, feet.y, at.z), Vector3(at.x, feet.y, feet.z)})
+            if (Flat(corner - feet).Magnitude() > 0.3f && GroundBetween(feet, corner) &&
+                GroundBetween(corner, at)) {
+                if (Select("sword_stone"))
+                    WalkTo(corner, 0.3f);
+                return false;
+            }
+    }
+    // Away from home it is waited for: it comes back, or comes for the player.
+    if (!GroundBetween(feet, at)) {
         if (_walking) {
             Key(KeyCode::W, false);
             _walking = false;
@@ -316,31 +419,19 @@ bool BedWarsAutopilot::Fight(BedWarsTeam& team, bool waitForIt, bool anywhere) {
             Button(Input::MouseLeft, false);
             _left = false;
         }
-        return TurnTo(Yaw(), 360);
-    }
-    Vector3 at = bot->Root()->transform().Position() - Vector3(0, scenes::PlayerHeight * 0.5f, 0);
-    if (Flat(at - Feet()).Magnitude() > 1.3f) {
-        WalkTo(at, 1.2f);
         return false;
     }
-    if (_walking) {
-        Key(KeyCode::W, false);
-        _walking = false;
-    }
-    TurnTo(YawTowards(Feet(), at), 4);
-    if (_left) {
-        Button(Input::MouseLeft, false);
-        _left = false;
-    } else if (_frame - _lastClick >= 32) {
-        MoveMouse(ScreenOf(at + Vector3(0, 1.0f, 0)));
-        Button(Input::MouseLeft, true);
-        _left = true;
-        _lastClick = _frame;
-    }
+    if (!Select("sword_stone"))
+        return false;
+    Strike(*bot);
     return false;
 }
 
 void BedWarsAutopilot::ReleaseAll() {
+    if (_backing) {
+        Key(KeyCode::S, false);
+        _backing = false;
+    }
     if (_walking) {
         Key(KeyCode::W, false);
         _walking = false;
@@ -359,25 +450,9 @@ void BedWarsAutopilot::ReleaseAll() {
 bool BedWarsAutopilot::Defend() {
     if (_step < _firstLeg)
         return false;
-    BedWarsTeam* closest = nullptr;
-    float best = 3.0f;
-    std::vector<BedWarsTeam*> teams = _play.TeamsInOrder();
-    for (size_t i = 1; i < teams.size(); ++i) {
-        auto* bot = dynamic_cast<CombatCharacter*>(teams[i]->Members().at(0));
-        if (!bot || !bot->Alive())
-            continue;
-        // One at home is the plan's business; one that came out after the player is fought now.
-        if (teams[i]->SpawnPoint() &&
-            Flat(bot->Root()->transform().Position() - teams[i]->SpawnPoint()->Position()).Magnitude() < 3.0f)
-            continue;
-        Vector3 at = bot->Root()->transform().Position() - Vector3(0, scenes::PlayerHeight * 0.5f, 0);
-        float d = Flat(at - Feet()).Magnitude();
-        if (d < best && std::abs(at.y - Feet().y) < 1.5f) {
-            best = d;
-            closest = teams[i];
-        }
-    }
-    if (!closest) {
+    // Once in a fight it is fought out a little further than it was taken up.
+    CombatCharacter* foe = ClosestFoe(_defending ? 6.0f : 4.0f);
+    if (!foe) {
         if (_defending) {
             _defending = false;
             ReleaseAll();
@@ -389,31 +464,55 @@ bool BedWarsAutopilot::Defend() {
         ReleaseAll();
         _defending = true;
     }
-    if (!Select("sword_stone"))
-        return true;
-    Fight(*closest, false, true);
+    if (Select("sword_stone"))
+        Strike(*foe);
     return true;
+}
+
+std::vector<BedWarsAutopilot::Leg> BedWarsAutopilot::RouteTo(int team) const {
+    // The lanes of the bots' own routes, so that a bridge a bot built is walked, not built again.
+    const Leg redBlue{Vector3(-26.5f, 1, -23.5f), Vector3(21.5f, 1, -23.5f), Vector2(1, 0)};
+    const Leg blueGreen{Vector3(24.5f, 1, -26.5f), Vector3(24.5f, 1, 21.5f), Vector2(0, 1)};
+    const Leg greenYellow{Vector3(27.5f, 1, 24.5f), Vector3(-20.5f, 1, 24.5f), Vector2(-1, 0)};
+    const Leg redYellow{Vector3(-23.5f, 1, -26.5f), Vector3(-23.5f, 1, 21.5f), Vector2(0, 1)};
+    Vector3 feet = Feet();
+    bool east = feet.x > 12, north = feet.z > 12;
+    switch (team) {
+        case 1:
+            return east && !north ? std::vector<Leg>{} : std::vector<Leg>{redBlue};
+        case 2:
+            if (east && north)
+                return {};
+            return east ? std::vector<Leg>{blueGreen} : std::vector<Leg>{redBlue, blueGreen};
+        default:
+            if (!east && north)
+                return {};
+            return east && north ? std::vector<Leg>{greenYellow} : std::vector<Leg>{redYellow};
+    }
 }
 
 void BedWarsAutopilot::PlanMatch() {
     std::vector<BedWarsTeam*> teams = _play.TeamsInOrder();
-    BedWarsTeam& blue = *teams[1];
-    BedWarsTeam& green = *teams[2];
-    BedWarsTeam& yellow = *teams[3];
     Shop* shop = _play.GetScene().FindObjectOfType<Shop>();
     Inventory* inventory = _play.Root().GetInventory();
 
-    // Back and forth over the iron and gold generators until there is iron enough.
-    Add("collect iron", [this, inventory] {
-        if (inventory->CountOf("iron") >= 52) {
+    // Back and forth over the iron and gold generators until there is enough of both.
+    // Enough for eight stacks of wool and a sword; more only when asked (and never past what the
+    // two generators and the bag hold).
+    const char* asked = std::getenv("VG_PILOT_IRON");
+    const int ironWanted = std::clamp(asked ? std::atoi(asked) : 42, 42, 96);
+    auto enough = [inventory, ironWanted] {
+        return inventory->CountOf("iron") >= ironWanted && inventory->CountOf("gold") >= 3;
+    };
+    Add("collect iron and gold", [this, enough] {
+        if (enough()) {
             if (_walking) {
                 Key(KeyCode::W, false);
                 _walking = false;
             }
             return Speed() < 0.2f;
         }
-        if (inventory->CountOf("iron") < 52 &&
-            WalkTo(Vector3(-27.5f, 1, _sweepNorth ? -20.0f : -27.0f), 1.6f))
+        if (WalkTo(Vector3(-27.5f, 1, _sweepNorth ? -20.0f : -27.0f), 1.6f))
             _sweepNorth = !_sweepNorth;
         return false;
     });
@@ -427,7 +526,7 @@ void BedWarsAutopilot::PlanMatch() {
     Add("choose wool", [this] { return ClickTile("wool_red"); });
     for (int i = 0; i < 8; ++i)
         Add("buy wool", [this] { return ClickWidget("Purchase"); });
-    Add("choose a pick", [this] { return ClickTile("pick_wood"); });
+    Add("choose a pick", [this] { return ClickTile("pick_stone"); });
     Add("buy the pick", [this] { return ClickWidget("Purchase"); });
     Add("choose a sword", [this] { return ClickTile("sword_stone"); });
     Add("buy the sword", [this] { return ClickWidget("Purchase"); });
@@ -439,30 +538,48 @@ void BedWarsAutopilot::PlanMatch() {
     });
     Add("wool in hand", [this] { return Select("wool_red"); });
     _firstLeg = _steps.size();
-    Add("to the bridge head", [this] { return WalkTo(Vector3(-26.5f, 1, -23.5f), 1.8f); });
-    Add("bridge to Blue", [this] { return Bridge(Vector3(21.5f, 1, -23.5f), Vector2(1, 0)); });
 
-    auto raid = [this](BedWarsTeam& team, const char* name) {
-        Add(std::string("sword for ") + name, [this] { return Select("sword_stone"); });
-        Add(std::string("beat ") + name, [this, &team] { return Fight(team, false); });
-        Add(std::string("pick for ") + name, [this] { return Select("pick_wood"); });
-        Add(std::string("break the bed of ") + name, [this, &team] { return BreakBed(team); });
-        Add(std::string("sword again for ") + name, [this] { return Select("sword_stone"); });
-        Add(std::string("beat ") + name + " for good", [this, &team] {
-            // It comes back at its spawn once after the first blow, if it fell before the bed.
-            return Fight(team, true);
+    // A raid: over the bridges to the island, the bed, then its bot for good. A death on the way
+    // starts the raid again from home.
+    auto raid = [this, &teams](int index) {
+        BedWarsTeam& team = *teams[static_cast<size_t>(index)];
+        std::string name = team.gameObject().Name().substr(std::string("Island ").size());
+        size_t start = _steps.size();
+        Add("set off for " + name, [this, start, index] {
+            _restartAt = start;
+            _legs = RouteTo(index);
+            _leg = 0;
+            return true;
         });
+        Add("over the bridges to " + name, [this] {
+            if (_leg >= _legs.size())
+                return true;
+            const Leg& leg = _legs[_leg];
+            if (_phase == 0) {
+                // Already on the lane past its head (back from a fight on the bridge): on along it.
+                Vector3 dir(leg.direction.x, 0, leg.direction.y);
+                Vector3 off = Flat(Feet() - leg.head);
+                float along = Vector3::Dot(off, dir);
+                if (along > 1.0f && (off - dir * along).Magnitude() < 0.6f) {
+                    _phase = 1;
+                    return false;
+                }
+                if (Select("wool_red"))
+                    _phase += WalkTo(leg.head, 1.8f);
+                return false;
+            }
+            if (Bridge(leg.to, leg.direction)) {
+                ++_leg;
+                _phase = 0;
+            }
+            return false;
+        });
+        Add("break the bed of " + name, [this, &team] { return BreakBed(team); });
+        Add("beat " + name + " for good", [this, &team] { return Fight(team); });
     };
-    raid(blue, "Blue");
-    // A beaten bot's body lies on its spawn, in the middle of the island: the next lane runs beside it.
-    Add("wool for Green", [this] { return Select("wool_red"); });
-    Add("onto Blue's column", [this] { return WalkTo(Vector3(25.5f, 1, -26.0f), 1.8f); });
-    Add("bridge to Green", [this] { return Bridge(Vector3(25.5f, 1, 21.5f), Vector2(0, 1)); });
-    raid(green, "Green");
-    Add("wool for Yellow", [this] { return Select("wool_red"); });
-    Add("onto Green's row", [this] { return WalkTo(Vector3(26.0f, 1, 25.5f), 1.8f); });
-    Add("bridge to Yellow", [this] { return Bridge(Vector3(-21.5f, 1, 25.5f), Vector2(-1, 0)); });
-    raid(yellow, "Yellow");
+    raid(1);
+    raid(2);
+    raid(3);
     Add("win", [this] { return _play.Teams().PlayerWin(); });
 }
 
@@ -480,26 +597,37 @@ void BedWarsAutopilot::Pump(Input& input) {
     static const bool trace = std::getenv("VG_PILOT_TRACE") != nullptr;
     if (trace && (_frame % 60 == 0 || (_frame < 400 && std::getenv("VG_PILOT_FRAMES")))) {
         Vector3 feet = Feet();
+        std::string bots;
+        std::vector<BedWarsTeam*> teams = _play.TeamsInOrder();
+        for (size_t i = 1; i < teams.size(); ++i) {
+            auto* bot = dynamic_cast<CombatCharacter*>(teams[i]->Members().at(0));
+            Vector3 at = FeetOf(*bot);
+            char text[96];
+            std::snprintf(text, sizeof text, " %c%s(%.0f,%.0f,%.0f)%d", teams[i]->HasBed() ? 'B' : '-',
+                          bot->Alive() ? "" : "dead", at.x, at.y, at.z, bot->CurrentHealth());
+            bots += text;
+        }
+        Inventory& inventory = *_play.Root().GetInventory();
         std::fprintf(stderr,
-                     "[pilot] %5.2fs %-28s feet (%.2f, %.2f, %.2f) yaw %.1f/%.1f iron %d wool %d pick %d "
-                     "sword %d speed %.2f W %d R %d\n",
+                     "[pilot] %6.2fs %-26s feet (%.2f, %.2f, %.2f) yaw %.0f hp %d iron %d gold %d wool %d "
+                     "speed %.1f W%d R%d L%d ts %.0f |%s\n",
                      input.Now() - _origin, CurrentStep().c_str(), feet.x, feet.y, feet.z, Yaw(),
-                     _camera->TargetRotation().y, _play.Root().GetInventory()->CountOf("iron"),
-                     _play.Root().GetInventory()->CountOf("wool_red"),
-                     _play.Root().GetInventory()->CountOf("pick_wood"),
-                     _play.Root().GetInventory()->CountOf("sword_stone"), _speed, _walking, _turning);
+                     _play.Player().CurrentHealth(), inventory.CountOf("iron"), inventory.CountOf("gold"),
+                     inventory.CountOf("wool_red"), _speed, _walking, _turning, _left,
+                     _play.engine.Context().time->TimeScale(), bots.c_str());
     }
     // Down: let go of everything, and once back at home take up the plan from the first bridge;
     // bridges already built are walked, beds already broken and bots already beaten are passed.
     if (!_play.Player().Alive()) {
+        _diggingFor = nullptr;
         ReleaseAll();
         _restart = true;
         return;
     }
     if (_restart) {
         _restart = false;
-        if (_step > _firstLeg && !Done()) {
-            _step = _firstLeg;
+        if (_restartAt >= _firstLeg && _step > _restartAt && !Done()) {
+            _step = _restartAt;
             _phase = 0;
         }
     }

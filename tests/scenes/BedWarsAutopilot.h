@@ -15,6 +15,7 @@ namespace vg {
 
 class BedWarsTeam;
 class CameraMovement;
+class CombatCharacter;
 class Input;
 
 namespace test {
@@ -23,7 +24,7 @@ class BedWarsPlay;
 
 class BedWarsAutopilot final : public IInputFeed {
 public:
-    // Times in the script count from the input clock at construction.
+    // Times in the script count from the engine's start, so that the game plays it as the tests do.
     explicit BedWarsAutopilot(BedWarsPlay& play);
 
     void Pump(Input& input) override;
@@ -64,9 +65,23 @@ private:
     bool ClickTile(const std::string& itemId);
     bool Select(const std::string& itemId);
     bool BreakBed(BedWarsTeam& team);
-    // waitForIt: a bot away from home is waited for, else let be; anywhere: fought where it is.
-    bool Fight(BedWarsTeam& team, bool waitForIt, bool anywhere = false);
+    // The team's bot beaten for good: fought where it can be walked to, waited for elsewhere.
+    bool Fight(BedWarsTeam& team);
+    // A bot close by is fought first, whatever the plan is at.
     bool Defend();
+    void Strike(const CombatCharacter& bot);
+    CombatCharacter* ClosestFoe(float within) const;
+    Vector3 FeetOf(const CombatCharacter& character) const;
+    // Blocks under the whole straight walk between the two points.
+    bool GroundBetween(Vector3 from, Vector3 to) const;
+
+    // One bridge: walk to its head, then bridge (or walk what is built) along the lane to `to`.
+    struct Leg {
+        Vector3 head, to;
+        Vector2 direction;
+    };
+    // From the island the player stands on to a bot team's island.
+    std::vector<Leg> RouteTo(int team) const;
     void ReleaseAll();
 
     BedWarsPlay& _play;
@@ -77,20 +92,22 @@ private:
     std::vector<Action> _steps;
     size_t _step = 0;
     std::string _script;
-    bool _walking = false, _turning = false, _left = false;
+    bool _walking = false, _turning = false, _left = false, _backing = false;
     std::vector<Vector3> _trail;
     bool _sweepNorth = true;
-    bool _laneSet = false;
     int _clickPhase = 0;
     // Where the current step has got to, for steps of several stages.
     int _phase = 0;
-    // The plan's first step away from home, where it starts again after a death.
-    size_t _firstLeg = 0;
+    // The plan's first step after shopping, and the step a death sends it back to.
+    size_t _firstLeg = 0, _restartAt = 0;
+    std::vector<Leg> _legs;
+    size_t _leg = 0;
     bool _restart = false;
     bool _defending = false;
-    Vector3 _lane;
+    // The team whose bed is being dug: its bot is let be until the bed falls.
+    const BedWarsTeam* _diggingFor = nullptr;
     float _speed = 0;
-    int _frame = 0, _lastClick = -100, _walkStart = 0;
+    int _frame = 0, _lastClick = -100, _standOff = 0, _stuck = 0;
 };
 
 }  // namespace test
