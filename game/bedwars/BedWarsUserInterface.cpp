@@ -61,25 +61,17 @@ void BedWarsUserInterface::ToggleSettings() {
 void BedWarsUserInterface::Listen(Button* button, std::function<void()> handler) {
     if (!button)
         return;
-    Ref<Button> ref(button);
-    int id = button->OnClick().AddListener(std::move(handler));
-    _detach.push_back([ref, id] {
-        if (Button* b = ref.Get())
-            b->OnClick().RemoveListener(id);
-    });
+    _subscriptions.push_back(button->OnClick().Listen(std::move(handler)));
 }
 
 void BedWarsUserInterface::OnEnable() {
-    if (!_detach.empty())
+    if (!_subscriptions.empty())
         return;
     if (Slider* slider = _sensitivity.Get()) {
         if (CameraMovement* camera = _cameraMovement.Get())
             slider->SetValue(camera->Sensitivity(), false);
-        int id = slider->OnValueChanged().AddListener([this](float value) { OnSensitivityChanged(value); });
-        _detach.push_back([this, id] {
-            if (Slider* s = _sensitivity.Get())
-                s->OnValueChanged().RemoveListener(id);
-        });
+        _subscriptions.push_back(
+            slider->OnValueChanged().Listen([this](float value) { OnSensitivityChanged(value); }));
     }
     Listen(_parts.settingsButton, [this] { OnSettingButtonClick(); });
     Listen(_parts.newGameButton, [this] { OnRestartButtonClick(); });
@@ -88,18 +80,13 @@ void BedWarsUserInterface::OnEnable() {
     for (Button* menu : _parts.menuButtons)
         Listen(menu, [this] { OnMenuButtonClick(); });
     if (Toggle* toggle = _audioToggle.Get()) {
-        int id = toggle->OnValueChanged().AddListener([this](bool on) { OnAudioSettingsChanged(on); });
-        _detach.push_back([this, id] {
-            if (Toggle* t = _audioToggle.Get())
-                t->OnValueChanged().RemoveListener(id);
-        });
+        _subscriptions.push_back(
+            toggle->OnValueChanged().Listen([this](bool on) { OnAudioSettingsChanged(on); }));
     }
 }
 
 void BedWarsUserInterface::OnDisable() {
-    for (auto& detach : _detach)
-        detach();
-    _detach.clear();
+    _subscriptions.clear();
 }
 
 void BedWarsUserInterface::Update() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -78,7 +79,7 @@ private:
     float _maximumDelay = 0;
     IBedWarsTeamList* _teamList = nullptr;
     // Removes the handlers attached while enabled.
-    std::vector<std::function<void()>> _detach;
+    std::vector<Subscription> _subscriptions;
 };
 
 }  // namespace vg
