@@ -55,11 +55,6 @@
 #include "game/frame/components/TimeCountView.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/frame/composition/GameLayers.h"
-#include "game/menu/LanguageSelectButton.h"
-#include "game/menu/LeaderboardEntryView.h"
-#include "game/menu/LeaderboardPresenter.h"
-#include "game/menu/LeaderboardView.h"
-#include "game/menu/LeaderboardWarning.h"
 #include "game/services/CursorPresenter.h"
 #include "game/services/IntegrationsRoot.h"
 #include "game/services/LevelTimer.h"
@@ -277,36 +272,7 @@ void PlaceFinish(Scene& scene, const CourseLayout& layout, CourseInterface& hud,
 // Answers the pause panel (OnlyUp's settings).
 PausePanel* WireInterface(Scene& scene, CourseInterface& hud, GameServices& services, PlayerParts& player,
                           bool onlyUp) {
-    Localization* localization = services.localization;
-    if (localization) {
-        hud.english->gameObject().AddComponent<LanguageSelectButton>()->Setup(Localization::English,
-                                                                              *hud.english, *localization);
-        hud.russian->gameObject().AddComponent<LanguageSelectButton>()->Setup(Localization::Russian,
-                                                                              *hud.russian, *localization);
-    } else {
-        hud.english->gameObject().SetActive(false);
-        hud.russian->gameObject().SetActive(false);
-    }
-    auto* warning = hud.warning->AddComponent<LeaderboardWarning>();
-    warning->Setup(*hud.warningClose, *hud.authorize);
-    auto* view = hud.leaderboardWindow->AddComponent<LeaderboardView>();
-    LeaderboardView::Parts rows;
-    rows.entryTemplate = std::make_shared<const Template>("LeaderboardEntry", [](Scene& s) {
-        GameObject* row = s.CreateGameObject("Entry");
-        row->SetLayer(ui::Layer);
-        row->AddComponent<RectTransform>();
-        Text* rank = ui::CreateText("Rank", *row, "", 22);
-        Text* name = ui::CreateText("Name", *row, "", 22);
-        Text* score = ui::CreateText("Score", *row, "", 22);
-        row->AddComponent<LeaderboardEntryView>()->Setup(*rank, *name, *score);
-        return row;
-    });
-    rows.container = &hud.leaderboardRows->transform();
-    rows.playerRank = hud.playerRank;
-    rows.playerScore = hud.playerScore;
-    view->Setup(std::move(rows));
-    hud.canvas->gameObject().AddComponent<LeaderboardPresenter>()->Setup(
-        *hud.leaderboardWindow, *warning, *hud.leaderboardOpen, *hud.leaderboardClose);
+    WireMetaControls(hud.meta, *hud.canvas, services.localization);
     PausePanel::Parts parts;
     parts.levelList = services.levelList;
     parts.settingsButton = hud.settings;

@@ -28,11 +28,6 @@
 #include "game/frame/components/Rotate.h"
 #include "game/frame/composition/CompositionOrder.h"
 #include "game/frame/composition/GameLayers.h"
-#include "game/menu/LanguageSelectButton.h"
-#include "game/menu/LeaderboardEntryView.h"
-#include "game/menu/LeaderboardPresenter.h"
-#include "game/menu/LeaderboardView.h"
-#include "game/menu/LeaderboardWarning.h"
 #include "game/menu/LocalizedText.h"
 #include "game/menu/MainMenuInterstitial.h"
 #include "game/menu/MainMenuRoot.h"
@@ -214,38 +209,6 @@ ModelRotation* PlaceShowcase(Scene& scene, const HubLayout& layout, const SkinCa
     return root->AddComponent<ModelRotation>(root, ShowcaseRotationSpeed);
 }
 
-void WireMeta(HubInterface& hud, Localization* localization) {
-    if (localization) {
-        hud.english->gameObject().AddComponent<LanguageSelectButton>()->Setup(Localization::English,
-                                                                              *hud.english, *localization);
-        hud.russian->gameObject().AddComponent<LanguageSelectButton>()->Setup(Localization::Russian,
-                                                                              *hud.russian, *localization);
-    } else {
-        hud.english->gameObject().SetActive(false);
-        hud.russian->gameObject().SetActive(false);
-    }
-    auto* warning = hud.warning->AddComponent<LeaderboardWarning>();
-    warning->Setup(*hud.warningClose, *hud.authorize);
-    auto* view = hud.leaderboardWindow->AddComponent<LeaderboardView>();
-    LeaderboardView::Parts rows;
-    rows.entryTemplate = std::make_shared<const Template>("LeaderboardEntry", [](Scene& s) {
-        GameObject* row = s.CreateGameObject("Entry");
-        row->SetLayer(ui::Layer);
-        row->AddComponent<RectTransform>();
-        Text* rank = ui::CreateText("Rank", *row, "", 22);
-        Text* name = ui::CreateText("Name", *row, "", 22);
-        Text* score = ui::CreateText("Score", *row, "", 22);
-        row->AddComponent<LeaderboardEntryView>()->Setup(*rank, *name, *score);
-        return row;
-    });
-    rows.container = &hud.leaderboardRows->transform();
-    rows.playerRank = hud.playerRank;
-    rows.playerScore = hud.playerScore;
-    view->Setup(std::move(rows));
-    hud.canvas->gameObject().AddComponent<LeaderboardPresenter>()->Setup(
-        *hud.leaderboardWindow, *warning, *hud.leaderboardOpen, *hud.leaderboardClose);
-}
-
 }  // namespace
 
 void BuildHubScene(Scene& scene, GameServices& services, const HubLayout& layout) {
@@ -277,7 +240,7 @@ void BuildHubScene(Scene& scene, GameServices& services, const HubLayout& layout
     PlaceFloaters(scene, layout, *blocks.items);
     ModelRotation* showcase = PlaceShowcase(scene, layout, services.skins);
     HubInterface hud = BuildHubInterface(scene, services.localization);
-    WireMeta(hud, services.localization);
+    WireMetaControls(hud.meta, *hud.canvas, services.localization);
 
     Menu::Parts menu;
     menu.levelList = services.levelList;
@@ -306,7 +269,7 @@ void BuildHubScene(Scene& scene, GameServices& services, const HubLayout& layout
     menu.sensitivity = hud.sensitivity;
     menu.audioToggle = hud.sound;
     menu.cameraMovement = player.cameraMovement;
-    menu.leaderboardButton = hud.leaderboardOpen;
+    menu.leaderboardButton = hud.meta.leaderboardOpen;
     menu.leaderboardButtonActive = true;
     // The player's movement root sits on an object of its own, which the skins screen switches off.
     GameObject* movementObject = scene.CreateGameObject("MovementRoot");

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "scenes/parts/MetaControls.h"
+
 namespace vg {
 
 class Button;
@@ -29,17 +31,8 @@ struct CourseInterface {
     Text* points = nullptr;
     Button* carry = nullptr;
     CanvasGroup* carryGroup = nullptr;
-    Button* english = nullptr;
-    Button* russian = nullptr;
-    Button* leaderboardOpen = nullptr;
-    Button* leaderboardClose = nullptr;
-    GameObject* leaderboardWindow = nullptr;
-    GameObject* leaderboardRows = nullptr;
-    Text* playerRank = nullptr;
-    Text* playerScore = nullptr;
-    GameObject* warning = nullptr;
-    Button* warningClose = nullptr;
-    Button* authorize = nullptr;
+    // The language buttons and the leaderboard window with its warning.
+    MetaControls meta;
     // The Obby's finish panel or the OnlyUp win panel.
     GameObject* finishPanel = nullptr;
     Text* bestScore = nullptr;

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "scenes/parts/MetaControls.h"
+
 namespace vg {
 
 class Button;
@@ -42,17 +44,8 @@ struct HubInterface {
     Slider* sensitivity = nullptr;
     Toggle* sound = nullptr;
     Button* closeSettings = nullptr;
-    Button* english = nullptr;
-    Button* russian = nullptr;
-    Button* leaderboardOpen = nullptr;
-    Button* leaderboardClose = nullptr;
-    GameObject* leaderboardWindow = nullptr;
-    GameObject* leaderboardRows = nullptr;
-    Text* playerRank = nullptr;
-    Text* playerScore = nullptr;
-    GameObject* warning = nullptr;
-    Button* warningClose = nullptr;
-    Button* authorize = nullptr;
+    // The language buttons and the leaderboard window with its warning.
+    MetaControls meta;
 };
 
 // localization may be null (labels then stay in English).
