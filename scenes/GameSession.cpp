@@ -9,6 +9,7 @@
 #include "game/frame/audio/GameSounds.h"
 #include "game/frame/audio/PauseAudio.h"
 #include "game/frame/settings/SaveFacade.h"
+#include "game/services/TotalTimer.h"
 #include "scenes/SceneCatalogue.h"
 #include "scenes/parts/PlayerTemplate.h"
 
@@ -36,6 +37,8 @@ GameSession::GameSession(Engine& engine, GameSessionOptions options)
       // A damaged skins file fails the session at once, naming the file and entry.
       _skins(SkinCatalogue::Load(SkinCatalogue::DefaultPath())) {
     SaveFacade::UseStore(_store);
+    // Total play time is counted per run: a session starts it afresh and takes it away at the end.
+    TotalTimer::ForgetSharedTimer();
     if (_audio) {
         engine.Context().audio = _audio;
         EnableAudio::UseAudio(_audio);
@@ -82,6 +85,7 @@ GameSession::~GameSession() {
         PauseAudio::UseAudio(nullptr);
     }
     SaveFacade::UseStore(nullptr);
+    TotalTimer::ForgetSharedTimer();
 }
 
 }  // namespace vg

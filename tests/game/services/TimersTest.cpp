@@ -135,5 +135,22 @@ TEST_F(TotalTimerTest, ABadOrMissingStoredTimeStartsFromNothing) {
     EXPECT_LT(timer->Seconds(), 1);
 }
 
+TEST(TotalTimerSessionTest, ANewSessionCountsFromTheStoreNotFromTheSessionBefore) {
+    SettingsStoreMemory store;
+    {
+        Engine engine;
+        GameSession session{engine, test::SessionOver(store)};
+        engine.GetScene().CreateGameObject("Total")->AddComponent<TotalTimer>("TotalTimeKey");
+        engine.RunFrames(90, 1.0f / 3);
+    }
+    store.SetFloat("TotalTimeKey", 5 * 60);
+    Engine engine;
+    GameSession session{engine, test::SessionOver(store)};
+    auto* timer = engine.GetScene().CreateGameObject("Total")->AddComponent<TotalTimer>("TotalTimeKey");
+    engine.RunFrame();
+    EXPECT_EQ(timer->Minutes(), 5);
+    EXPECT_LT(timer->Seconds(), 5 * 60 + 1);
+}
+
 }  // namespace
 }  // namespace vg
