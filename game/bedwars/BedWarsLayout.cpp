@@ -12,14 +12,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-const Json& Field(const Json& entry, const char* name, const std::string& where) {
-    if (!entry.is_object())
-        throw DataError(where + ": expected an object");
-    if (!entry.contains(name))
-        throw DataError(where + ": needs \"" + name + "\"");
-    return entry[name];
-}
-
 double ReadNumber(const Json& value, const std::string& where, double min, double max) {
     if (!value.is_number())
         throw DataError(where + ": expected a number");
@@ -45,11 +37,7 @@ Vector3Int ReadCell(const Json& value, const std::string& where) {
 }
 
 Vector3 ReadPoint(const Json& value, const std::string& where) {
-    if (!value.is_array() || value.size() != 3)
-        throw DataError(where + ": expected three numbers");
-    return Vector3(static_cast<float>(ReadNumber(value[0], where, -MaxBedWarsExtent, MaxBedWarsExtent)),
-                   static_cast<float>(ReadNumber(value[1], where, -MaxBedWarsExtent, MaxBedWarsExtent)),
-                   static_cast<float>(ReadNumber(value[2], where, -MaxBedWarsExtent, MaxBedWarsExtent)));
+    return ReadLayoutPoint(value, where, MaxBedWarsExtent);
 }
 
 std::string ReadName(const Json& value, const std::string& where) {
@@ -58,29 +46,27 @@ std::string ReadName(const Json& value, const std::string& where) {
     return value.get<std::string>();
 }
 
+// The list `name` of an object entry; an absent optional list reads as empty.
 const Json& List(const Json& entry, const char* name, const std::string& where, bool required) {
     static const Json empty = Json::array();
-    if (!entry.contains(name)) {
-        if (required)
-            throw DataError(where + ": needs \"" + name + "\"");
-        return empty;
-    }
-    if (!entry[name].is_array())
-        throw DataError(where + ": \"" + name + "\" must be a list");
-    return entry[name];
+    if (const Json* list = ReadLayoutList(entry, name, where))
+        return *list;
+    if (required)
+        throw DataError(where + ": needs \"" + name + "\"");
+    return empty;
 }
 
 BedWarsIsland ReadIsland(const Json& entry, const std::string& where) {
     BedWarsIsland island;
-    island.id = ReadName(Field(entry, "id", where), where + ".id");
-    island.point = ReadPoint(Field(entry, "island", where), where + ".island");
+    island.id = ReadName(ReadLayoutField(entry, "id", where), where + ".id");
+    island.point = ReadPoint(ReadLayoutField(entry, "island", where), where + ".island");
     const Json& generators = List(entry, "generators", where, false);
     for (size_t i = 0; i < generators.size(); ++i) {
         std::string at = where + ".generators[" + std::to_string(i) + "]";
         const Json& g = generators[i];
         BedWarsGenerator generator;
-        generator.item = ReadName(Field(g, "item", at), at + ".item");
-        generator.at = ReadPoint(Field(g, "at", at), at + ".at");
+        generator.item = ReadName(ReadLayoutField(g, "item", at), at + ".item");
+        generator.at = ReadPoint(ReadLayoutField(g, "at", at), at + ".at");
         if (g.contains("interval"))
             generator.interval = static_cast<float>(ReadNumber(g["interval"], at + ".interval", 0.05, 3600));
         if (g.contains("capacity"))
@@ -109,9 +95,9 @@ BedWarsLayout ReadLayout(const Json& root, const std::string& path) {
     for (size_t i = 0; i < boxes.size(); ++i) {
         std::string where = path + ": boxes[" + std::to_string(i) + "]";
         const Json& entry = boxes[i];
-        CourseBox box{ReadName(Field(entry, "block", where), where + ".block"),
-                      ReadCell(Field(entry, "from", where), where + ".from"),
-                      ReadCell(Field(entry, "to", where), where + ".to")};
+        CourseBox box{ReadName(ReadLayoutField(entry, "block", where), where + ".block"),
+                      ReadCell(ReadLayoutField(entry, "from", where), where + ".from"),
+                      ReadCell(ReadLayoutField(entry, "to", where), where + ".to")};
         // Counted before anything is built: one box across the whole range would be 8 * 10^9 cells.
         cells += box.CellCount();
         if (cells > MaxBedWarsCells)
@@ -134,17 +120,17 @@ BedWarsLayout ReadLayout(const Json& root, const std::string& path) {
         BedWarsTeamLayout team;
         team.island = ReadIsland(entry, where);
         addId(team.island.id, where + ".id");
-        team.name = ReadName(Field(entry, "name", where), where + ".name");
-        const Json& color = Field(entry, "color", where);
+        team.name = ReadName(ReadLayoutField(entry, "name", where), where + ".name");
+        const Json& color = ReadLayoutField(entry, "color", where);
         if (!color.is_array() || color.size() != 3)
             throw DataError(where + ".color: expected three whole numbers from 0 to 255");
         team.color = Color::FromRgb(static_cast<uint8_t>(ReadWhole(color[0], where + ".color", 0, 255)),
                                     static_cast<uint8_t>(ReadWhole(color[1], where + ".color", 0, 255)),
                                     static_cast<uint8_t>(ReadWhole(color[2], where + ".color", 0, 255)));
-        team.spawn = ReadPoint(Field(entry, "spawn", where), where + ".spawn");
+        team.spawn = ReadPoint(ReadLayoutField(entry, "spawn", where), where + ".spawn");
         team.spawnYaw = ReadYaw(entry, "spawnYaw", where);
-        team.bed = ReadCell(Field(entry, "bed", where), where + ".bed");
-        team.shop = ReadPoint(Field(entry, "shop", where), where + ".shop");
+        team.bed = ReadCell(ReadLayoutField(entry, "bed", where), where + ".bed");
+        team.shop = ReadPoint(ReadLayoutField(entry, "shop", where), where + ".shop");
         team.keeperYaw = ReadYaw(entry, "keeperYaw", where);
         layout.teams.push_back(std::move(team));
     }
@@ -156,7 +142,7 @@ BedWarsLayout ReadLayout(const Json& root, const std::string& path) {
     }
     {
         std::string where = path + ": middleIsland";
-        const Json& middle = Field(root, "middleIsland", path);
+        const Json& middle = ReadLayoutField(root, "middleIsland", path);
         layout.middleIsland = ReadIsland(middle, where);
         addId(layout.middleIsland.id, where + ".id");
         const Json& points = List(middle, "points", where, true);
@@ -170,8 +156,8 @@ BedWarsLayout ReadLayout(const Json& root, const std::string& path) {
         std::string where = path + ": paths[" + std::to_string(i) + "]";
         const Json& entry = paths[i];
         BedWarsPath route;
-        route.from = ReadName(Field(entry, "from", where), where + ".from");
-        route.to = ReadName(Field(entry, "to", where), where + ".to");
+        route.from = ReadName(ReadLayoutField(entry, "from", where), where + ".from");
+        route.to = ReadName(ReadLayoutField(entry, "to", where), where + ".to");
         for (const std::string* end : {&route.from, &route.to})
             if (!ids.contains(*end))
                 throw DataError(where + ": no island has the id \"" + *end + "\"");
@@ -181,9 +167,9 @@ BedWarsLayout ReadLayout(const Json& root, const std::string& path) {
         for (size_t r = 0; r < runs.size(); ++r) {
             std::string at = where + ".runs[" + std::to_string(r) + "]";
             BedWarsPathRun run;
-            run.start = ReadCell(Field(runs[r], "start", at), at + ".start");
-            run.length = ReadWhole(Field(runs[r], "length", at), at + ".length", -512, 512);
-            const Json& alongZ = Field(runs[r], "alongZ", at);
+            run.start = ReadCell(ReadLayoutField(runs[r], "start", at), at + ".start");
+            run.length = ReadWhole(ReadLayoutField(runs[r], "length", at), at + ".length", -512, 512);
+            const Json& alongZ = ReadLayoutField(runs[r], "alongZ", at);
             if (!alongZ.is_boolean())
                 throw DataError(at + ".alongZ: expected true or false");
             run.alongZ = alongZ.get<bool>();
