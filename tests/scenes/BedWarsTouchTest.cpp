@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/control/camera/CameraMovement.h"
 #include "game/control/input/ButtonTrackingArea.h"
@@ -60,6 +63,33 @@ protected:
     }
     bool Has(Vector3Int cell) {
         return play.Root().GetBlocksCommunication()->HasBlockIn(cell.ToVector3() + Vector3(0.5f, 0.5f, 0.5f));
+    }
+
+    // The touch controls shown that lie over another shown picture of the screen (a button, a
+    // panel, a hotbar slot), full-screen layers left out.
+    std::vector<std::string> ControlsOverTheInterface() {
+        auto under = [](Transform* t, const std::string& name) {
+            for (; t; t = t->Parent())
+                if (t->gameObject().Name() == name)
+                    return true;
+            return false;
+        };
+        const float screen = play.engine.Events().ScreenSize().x;
+        std::vector<std::pair<std::string, Rect>> controls, interface;
+        for (Image* image : play.GetScene().FindObjectsOfType<Image>()) {
+            Rect r = image->GetRectTransform()->ScreenRect();
+            if (r.Width() <= 0 || r.Width() >= screen)
+                continue;
+            bool control = under(&image->transform(), "TouchControls");
+            (control ? controls : interface).push_back({image->gameObject().Name(), r});
+        }
+        EXPECT_GE(controls.size(), 4u) << "the stick, Sprint, Jump and Drop at least";
+        std::vector<std::string> out;
+        for (const auto& [name, a] : controls)
+            for (const auto& [other, b] : interface)
+                if (a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y)
+                    out.push_back(name + " over " + other);
+        return out;
     }
 
     // A finger down and up again where it went down, held for the frames given.
@@ -191,6 +221,8 @@ TEST_F(BedWarsTouchTest, TheShopButtonSellsForIronAndATapPlacesWhatALongPressDig
     EXPECT_EQ(inventory->CountOf("iron"), iron - 14);
     Tap(play.FindButton("CloseShop")->gameObject());
     EXPECT_FALSE(shop->Opened());
+    ASSERT_NE(play.FindButton("OpenShop"), nullptr);
+    EXPECT_EQ(ControlsOverTheInterface(), std::vector<std::string>{}) << "with the shop's button up";
 
     // Wool from the hotbar, tapped onto the grass ahead.
     TapSlotOf("wool_red");
