@@ -58,34 +58,8 @@ CourseInterface BuildCourseInterface(Scene& scene, Localization* localization, b
         labels.Button_(root, "ToCheckpoint", "To checkpoint", Right, Vector2(-120, 120), Vector2(200, 70));
     hud.carryGroup = hud.carry->gameObject().AddComponent<CanvasGroup>();
 
-    hud.meta.english =
-        labels.Button_(root, "LanguageEnglish", "English", TopLeft, Vector2(80, -130), Vector2(130, 50));
-    hud.meta.russian =
-        labels.Button_(root, "LanguageRussian", "Russian", TopLeft, Vector2(218, -130), Vector2(130, 50));
-    hud.meta.leaderboardOpen =
-        labels.Button_(root, "Leaderboard", "Leaderboard", TopLeft, Vector2(149, -190), Vector2(268, 50));
-
-    hud.meta.leaderboardWindow = labels.Panel(root, "LeaderboardWindow", Vector2(560, 480));
-    labels.Phrase(*hud.meta.leaderboardWindow, "Leaderboard", "Leaderboard", 34, TopCentre, Vector2(0, -40),
-                  Vector2(400, 50));
-    hud.meta.leaderboardRows = &ui::CreateRect("Rows", *hud.meta.leaderboardWindow)->gameObject();
-    hud.meta.leaderboardRows->GetComponent<RectTransform>()->Place(Centre, Vector2(0, 10), Vector2(500, 280));
-    hud.meta.playerRank =
-        Value(*hud.meta.leaderboardWindow, "PlayerRank", 24, Centre, Vector2(-120, -170), Vector2(220, 36));
-    hud.meta.playerScore =
-        Value(*hud.meta.leaderboardWindow, "PlayerScore", 24, Centre, Vector2(120, -170), Vector2(220, 36));
-    hud.meta.leaderboardClose = labels.Button_(*hud.meta.leaderboardWindow, "Close", "Close", TopRight,
-                                               Vector2(-70, -40), Vector2(110, 48));
-
-    hud.meta.warning = labels.Panel(root, "LeaderboardWarning", Vector2(600, 280));
-    Text* ask = labels.Phrase(*hud.meta.warning, "AuthorizeWarning",
-                              "Sign in to the score service to see the leaderboard", 26, Centre,
-                              Vector2(0, 50), Vector2(540, 110));
-    ask->SetWrap(true);
-    hud.meta.authorize = labels.Button_(*hud.meta.warning, "Authorize", "Sign in", Centre, Vector2(-110, -80),
-                                        Vector2(190, 60), AccentColor);
-    hud.meta.warningClose =
-        labels.Button_(*hud.meta.warning, "Close", "Close", Centre, Vector2(110, -80), Vector2(190, 60));
+    BuildMetaButtons(hud.meta, root, labels, -130);
+    BuildMetaWindows(hud.meta, root, labels);
 
     hud.finishPanel = labels.Panel(root, "FinishPanel", Vector2(560, 400));
     if (!onlyUp) {
@@ -109,8 +83,6 @@ CourseInterface BuildCourseInterface(Scene& scene, Localization* localization, b
     // The finish shows it.
     hud.finishPanel->SetActive(false);
     Lighten(*hud.finishPanel);
-    Lighten(*hud.meta.leaderboardWindow);
-    Lighten(*hud.meta.warning);
     // OnlyUp's settings panel; the Obby pauses with the same panel under the name of a pause.
     const char* open = onlyUp ? "Settings" : "Pause";
     const char* close = onlyUp ? "Close" : "Resume";

@@ -92,12 +92,7 @@ HubInterface BuildHubInterface(Scene& scene, Localization* localization) {
     hint->SetColor(Color::White());
 
     hud.settings = labels.Button_(root, "Settings", "Settings", TopLeft, Vector2(149, -40), Vector2(268, 50));
-    hud.meta.english =
-        labels.Button_(root, "LanguageEnglish", "English", TopLeft, Vector2(80, -100), Vector2(130, 50));
-    hud.meta.russian =
-        labels.Button_(root, "LanguageRussian", "Russian", TopLeft, Vector2(218, -100), Vector2(130, 50));
-    hud.meta.leaderboardOpen =
-        labels.Button_(root, "Leaderboard", "Leaderboard", TopLeft, Vector2(149, -160), Vector2(268, 50));
+    BuildMetaButtons(hud.meta, root, labels, -100);
 
     // The modes panel sits low in the middle, between the stick and the jump button.
     hud.modesPanel = labels.Panel(root, "ModesPanel", Vector2(600, 250));
@@ -147,29 +142,8 @@ HubInterface BuildHubInterface(Scene& scene, Localization* localization) {
     pillow->GetRectTransform()->Place(Vector2(0, 0.5f), Vector2(22, 6), Vector2(30, 22));
     pillow->SetRaycastTarget(false);
 
-    hud.meta.leaderboardWindow = labels.Panel(root, "LeaderboardWindow", Vector2(560, 480));
-    labels.Phrase(*hud.meta.leaderboardWindow, "Leaderboard", "Leaderboard", 34, TopCentre, Vector2(0, -40),
-                  Vector2(400, 50));
-    hud.meta.leaderboardRows = &ui::CreateRect("Rows", *hud.meta.leaderboardWindow)->gameObject();
-    hud.meta.leaderboardRows->GetComponent<RectTransform>()->Place(Centre, Vector2(0, 10), Vector2(500, 280));
-    hud.meta.playerRank = ValueLabel(*hud.meta.leaderboardWindow, "PlayerRank", 24, Centre,
-                                     Vector2(-120, -170), Vector2(220, 36));
-    hud.meta.playerScore = ValueLabel(*hud.meta.leaderboardWindow, "PlayerScore", 24, Centre,
-                                      Vector2(120, -170), Vector2(220, 36));
-    hud.meta.leaderboardClose = labels.Button_(*hud.meta.leaderboardWindow, "Close", "Close", TopRight,
-                                               Vector2(-70, -40), Vector2(110, 48));
-
-    hud.meta.warning = labels.Panel(root, "LeaderboardWarning", Vector2(600, 280));
-    Wrapped(labels.Phrase(*hud.meta.warning, "AuthorizeWarning",
-                          "Sign in to the score service to see the leaderboard", 26, Centre, Vector2(0, 50),
-                          Vector2(540, 110)));
-    hud.meta.authorize = labels.Button_(*hud.meta.warning, "Authorize", "Sign in", Centre, Vector2(-110, -80),
-                                        Vector2(190, 60), AccentColor);
-    hud.meta.warningClose =
-        labels.Button_(*hud.meta.warning, "Close", "Close", Centre, Vector2(110, -80), Vector2(190, 60));
-
-    for (GameObject* panel : {hud.modesPanel, hud.tutorialPanel, hud.settingsPanel, hud.searchPanel,
-                              hud.meta.leaderboardWindow, hud.meta.warning})
+    BuildMetaWindows(hud.meta, root, labels);
+    for (GameObject* panel : {hud.modesPanel, hud.tutorialPanel, hud.settingsPanel, hud.searchPanel})
         Lighten(*panel);
     return hud;
 }

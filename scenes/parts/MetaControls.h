@@ -1,5 +1,5 @@
 // The language buttons and the leaderboard window with its sign-in warning, which the hub and both
-// courses show alike; each interface builds them where it wants them, and one function wires them.
+// courses show alike: built by one pair of functions, wired by one.
 #pragma once
 
 namespace vg {
@@ -11,6 +11,8 @@ class Text;
 }  // namespace vg
 
 namespace vg::scenes {
+
+class InterfaceLabels;
 
 struct MetaControls {
     Button* english = nullptr;
@@ -25,6 +27,13 @@ struct MetaControls {
     Button* warningClose = nullptr;
     Button* authorize = nullptr;
 };
+
+// English and Russian side by side and the leaderboard button under them, at the top left from
+// `top` (the first row's centre, below the top edge) down.
+void BuildMetaButtons(MetaControls& meta, GameObject& root, InterfaceLabels& labels, float top);
+// The leaderboard window and its sign-in warning, light text on dark panels. Apart from the buttons,
+// so that an interface can put them above the panels it builds in between.
+void BuildMetaWindows(MetaControls& meta, GameObject& root, InterfaceLabels& labels);
 
 // Language selection (hidden without a localization), the leaderboard's rows and its presenter on
 // the interface's canvas.

@@ -38,6 +38,7 @@
 #include "game/items/ItemsList.h"
 #include "game/items/NullableItem.h"
 #include "scenes/CourseScenes.h"
+#include "scenes/parts/BotBody.h"
 #include "scenes/parts/PlayerCombat.h"
 #include "scenes/parts/PlayerTemplate.h"
 #include "scenes/parts/SceneBlocks.h"
@@ -101,16 +102,10 @@ BedWarsBot* BuildBedWarsBot(Scene& scene, Vector3 feet, const ItemsList& items, 
     auto* animator = bot->AddComponent<Animator>();
     auto* movementAnimator = bot->AddComponent<MovementAnimator>();
     movementAnimator->Setup(*animator);
-    bot->AddComponent<CharacterPose>()->Setup(
-        *animator,
-        CharacterPose::Limbs{model.leftArm, model.rightArm, model.leftLeg, model.rightLeg, model.body});
-    auto* combatAnimator = bot->AddComponent<CombatAnimator>();
-    combatAnimator->Setup(*animator, nullptr, *bot, 0.3f);
-    auto* hand = bot->AddComponent<Hand>();
-    hand->Setup(nullptr, handAnchor, nullptr, nullptr);
-    auto* inventory = bot->AddComponent<BotInventory>();
-    inventory->Setup(*hand, BotInventory::Items{root._nothing.get(), &Item(items, "sword_stone"),
-                                                &Item(items, "planks"), &Item(items, "pick_stone")});
+    scenes::BotArms arms =
+        scenes::AddBotArms(*bot, model, *animator, handAnchor,
+                           BotInventory::Items{root._nothing.get(), &Item(items, "sword_stone"),
+                                               &Item(items, "planks"), &Item(items, "pick_stone")});
     CombatCharacter* character = scenes::AddCharacterCombat(*rig, *bot, *model.root, 100, nullptr, nullptr);
     Text* label = ui::CreateText("Nickname", *bot, "", 24);
     auto* nickname = bot->AddComponent<NicknameView>();
@@ -122,13 +117,13 @@ BedWarsBot* BuildBedWarsBot(Scene& scene, Vector3 feet, const ItemsList& items, 
     parts.nicknameView = nickname;
     parts.combatCharacter = character;
     parts.movementAnimator = movementAnimator;
-    parts.combatAnimator = combatAnimator;
+    parts.combatAnimator = arms.combatAnimator;
     parts.movement = movement;
     parts.collisionsDetector = detector;
     parts.pathMovement = pathMovement;
     parts.behaviorTree = tree;
-    parts.botInventory = inventory;
-    parts.hand = hand;
+    parts.botInventory = arms.inventory;
+    parts.hand = arms.hand;
     composer->Setup(parts);
     auto* botComponent = rig->AddComponent<BedWarsBot>();
     botComponent->Setup(*composer, *character);
