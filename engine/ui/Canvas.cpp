@@ -10,11 +10,26 @@
 
 namespace vg {
 
+void Canvas::SetMode(RenderMode mode) {
+    if (mode == _mode)
+        return;
+    _mode = mode;
+    EventSystem::MarkChangedFor(*this);
+}
+
+void Canvas::SetSortingOrder(int order) {
+    if (order == _sortingOrder)
+        return;
+    _sortingOrder = order;
+    EventSystem::MarkChangedFor(*this);
+}
+
 void Canvas::SetConstantScale(float scaleFactor) {
     if (!(scaleFactor > 0))
         throw ArgumentOutOfRangeException("scaleFactor");
     _useReference = false;
     _constantScale = scaleFactor;
+    EventSystem::MarkChangedFor(*this);
 }
 
 void Canvas::SetReferenceResolution(Vector2 resolution, float matchWidthOrHeight) {
@@ -23,6 +38,7 @@ void Canvas::SetReferenceResolution(Vector2 resolution, float matchWidthOrHeight
     _useReference = true;
     _referenceResolution = resolution;
     _match = Mathf::Clamp01(matchWidthOrHeight);
+    EventSystem::MarkChangedFor(*this);
 }
 
 float Canvas::ScaleFactor() const {
@@ -49,10 +65,19 @@ Matrix4x4 Canvas::WorldMatrix() const {
 }
 
 bool Canvas::IsRoot() const {
-    for (const Transform* t = gameObject().transform().Parent(); t; t = t->Parent())
+    EventSystem* system = System();
+    if (system && _rootRevision == system->Revision())
+        return _root;
+    _root = true;
+    for (const Transform* t = gameObject().transform().Parent(); t && _root; t = t->Parent())
         if (t->gameObject().GetComponent<Canvas>())
-            return false;
-    return true;
+            _root = false;
+    if (system) {
+        // A move under another canvas must be seen.
+        GetRectTransform().WatchPlace();
+        _rootRevision = system->Revision();
+    }
+    return _root;
 }
 
 EventSystem* Canvas::System() const {
@@ -83,6 +108,7 @@ void Canvas::OnDisable() {
 
 void Canvas::OnDestroy() {
     OnDisable();
+    EventSystem::MarkChangedFor(*this);
 }
 
 }  // namespace vg

@@ -2,6 +2,8 @@
 // resolution) or placed in the world; registers with the EventSystem while enabled.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
@@ -18,10 +20,10 @@ public:
     explicit Canvas(RenderMode mode = RenderMode::ScreenSpaceOverlay) : _mode(mode) {}
 
     RenderMode Mode() const { return _mode; }
-    void SetMode(RenderMode mode) { _mode = mode; }
+    void SetMode(RenderMode mode);
     // Higher orders draw later (on top) and are hit first.
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order);
 
     // Screen-space scaling. Constant: canvas units are pixels times the factor. Reference: the
     // canvas is laid out at the reference resolution and scaled to the window, blending between
@@ -51,6 +53,9 @@ private:
     Vector2 _referenceResolution{1280, 720};
     float _match = 0.5f;
     EventSystem* _registeredWith = nullptr;
+    // IsRoot as of an event-system revision: asked for every rect and canvas each frame.
+    mutable uint64_t _rootRevision = ~uint64_t{0};
+    mutable bool _root = true;
 };
 
 }  // namespace vg

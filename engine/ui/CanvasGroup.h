@@ -12,15 +12,20 @@ class GameObject;
 class CanvasGroup final : public Behaviour {
 public:
     float Alpha() const { return _alpha; }
-    void SetAlpha(float alpha) { _alpha = Mathf::Clamp01(alpha); }
+    void SetAlpha(float alpha);
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool on) { _interactable = on; }
     // An invisible group that still blocks raycasts swallows the pointer.
     bool BlocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool on) { _blocksRaycasts = on; }
+    void SetBlocksRaycasts(bool on);
 
     // Whether the groups on obj and above let its widgets be used.
     static bool AllowsInteraction(const GameObject& obj);
+
+    // Alpha and raycast blocking shape what the interface draws and hits.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     float _alpha = 1;

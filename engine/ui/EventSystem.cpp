@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
@@ -23,9 +24,16 @@ EventSystem::~EventSystem() = default;
 void EventSystem::SetScreenSize(Vector2 size) {
     if (!(size.x > 0) || !(size.y > 0))
         throw ArgumentOutOfRangeException("size");
-    if (size != _screenSize)
+    if (size != _screenSize) {
         _interfaceChanged = true;
+        MarkChanged();
+    }
     _screenSize = size;
+}
+
+void EventSystem::MarkChangedFor(const Component& component) {
+    if (EventSystem* system = component.scene().Context().eventSystem)
+        system->MarkChanged();
 }
 
 void EventSystem::RegisterCanvas(Canvas* canvas) {
@@ -34,11 +42,13 @@ void EventSystem::RegisterCanvas(Canvas* canvas) {
             return;
     _canvases.emplace_back(canvas);
     _interfaceChanged = true;
+    MarkChanged();
 }
 
 void EventSystem::UnregisterCanvas(Canvas* canvas) {
     std::erase_if(_canvases, [canvas](const Ref<Canvas>& c) { return !c || c.Get() == canvas; });
     _interfaceChanged = true;
+    MarkChanged();
 }
 
 std::vector<Canvas*> EventSystem::RootCanvases() const {
@@ -80,6 +90,19 @@ void EventSystem::Collect(Canvas* canvas, std::vector<Node>& out) const {
     Walk{*this, canvas, out}.Visit(canvas->gameObject(), 1.0f, true);
 }
 
+const std::vector<EventSystem::Collected>& EventSystem::CollectAll() const {
+    if (_collectedRevision == _revision)
+        return _collected;
+    _collected.clear();
+    for (Canvas* canvas : RootCanvases()) {
+        Collected c{canvas, {}};
+        Collect(canvas, c.nodes);
+        _collected.push_back(std::move(c));
+    }
+    _collectedRevision = _revision;
+    return _collected;
+}
+
 bool EventSystem::Hits(const Node& node, Vector2 screenPosition, float& distance) const {
     RectTransform* rect = node.graphic->GetRectTransform();
     if (!rect)
@@ -109,7 +132,7 @@ bool EventSystem::Hits(const Node& node, Vector2 screenPosition, float& distance
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const {
     if (_inFrame && _memo.valid && _memo.position == screenPosition)
         return _memo.hits;
-    std::vector<Canvas*> canvases = RootCanvases();
+    const std::vector<Collected>& canvases = CollectAll();
     std::vector<RaycastResult> screenHits;
     struct WorldHit {
         RaycastResult result;
@@ -119,8 +142,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const
     std::vector<WorldHit> worldHits;
     // Top-most canvas first.
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-        std::vector<Node> nodes;
-        Collect(*it, nodes);
+        const std::vector<Node>& nodes = it->nodes;
         for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
             Graphic* g = n->graphic;
             if (!n->blocksRaycasts || !g->RaycastTarget() || g->IsDestroyed() || !g->IsActiveAndEnabled())
@@ -132,7 +154,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPosition) const
             r.gameObject = &g->gameObject();
             r.graphic = g;
             r.screenPosition = screenPosition;
-            if ((*it)->Mode() == RenderMode::ScreenSpaceOverlay)
+            if (it->canvas->Mode() == RenderMode::ScreenSpaceOverlay)
                 screenHits.push_back(r);
             else
                 worldHits.push_back({r, distance, static_cast<int>(worldHits.size())});
@@ -358,12 +380,28 @@ void EventSystem::ProcessPointers() {
 }
 
 void EventSystem::BuildDrawList() {
+    const int resets = _defaultFont ? _defaultFont->AtlasResets() : 0;
+    if (_builtRevision == _revision && _builtFont == _defaultFont.get() && _builtAtlasResets == resets) {
+        // Nothing drawn changed; world-space canvases follow what carries them (a bot's name).
+        for (size_t i = 0; i < _batchCanvases.size(); ++i) {
+            const unsigned version = _batchCanvases[i]->transform().Version();
+            if (_drawList.batches[i].worldSpace && version != _batchVersions[i]) {
+                _drawList.batches[i].world = _batchCanvases[i]->WorldMatrix();
+                _batchVersions[i] = version;
+            }
+        }
+        return;
+    }
+    const uint64_t revision = _revision;
     // Glyphs added late in a frame can fill the atlas and clear it, leaving earlier texts with stale
     // uvs: then draw once more on the fresh atlas.
     for (int attempt = 0; attempt < 2; ++attempt) {
         int before = _defaultFont ? _defaultFont->AtlasResets() : 0;
         BuildOnce();
         int after = _defaultFont ? _defaultFont->AtlasResets() : 0;
+        _builtRevision = revision;
+        _builtFont = _defaultFont.get();
+        _builtAtlasResets = after;
         if (after == before)
             return;
     }
@@ -388,16 +426,17 @@ void EventSystem::AddToSignature(const Node& node, const Rect& rect) {
 
 void EventSystem::BuildOnce() {
     _drawList.Clear();
+    _batchCanvases.clear();
+    _batchVersions.clear();
     _drawSignature = 0xcbf29ce484222325ull;
     _worldTargets = false;
-    for (Canvas* canvas : RootCanvases()) {
+    for (const Collected& collected : CollectAll()) {
+        Canvas* canvas = collected.canvas;
         UiBatch batch;
         batch.worldSpace = canvas->Mode() == RenderMode::WorldSpace;
         batch.world = batch.worldSpace ? canvas->WorldMatrix() : Matrix4x4::Identity();
-        std::vector<Node> nodes;
-        Collect(canvas, nodes);
         float scale = canvas->ScaleFactor();
-        for (const Node& n : nodes) {
+        for (const Node& n : collected.nodes) {
             RectTransform* rect = n.graphic->GetRectTransform();
             if (!rect)
                 continue;
@@ -409,6 +448,8 @@ void EventSystem::BuildOnce() {
             n.graphic->Populate(sink, r);
         }
         _drawList.batches.push_back(std::move(batch));
+        _batchCanvases.push_back(canvas);
+        _batchVersions.push_back(canvas->transform().Version());
     }
 }
 

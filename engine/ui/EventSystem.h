@@ -1,6 +1,7 @@
 // The interface layer's frame system: reads the pointer (mouse or touches) from Input each frame
 // and routes enter, exit, down, up, click, move and drag to the top-most raycast target; answers
-// "is the pointer over the interface"; builds the frame's UiDrawList from the enabled canvases.
+// "is the pointer over the interface"; builds the frame's UiDrawList from the enabled canvases,
+// again only when the interface changed.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 namespace vg {
 
 class Canvas;
+class Component;
 class Font;
 class Graphic;
 class Input;
@@ -57,9 +59,18 @@ public:
     Font* DefaultFont();
     void SetDefaultFont(std::shared_ptr<Font> font);
 
+    // Counts changes to what the interface draws or hit-tests: a widget's settings, a rect, an
+    // element shown, hidden, added, destroyed or moved in the tree, a canvas, the window's size.
+    // The draw list, the hit-test list and resolved rects are made again only when it moved.
+    uint64_t Revision() const { return _revision; }
+    void MarkChanged() { ++_revision; }
+    // Marks the event system of an attached component's scene, if the scene has one.
+    static void MarkChangedFor(const Component& component);
+
     const UiDrawList& DrawList() const { return _drawList; }
     UiDrawList& DrawList() { return _drawList; }
-    // Rebuilds the draw list from the canvases as they are now (the frame's end does this).
+    // Brings the draw list up to the canvases as they are now (the frame's end does this): made
+    // again when the interface changed, else only the world-space canvases' placements are read.
     void BuildDrawList();
     // Reads the pointers and sends their events (the frame's start does this, after Input).
     void ProcessPointers();
@@ -82,9 +93,16 @@ private:
         bool held = false;
         bool known = false;
     };
+    // A root canvas and its graphics in drawing order, as of _collectedRevision.
+    struct Collected {
+        Canvas* canvas;
+        std::vector<Node> nodes;
+    };
     std::vector<Canvas*> RootCanvases() const;
     void BuildOnce();
     void Collect(Canvas* canvas, std::vector<Node>& out) const;
+    // The root canvases bottom-most first with their graphics, collected again after a change.
+    const std::vector<Collected>& CollectAll() const;
     bool Hits(const Node& node, Vector2 screenPosition, float& distance) const;
     GameObject* Raycast(Pointer& p);
     void Hover(PointerEventData& d, GameObject* current);
@@ -104,6 +122,19 @@ private:
     void AddToSignature(const Node& node, const Rect& rect);
 
     Input* _input;
+    uint64_t _revision = 0;
+    // The revision and default-font atlas the draw list was built for; a glyph added since can
+    // have cleared the atlas under the texts.
+    static constexpr uint64_t Never = ~uint64_t{0};
+    uint64_t _builtRevision = Never;
+    int _builtAtlasResets = 0;
+    const Font* _builtFont = nullptr;
+    // The canvas of each batch while the draw list stands (a change rebuilds it first), and the
+    // version of its transform when its placement was read.
+    std::vector<Canvas*> _batchCanvases;
+    std::vector<unsigned> _batchVersions;
+    mutable std::vector<Collected> _collected;
+    mutable uint64_t _collectedRevision = Never;
     mutable Memo _memo;
     bool _inFrame = false;
     // What the hit test depends on, as the last draw list found it: the raycast targets, their

@@ -35,4 +35,20 @@ RectTransform* Graphic::GetRectTransform() const {
 
 void Graphic::Populate(UiQuadSink&, const vg::Rect&) const {}
 
+void Graphic::OnEnable() {
+    MarkChanged();
+}
+
+void Graphic::OnDisable() {
+    MarkChanged();
+}
+
+void Graphic::OnDestroy() {
+    MarkChanged();
+}
+
+void Graphic::MarkChanged() const {
+    EventSystem::MarkChangedFor(*this);
+}
+
 }  // namespace vg

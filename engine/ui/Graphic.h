@@ -39,21 +39,42 @@ private:
 
 class Graphic : public Behaviour {
 public:
+    Graphic() = default;
+
     Color GetColor() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    void SetColor(Color color) { Assign(_color, color); }
     // Multiplies the colour when drawn (a selectable's state tint), leaving the colour as set.
     Color Tint() const { return _tint; }
-    void SetTint(Color tint) { _tint = tint; }
+    void SetTint(Color tint) { Assign(_tint, tint); }
     Color DrawColor() const {
         return {_color.r * _tint.r, _color.g * _tint.g, _color.b * _tint.b, _color.a * _tint.a};
     }
     bool RaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool on) { _raycastTarget = on; }
+    void SetRaycastTarget(bool on) { Assign(_raycastTarget, on); }
     RectTransform* GetRectTransform() const;
 
     // Adds this graphic's quads for its rectangle (canvas units). Draws nothing by default: a plain
     // Graphic is an invisible surface that only catches the pointer.
     virtual void Populate(UiQuadSink& sink, const Rect& rect) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+protected:
+    // Constructors set their fields through this: a component not yet on an object has no scene
+    // to tell.
+    explicit Graphic(Color color) : _color(color) {}
+    // Every setter of what Populate reads goes through here: the interface is drawn again only
+    // when one of them changed something.
+    template <typename T>
+    void Assign(T& field, T value) {
+        if (field == value)
+            return;
+        field = std::move(value);
+        MarkChanged();
+    }
+    void MarkChanged() const;
 
 private:
     Color _color = Color::White();

@@ -25,7 +25,7 @@ void AddClipped(UiQuadSink& sink, Vector2 min, Vector2 max, Vector2 uvMin, Vecto
 }  // namespace
 
 void Image::SetFillAmount(float amount) {
-    _fillAmount = Mathf::Clamp01(amount);
+    Assign(_fillAmount, Mathf::Clamp01(amount));
 }
 
 Rect Image::FillRect(const Rect& rect, FillMethod method, FillOrigin origin, float amount) {

@@ -19,24 +19,25 @@ enum class FillOrigin { Start = 0, End = 1 };
 class Image : public Graphic, public IFillImage {
 public:
     Image() = default;
-    explicit Image(Color color) { SetColor(color); }
+    explicit Image(Color color) : Graphic(color) {}
 
+    // Sprites are not changed once made (images share them): setting the one shown changes nothing.
     const std::shared_ptr<UiSprite>& Sprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<UiSprite> sprite) { _sprite = std::move(sprite); }
+    void SetSprite(std::shared_ptr<UiSprite> sprite) { Assign(_sprite, std::move(sprite)); }
     ImageType Type() const { return _type; }
-    void SetType(ImageType type) { _type = type; }
+    void SetType(ImageType type) { Assign(_type, type); }
     FillMethod Method() const { return _fillMethod; }
-    void SetFillMethod(FillMethod method) { _fillMethod = method; }
+    void SetFillMethod(FillMethod method) { Assign(_fillMethod, method); }
     FillOrigin Origin() const { return _fillOrigin; }
-    void SetFillOrigin(FillOrigin origin) { _fillOrigin = origin; }
+    void SetFillOrigin(FillOrigin origin) { Assign(_fillOrigin, origin); }
     // 0..1, clamped.
     float FillAmount() const override { return _fillAmount; }
     void SetFillAmount(float amount) override;
     // Sliced images: whether the centre piece is drawn.
     bool FillCenter() const { return _fillCenter; }
-    void SetFillCenter(bool on) { _fillCenter = on; }
+    void SetFillCenter(bool on) { Assign(_fillCenter, on); }
     float PixelsPerUnitMultiplier() const { return _pixelsPerUnitMultiplier; }
-    void SetPixelsPerUnitMultiplier(float k) { _pixelsPerUnitMultiplier = k > 0 ? k : 1; }
+    void SetPixelsPerUnitMultiplier(float k) { Assign(_pixelsPerUnitMultiplier, k > 0 ? k : 1.0f); }
 
     void Populate(UiQuadSink& sink, const Rect& rect) const override;
 

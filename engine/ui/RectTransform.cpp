@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 namespace vg {
 
@@ -14,18 +16,52 @@ Vector2 Mul(Vector2 a, Vector2 b) {
 }
 }  // namespace
 
+RectTransform::~RectTransform() {
+    if (_watching)
+        transform().RemoveWatcher(const_cast<RectTransform*>(this));
+}
+
+void RectTransform::Assign(Vector2& field, Vector2 value) {
+    if (field == value)
+        return;
+    field = value;
+    EventSystem::MarkChangedFor(*this);
+}
+
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
-    _anchorMin = {0, 0};
-    _anchorMax = {1, 1};
-    _sizeDelta = {-(left + right), -(bottom + top)};
+    SetAnchors({0, 0}, {1, 1});
+    SetSizeDelta({-(left + right), -(bottom + top)});
     // The pivot sits at its fraction of the inset rectangle: shift by the margins' imbalance.
-    _anchoredPosition = {left * (1 - _pivot.x) - right * _pivot.x, bottom * (1 - _pivot.y) - top * _pivot.y};
+    SetAnchoredPosition({left * (1 - _pivot.x) - right * _pivot.x, bottom * (1 - _pivot.y) - top * _pivot.y});
 }
 
 void RectTransform::Place(Vector2 anchor, Vector2 anchoredPosition, Vector2 size) {
-    _anchorMin = _anchorMax = _pivot = anchor;
-    _anchoredPosition = anchoredPosition;
-    _sizeDelta = size;
+    SetAnchors(anchor, anchor);
+    SetPivot(anchor);
+    SetAnchoredPosition(anchoredPosition);
+    SetSizeDelta(size);
+}
+
+void RectTransform::WatchPlace() const {
+    if (_watching)
+        return;
+    _watching = true;
+    const Transform& t = transform();
+    _watchedParent = t.Parent();
+    _watchedScale = t.LocalScale();
+    _watchedLayer = gameObject().Layer();
+    transform().AddWatcher(const_cast<RectTransform*>(this));
+}
+
+void RectTransform::OnTransformChanged() {
+    const Transform& t = transform();
+    if (t.Parent() == _watchedParent && t.LocalScale() == _watchedScale &&
+        gameObject().Layer() == _watchedLayer)
+        return;
+    _watchedParent = t.Parent();
+    _watchedScale = t.LocalScale();
+    _watchedLayer = gameObject().Layer();
+    EventSystem::MarkChangedFor(*this);
 }
 
 RectTransform* RectTransform::ParentRect() const {
@@ -34,14 +70,36 @@ RectTransform* RectTransform::ParentRect() const {
 }
 
 Canvas* RectTransform::RootCanvas() const {
+    EventSystem* system = scene().Context().eventSystem;
+    if (system && _rootRevision == system->Revision() &&
+        (!_root.Expired() && !(_root && _root->IsDestroyed())))
+        return _root.Get();
     Canvas* root = nullptr;
     for (const Transform* t = &gameObject().transform(); t; t = t->Parent())
         if (Canvas* c = t->gameObject().GetComponent<Canvas>())
             root = c;
+    if (system) {
+        WatchPlace();
+        _root = root;
+        _rootRevision = system->Revision();
+    }
     return root;
 }
 
 RectTransform::Placement RectTransform::Resolve() const {
+    EventSystem* system = scene().Context().eventSystem;
+    if (system && _resolvedRevision == system->Revision())
+        return _resolved;
+    Placement p = ResolveNow();
+    if (system) {
+        WatchPlace();
+        _resolved = p;
+        _resolvedRevision = system->Revision();
+    }
+    return p;
+}
+
+RectTransform::Placement RectTransform::ResolveNow() const {
     Canvas* canvas = GetComponent<Canvas>();
     RectTransform* parent = ParentRect();
     if (canvas && canvas->IsRoot()) {

@@ -11,28 +11,28 @@ namespace vg {
 
 class Text final : public Graphic {
 public:
-    Text() { SetColor(Color::Black()); }
+    Text() : Graphic(Color::Black()) {}
     explicit Text(std::string text) : Text() { _text = std::move(text); }
 
     const std::string& GetText() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string text) { Assign(_text, std::move(text)); }
     float FontSize() const { return _settings.fontSize; }
-    void SetFontSize(float size) { _settings.fontSize = size > 0 ? size : 1; }
+    void SetFontSize(float size) { Assign(_settings.fontSize, size > 0 ? size : 1.0f); }
     TextAnchor Alignment() const { return _settings.alignment; }
-    void SetAlignment(TextAnchor anchor) { _settings.alignment = anchor; }
+    void SetAlignment(TextAnchor anchor) { Assign(_settings.alignment, anchor); }
     // Off: every line runs past the rectangle's sides as long as it is.
     bool Wrap() const { return _settings.wrap; }
-    void SetWrap(bool wrap) { _settings.wrap = wrap; }
+    void SetWrap(bool wrap) { Assign(_settings.wrap, wrap); }
     float LineSpacing() const { return _settings.lineSpacing; }
-    void SetLineSpacing(float spacing) { _settings.lineSpacing = spacing; }
+    void SetLineSpacing(float spacing) { Assign(_settings.lineSpacing, spacing); }
     // Null: the event system's default font.
     const std::shared_ptr<Font>& GetFont() const { return _font; }
-    void SetFont(std::shared_ptr<Font> font) { _font = std::move(font); }
+    void SetFont(std::shared_ptr<Font> font) { Assign(_font, std::move(font)); }
     // An outline of that width (interface units) around every glyph, drawn under it, so a label
     // reads over any background; a width of 0 draws none.
     void SetOutline(Color color, float width) {
-        _outlineColor = color;
-        _outlineWidth = width > 0 ? width : 0;
+        Assign(_outlineColor, color);
+        Assign(_outlineWidth, width > 0 ? width : 0.0f);
     }
     float OutlineWidth() const { return _outlineWidth; }
 

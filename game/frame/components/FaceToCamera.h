@@ -19,6 +19,12 @@ public:
 private:
     bool _needInvert;
     Ref<GameObject> _camera;
+    // Where the camera looked, and the camera's and the billboard's transform versions, at the last
+    // turn: while the billboard has not moved and the camera looks the same way it faces the camera.
+    bool _turned = false;
+    Vector3 _lastForward;
+    unsigned _cameraVersion = 0;
+    unsigned _lastVersion = 0;
 };
 
 }  // namespace vg

@@ -11,7 +11,7 @@ public:
     enum class FillDirection { Right = 0, Left = 1, Up = 2, Down = 3 };
 
     FillDirection Direction() const { return _fillDirection; }
-    void SetFillDirection(FillDirection direction) { _fillDirection = direction; }
+    void SetFillDirection(FillDirection direction) { Assign(_fillDirection, direction); }
 
     void Populate(UiQuadSink& sink, const Rect& rect) const override;
 

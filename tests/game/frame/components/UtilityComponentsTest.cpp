@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/Near.h"
 
 #include "engine/Engine.h"
@@ -209,6 +211,54 @@ TEST(BillboardAndFollowerTest, FaceTheCameraAndFollowTheTarget) {
     target->transform().SetPosition({-1, 0, 2});
     engine.RunFrame();
     test::ExpectNear(follower->transform().Position(), {-1, 0, 2});
+}
+
+// A billboard that already faces a still camera is left alone; whatever turns it or the camera
+// away brings it round again in the next frame.
+TEST(BillboardAndFollowerTest, ABillboardTurnsAgainAfterTheCameraOrItsCarrierTurns) {
+    Engine engine;
+    Scene& scene = engine.GetScene();
+    GameObject* camera = scene.CreateGameObject("Camera");
+    GameObject* carrier = scene.CreateGameObject("Bot");
+    GameObject* label = scene.CreateGameObject("Name", &carrier->transform());
+    label->AddComponent<FaceToCamera>(camera, false);
+    engine.RunFrames(2);
+    const unsigned still = label->transform().Version();
+    engine.RunFrames(2);
+    EXPECT_EQ(label->transform().Version(), still);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"camera turned",
+         [&] {
+             camera->transform().SetEulerAngles({0, 90, 0});
+         }},
+        {"camera set again to the same way",
+         [&] {
+             camera->transform().SetEulerAngles({0, 90, 0});
+         }},
+        {"carrier turned",
+         [&] {
+             carrier->transform().SetEulerAngles({0, -45, 0});
+         }},
+        {"label turned by hand",
+         [&] {
+             label->transform().SetEulerAngles({30, 0, 0});
+         }},
+        {"camera moved and tipped",
+         [&] {
+             camera->transform().SetPosition({1, 2, 3});
+             camera->transform().SetEulerAngles({20, 180, 0});
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        engine.RunFrame();
+        test::ExpectNear(label->transform().Forward(), camera->transform().Forward());
+    }
 }
 
 TEST(LookAtDirectionalCameraTest, AimsAtThePointFiftyUnitsAlongTheCentreRay) {
