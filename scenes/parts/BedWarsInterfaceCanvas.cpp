@@ -119,10 +119,10 @@ BedWarsInterfaceCanvas BuildBedWarsInterfaceCanvas(Scene& scene, const std::vect
             Label(back->gameObject(), "Count", "0", 26, Centre, Vector2(0, -8), Vector2(TeamPanelWidth, 30));
         out.teams.push_back({back, members});
     }
-    // "You" under the player's panel, which comes first.
+    // "You" just under the player's panel, which comes first (a panel's place is its top edge).
     if (count > 0)
         Label(*out.hud, "You", "you", 16, TopCentre,
-              Vector2(-row * 0.5f + TeamPanelWidth * 0.5f, -12 - TeamPanelHeight - 12),
+              Vector2(-row * 0.5f + TeamPanelWidth * 0.5f, -12 - TeamPanelHeight * 1.5f - 4),
               Vector2(TeamPanelWidth, 20), Color(1, 1, 1, 0.9f));
 
     out.keyHints = &Label(*out.hud, "KeysHint", "E bag    F shop (at the shopkeeper)\nQ drop   Esc pause", 20,
