@@ -13,7 +13,18 @@ void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out) {
     if (_triggers == 0)
         return;
     // The step closed the body list's holes and no behaviour has run since.
-    for (Rigidbody* body : _bodies)
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        // A sleeper's cells cover its colliders' and wake it when they change: its pairs hold.
+        BodySleep& z = _bodySleep[i];
+        if (z.noPairs)
+            continue;
+        Rigidbody* body = _bodies[i];
+        Sleeper* sleeper = z.sleeper >= 0 ? &_sleepers[static_cast<size_t>(z.sleeper)] : nullptr;
+        if (sleeper && sleeper->pairsKnown) {
+            out.insert(out.end(), sleeper->pairs.begin(), sleeper->pairs.end());
+            continue;
+        }
+        const size_t first = out.size();
         for (Collider* c : body->_colliders) {
             const Record& mine = _records[static_cast<size_t>(c->_slot)];
             if (!mine.trigger && _staticTriggers == 0)
@@ -37,6 +48,12 @@ void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out) {
                 },
                 mine.trigger ? SpatialHash::NoLimit : 0);
         }
+        if (sleeper) {
+            sleeper->pairs.assign(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+            sleeper->pairsKnown = true;
+            z.noPairs = sleeper->pairs.empty();
+        }
+    }
     std::stable_sort(out.begin(), out.end(),
                      [](const TriggerPair& a, const TriggerPair& b) { return a.key < b.key; });
     out.erase(std::unique(out.begin(), out.end(),
@@ -111,24 +128,19 @@ void PhysicsWorld::DeliverTriggers(std::vector<TriggerPair> current) {
     }
 }
 
-void PhysicsWorld::DeliverContacts(std::vector<Contact> contacts) {
+void PhysicsWorld::DeliverContacts(const std::vector<uint64_t>& found, std::vector<Contact> contacts) {
     // Bodies at rest find the same contacts in the same order step after step: nothing is new.
-    if (contacts.size() == _contactsFound.size() &&
-        std::equal(contacts.begin(), contacts.end(), _contactsFound.begin(),
-                   [](const Contact& c, uint64_t key) { return c.key == key; }))
+    if (found == _contactsFound)
         return;
-    _contactsFound.clear();
-    for (const Contact& c : contacts)
-        _contactsFound.push_back(c.key);
+    _contactsFound = found;
     std::stable_sort(contacts.begin(), contacts.end(),
                      [](const Contact& a, const Contact& b) { return a.key < b.key; });
     contacts.erase(std::unique(contacts.begin(), contacts.end(),
                                [](const Contact& a, const Contact& b) { return a.key == b.key; }),
                    contacts.end());
-    std::vector<uint64_t> keys;
-    keys.reserve(contacts.size());
-    for (const Contact& c : contacts)
-        keys.push_back(c.key);
+    std::vector<uint64_t> keys = found;
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     std::vector<uint64_t> previous = std::move(_contactKeys);
     _contactKeys = std::move(keys);
     struct Fresh {
