@@ -284,10 +284,11 @@ void PhysicsWorld::FlushDirty() {
     _dirty.clear();
 }
 
-bool PhysicsWorld::Accepts(const Collider& c, LayerMask mask, QueryTriggers triggers) const {
-    if (c.IsTrigger() && triggers == QueryTriggers::Ignore)
+bool PhysicsWorld::Accepts(const Record& r, LayerMask mask, QueryTriggers triggers) const {
+    // The record's copies: every query flushes first, and a layer outside 0..31 is in no mask.
+    if (r.trigger && triggers == QueryTriggers::Ignore)
         return false;
-    return mask.Contains(c.gameObject().Layer());
+    return mask.Contains(r.layer);
 }
 
 uint32_t PhysicsWorld::NextStamp() {

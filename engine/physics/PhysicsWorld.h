@@ -159,7 +159,7 @@ private:
     // Keeps _staticTriggers (indexed triggers without a body, and large ones) and _triggers (every
     // indexed trigger) in step with the record.
     void CountStaticTrigger(Record& r);
-    bool Accepts(const Collider& c, LayerMask mask, QueryTriggers triggers) const;
+    bool Accepts(const Record& r, LayerMask mask, QueryTriggers triggers) const;
     // Calls fn(slot) once per stamp for each collider whose cells meet the range, large ones included.
     // Colliders on bodies are visited in cells holding at most bodiesPerCell of them; 0 skips them.
     template <typename Fn>
