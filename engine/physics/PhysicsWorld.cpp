@@ -315,6 +315,7 @@ void PhysicsWorld::CloseBodyHoles() {
     _bodies.resize(kept);
     _bodySleep.resize(kept);
     _bodyHoles = 0;
+    _sleepChanged = true;
 }
 
 void PhysicsWorld::PhysicsStep(float fixedDelta) {
@@ -325,9 +326,13 @@ void PhysicsWorld::PhysicsStep(float fixedDelta) {
     _sleepDelta = fixedDelta;
     _sleepLayersVersion = _layers.Version();
     std::vector<Contact> contacts;
-    _found.clear();
+    // Everyone asleep as at the last step: the same contacts in the same order, none new.
+    const bool allStill = _sleeping == _bodies.size() && !_sleepChanged && _dirty.empty();
+    _sleepChanged = false;
+    if (!allStill)
+        _found.clear();
     // No behaviour runs while bodies move, so the body list holds still.
-    for (size_t i = 0; i < _bodies.size(); ++i) {
+    for (size_t i = 0; i < _bodies.size() && !allStill; ++i) {
         // What the bodies before it moved wakes it before its turn.
         if (!_dirty.empty())
             FlushDirty();
@@ -354,7 +359,8 @@ void PhysicsWorld::PhysicsStep(float fixedDelta) {
     std::vector<TriggerPair> current;
     FindTriggerPairs(current);
     DeliverTriggers(std::move(current));
-    DeliverContacts(_found, std::move(contacts));
+    if (!allStill)
+        DeliverContacts(_found, std::move(contacts));
 }
 
 }  // namespace vg

@@ -136,9 +136,9 @@ private:
     // Beside the body list, so that a step over a crowd of sleepers reads one small entry each.
     struct BodySleep {
         int32_t sleeper = -1;  // sleeper id, -1 while awake
-        uint32_t keyCount = 0;
-        uint64_t firstKey = 0;
+        uint16_t keyCount = 0;
         bool noPairs = false;  // its trigger pairs are known and there are none
+        uint64_t firstKey = 0;
     };
 
     void Register(Collider& c);
@@ -212,7 +212,7 @@ private:
     std::vector<TriggerPair> _pairs;       // sorted by key
     std::vector<uint32_t> _pairsBySecond;  // indexes of _pairs by the key's second serial, built on demand
     bool _pairsBySecondBuilt = false;
-    std::vector<uint64_t> _contactKeys;    // contacts of the last step, sorted
+    std::vector<uint64_t> _contactKeys;    // keys of the last step, sorted, each as often as found
     std::vector<uint64_t> _contactsFound;  // the same keys in the order the moves found them
     size_t _staticTriggers = 0;            // a solid collider on a body can only pair with these
     size_t _triggers = 0;                  // no trigger, no pair
@@ -221,6 +221,7 @@ private:
     std::vector<uint32_t> _freeSleepers;
     SpatialHash _sleepIndex;  // sleeper ids by the cells they read
     size_t _sleeping = 0;
+    bool _sleepChanged = true;  // a body fell asleep, woke, joined or left since the last step began
     bool _sleepEnabled = true;
     float _sleepDelta = 0;  // the step length the sleepers' moves were made with
     uint64_t _sleepLayersVersion = 0;

@@ -2,6 +2,9 @@
 // and the collision calls of the step's contacts.
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/physics/BoxSweep.h"
 #include "engine/physics/PhysicsWorldInternals.h"
 
@@ -132,17 +135,35 @@ void PhysicsWorld::DeliverContacts(const std::vector<uint64_t>& found, std::vect
     // Bodies at rest find the same contacts in the same order step after step: nothing is new.
     if (found == _contactsFound)
         return;
-    _contactsFound = found;
     std::stable_sort(contacts.begin(), contacts.end(),
                      [](const Contact& a, const Contact& b) { return a.key < b.key; });
     contacts.erase(std::unique(contacts.begin(), contacts.end(),
                                [](const Contact& a, const Contact& b) { return a.key == b.key; }),
                    contacts.end());
-    std::vector<uint64_t> keys = found;
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    std::vector<uint64_t> previous = std::move(_contactKeys);
-    _contactKeys = std::move(keys);
+    // Mostly the same keys as the step before, in the same order: only the stretch between the
+    // common start and end changed, so the sorted keys are mended by it instead of sorted anew.
+    const std::vector<uint64_t>& before = _contactsFound;
+    size_t head = 0;
+    while (head < found.size() && head < before.size() && found[head] == before[head])
+        ++head;
+    size_t tail = 0;
+    while (tail < found.size() - head && tail < before.size() - head &&
+           found[found.size() - 1 - tail] == before[before.size() - 1 - tail])
+        ++tail;
+    std::vector<uint64_t> gone(before.begin() + static_cast<std::ptrdiff_t>(head),
+                               before.end() - static_cast<std::ptrdiff_t>(tail));
+    std::vector<uint64_t> added(found.begin() + static_cast<std::ptrdiff_t>(head),
+                                found.end() - static_cast<std::ptrdiff_t>(tail));
+    std::sort(gone.begin(), gone.end());
+    std::sort(added.begin(), added.end());
+    std::vector<uint64_t> previous = std::move(_contactKeys);  // every key of the step before, sorted
+    std::vector<uint64_t> kept;
+    kept.reserve(previous.size());
+    std::set_difference(previous.begin(), previous.end(), gone.begin(), gone.end(), std::back_inserter(kept));
+    _contactKeys.clear();
+    _contactKeys.reserve(kept.size() + added.size());
+    std::merge(kept.begin(), kept.end(), added.begin(), added.end(), std::back_inserter(_contactKeys));
+    _contactsFound = found;
     struct Fresh {
         Ref<Collider> self, other;
         Vector3 normal, point;

@@ -58,9 +58,10 @@ void PhysicsWorld::Sleep(Rigidbody& body, CellRange reads, bool read, std::span<
     s.pairsKnown = false;
     _sleepIndex.Insert(id, reads);
     body._sleepSlot = static_cast<int>(id);
+    _sleepChanged = true;
     BodySleep& z = _bodySleep[body._bodySlot];
     z.sleeper = static_cast<int32_t>(id);
-    z.keyCount = static_cast<uint32_t>(s.keys.size());
+    z.keyCount = static_cast<uint16_t>(std::min<size_t>(s.keys.size(), UINT16_MAX));
     z.firstKey = s.keys.empty() ? 0 : s.keys[0];
     z.noPairs = false;
     ++_sleeping;
@@ -72,6 +73,7 @@ void PhysicsWorld::WakeSleeper(uint32_t id) {
         return;
     _sleepIndex.Remove(id, s.cells);
     s.body->_sleepSlot = -1;
+    _sleepChanged = true;
     _bodySleep[s.body->_bodySlot] = BodySleep{};
     s.body = nullptr;
     s.keys.clear();
