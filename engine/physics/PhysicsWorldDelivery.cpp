@@ -150,19 +150,27 @@ void PhysicsWorld::DeliverContacts(const std::vector<uint64_t>& found, std::vect
     while (tail < found.size() - head && tail < before.size() - head &&
            found[found.size() - 1 - tail] == before[before.size() - 1 - tail])
         ++tail;
-    std::vector<uint64_t> gone(before.begin() + static_cast<std::ptrdiff_t>(head),
-                               before.end() - static_cast<std::ptrdiff_t>(tail));
-    std::vector<uint64_t> added(found.begin() + static_cast<std::ptrdiff_t>(head),
-                                found.end() - static_cast<std::ptrdiff_t>(tail));
-    std::sort(gone.begin(), gone.end());
-    std::sort(added.begin(), added.end());
     std::vector<uint64_t> previous = std::move(_contactKeys);  // every key of the step before, sorted
-    std::vector<uint64_t> kept;
-    kept.reserve(previous.size());
-    std::set_difference(previous.begin(), previous.end(), gone.begin(), gone.end(), std::back_inserter(kept));
-    _contactKeys.clear();
-    _contactKeys.reserve(kept.size() + added.size());
-    std::merge(kept.begin(), kept.end(), added.begin(), added.end(), std::back_inserter(_contactKeys));
+    const size_t changed = found.size() - head - tail;
+    if (changed * 2 > found.size()) {
+        // Most of the list moved on (a crowd walking): sorting it whole is cheaper.
+        _contactKeys = found;
+        std::sort(_contactKeys.begin(), _contactKeys.end());
+    } else {
+        std::vector<uint64_t> gone(before.begin() + static_cast<std::ptrdiff_t>(head),
+                                   before.end() - static_cast<std::ptrdiff_t>(tail));
+        std::vector<uint64_t> added(found.begin() + static_cast<std::ptrdiff_t>(head),
+                                    found.end() - static_cast<std::ptrdiff_t>(tail));
+        std::sort(gone.begin(), gone.end());
+        std::sort(added.begin(), added.end());
+        std::vector<uint64_t> kept;
+        kept.reserve(previous.size());
+        std::set_difference(previous.begin(), previous.end(), gone.begin(), gone.end(),
+                            std::back_inserter(kept));
+        _contactKeys.clear();
+        _contactKeys.reserve(kept.size() + added.size());
+        std::merge(kept.begin(), kept.end(), added.begin(), added.end(), std::back_inserter(_contactKeys));
+    }
     _contactsFound = found;
     struct Fresh {
         Ref<Collider> self, other;
