@@ -174,13 +174,16 @@ void BM_StepWith500Bodies(benchmark::State& state) {
 BENCHMARK(BM_StepWith500Bodies)->Unit(benchmark::kMicrosecond);
 
 // Dropped items as they pile up at a generator: small bodies resting on the floor, either all in one
-// cell or one to a cell. A crowd should cost about what the same number spread out costs.
-void StepItems(benchmark::State& state, bool crowded) {
-    static World world(100, 100);
+// cell or one to a cell. A crowd should cost about what the same number spread out costs. With a
+// walker, a character keeps walking up and down a row of its own beside them, so the step cannot
+// pass over a world entirely at rest: the items' own cost shows.
+void StepItems(benchmark::State& state, bool crowded, bool walker) {
+    // One row and column wider than the items, so that none lands in the world's column of blocks.
+    static World world(101, 101);
     Scene& scene = world.engine->GetScene();
     const int count = static_cast<int>(state.range(0));
     std::vector<Rigidbody*> bodies;
-    bodies.reserve(static_cast<size_t>(count));
+    bodies.reserve(static_cast<size_t>(count) + 1);
     Random random(11);
     for (int i = 0; i < count; ++i) {
         GameObject* go = scene.CreateGameObject("item");
@@ -192,23 +195,42 @@ void StepItems(benchmark::State& state, bool crowded) {
         go->AddComponent<BoxCollider>()->SetSize({0.25f, 0.25f, 0.25f});
         bodies.push_back(go->AddComponent<Rigidbody>());
     }
+    Rigidbody* walking = nullptr;
+    if (walker) {
+        GameObject* go = scene.CreateGameObject("walker");
+        go->SetLayer(9);
+        go->transform().SetPosition({10.5f, 1.9f, 100.5f});
+        go->AddComponent<BoxCollider>()->SetSize({0.6f, 1.8f, 0.6f});
+        walking = go->AddComponent<Rigidbody>();
+        walking->SetFreezeRotation(true);
+        bodies.push_back(walking);
+    }
     PhysicsWorld& physics = world.Physics();
     for (int i = 0; i < 50; ++i)  // fallen and settled
         physics.PhysicsStep(0.02f);
-    for (auto _ : state)
+    int64_t step = 0;
+    for (auto _ : state) {
+        if (walking)
+            walking->SetVelocity({(step++ / 100) % 2 == 0 ? 4.0f : -4.0f, walking->Velocity().y, 0});
         physics.PhysicsStep(0.02f);
+    }
     state.counters["bodies"] = static_cast<double>(count);
+    state.counters["asleep"] = static_cast<double>(physics.SleepingCount());
     for (Rigidbody* b : bodies)
         scene.DestroyImmediate(&b->gameObject());
 }
 void BM_StepItemsInOneCell(benchmark::State& state) {
-    StepItems(state, true);
+    StepItems(state, true, false);
 }
 void BM_StepItemsSpreadOut(benchmark::State& state) {
-    StepItems(state, false);
+    StepItems(state, false, false);
 }
-BENCHMARK(BM_StepItemsInOneCell)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StepItemsSpreadOut)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+void BM_StepItemsSpreadOutWithAWalker(benchmark::State& state) {
+    StepItems(state, false, true);
+}
+BENCHMARK(BM_StepItemsInOneCell)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepItemsSpreadOut)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepItemsSpreadOutWithAWalker)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vg

@@ -51,6 +51,7 @@ void PhysicsLayers::SetLayerCollision(int a, int b, bool collide) {
     CheckLayer(b);
     auto& ra = _matrix[static_cast<size_t>(a)];
     auto& rb = _matrix[static_cast<size_t>(b)];
+    ++_version;
     if (collide) {
         ra |= 1u << b;
         rb |= 1u << a;

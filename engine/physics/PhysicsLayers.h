@@ -29,10 +29,13 @@ public:
     bool LayersCollide(int a, int b) const;
     // The layers that layer meets.
     LayerMask CollisionMaskOf(int layer) const;
+    // Counts the changes to the matrix, so that bodies at rest know when to look again.
+    uint64_t Version() const { return _version; }
 
 private:
     std::array<std::string, Count> _names;
     std::array<uint32_t, Count> _matrix;
+    uint64_t _version = 0;
 };
 
 }  // namespace vg

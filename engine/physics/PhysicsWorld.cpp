@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/physics/BoxSweep.h"
 #include "engine/physics/PhysicsWorldInternals.h"
@@ -38,6 +39,7 @@ PhysicsWorld::~PhysicsWorld() {
         if (!b)
             continue;
         b->_world = nullptr;
+        b->_sleepSlot = -1;
         b->_colliders.clear();
     }
 }
@@ -73,6 +75,8 @@ void PhysicsWorld::Unregister(Collider& c) {
         return;
     uint32_t slot = static_cast<uint32_t>(c._slot);
     Record& r = _records[slot];
+    if (r.indexed)
+        WakeNear(r.large, r.bounds, r.cells);
     Unindex(r, slot);
     r.collider = nullptr;
     _freeSlots.push_back(slot);
@@ -157,14 +161,20 @@ Rigidbody* PhysicsWorld::NearestBody(const Collider& c, const Rigidbody* except)
 void PhysicsWorld::Attach(Collider& c, Rigidbody* body) {
     if (c._attachedBody == body)
         return;
-    if (c._attachedBody)
+    if (c._attachedBody) {
+        c._attachedBody->WakeUp();
         std::erase(c._attachedBody->_colliders, &c);
+    }
     c._attachedBody = body;
-    if (body)
+    if (body) {
+        body->WakeUp();
         body->_colliders.push_back(&c);
-    // Colliders with and without a body live in separate indexes.
-    if (c._slot >= 0 && _records[static_cast<size_t>(c._slot)].collider == &c)
+    }
+    // Colliders with and without a body live in separate indexes; a move tells the two apart.
+    if (c._slot >= 0 && _records[static_cast<size_t>(c._slot)].collider == &c) {
+        _records[static_cast<size_t>(c._slot)].changed = true;
         MarkDirty(c);
+    }
 }
 
 void PhysicsWorld::RegisterBody(Rigidbody& b) {
@@ -173,6 +183,7 @@ void PhysicsWorld::RegisterBody(Rigidbody& b) {
     b._world = this;
     b._bodySlot = _bodies.size();
     _bodies.push_back(&b);
+    _bodySleep.emplace_back();
     for (Collider* c : b.gameObject().GetComponentsInChildren<Collider>())
         if (c->_slot >= 0)
             Attach(*c, NearestBody(*c, nullptr));
@@ -181,6 +192,7 @@ void PhysicsWorld::RegisterBody(Rigidbody& b) {
 void PhysicsWorld::UnregisterBody(Rigidbody& b) {
     if (b._world != this)
         return;
+    b.WakeUp();
     b._world = nullptr;
     // The list closes up at the next step, so that many bodies leaving in one frame stay linear.
     _bodies[b._bodySlot] = nullptr;
@@ -228,6 +240,19 @@ void PhysicsWorld::FlushDirty() {
         r.dirty = false;
         if (!r.collider)
             continue;
+        // What a sleeper's move could have read of this record, as it was.
+        const Record before = r;
+        r.changed = false;
+        auto wake = [&] {
+            if (_sleeping == 0)
+                return;
+            if (!before.changed && before.indexed && before.trigger == r.trigger && before.layer == r.layer &&
+                before.onBody == r.onBody && std::memcmp(&before.bounds, &r.bounds, sizeof r.bounds) == 0)
+                return;
+            if (before.indexed)
+                WakeNear(before.large, before.bounds, before.cells);
+            WakeNear(r.large, r.bounds, r.cells);
+        };
         r.bounds = r.collider->WorldBounds();
         r.trigger = r.collider->IsTrigger();
         const int layer = r.collider->gameObject().Layer();
@@ -239,6 +264,7 @@ void PhysicsWorld::FlushDirty() {
         if (r.indexed && large == r.large && (large || (cells == r.cells && onBody == r.onBody))) {
             r.onBody = onBody;  // a large box is listed alike with a body or without
             CountStaticTrigger(r);
+            wake();
             continue;
         }
         Unindex(r, slot);
@@ -253,14 +279,16 @@ void PhysicsWorld::FlushDirty() {
         r.onBody = onBody;
         r.indexed = true;
         CountStaticTrigger(r);
+        wake();
     }
     _dirty.clear();
 }
 
-bool PhysicsWorld::Accepts(const Collider& c, LayerMask mask, QueryTriggers triggers) const {
-    if (c.IsTrigger() && triggers == QueryTriggers::Ignore)
+bool PhysicsWorld::Accepts(const Record& r, LayerMask mask, QueryTriggers triggers) const {
+    // The record's copies: every query flushes first, and a layer outside 0..31 is in no mask.
+    if (r.trigger && triggers == QueryTriggers::Ignore)
         return false;
-    return mask.Contains(c.gameObject().Layer());
+    return mask.Contains(r.layer);
 }
 
 uint32_t PhysicsWorld::NextStamp() {
@@ -278,27 +306,61 @@ void PhysicsWorld::CloseBodyHoles() {
     if (_bodyHoles == 0)
         return;
     size_t kept = 0;
-    for (Rigidbody* b : _bodies)
-        if (b) {
+    for (size_t i = 0; i < _bodies.size(); ++i)
+        if (Rigidbody* b = _bodies[i]) {
             b->_bodySlot = kept;
+            _bodySleep[kept] = _bodySleep[i];
             _bodies[kept++] = b;
         }
     _bodies.resize(kept);
+    _bodySleep.resize(kept);
     _bodyHoles = 0;
+    _sleepChanged = true;
 }
 
 void PhysicsWorld::PhysicsStep(float fixedDelta) {
     CloseBodyHoles();
     FlushDirty();
+    if (fixedDelta != _sleepDelta || _layers.Version() != _sleepLayersVersion)
+        WakeAll();
+    _sleepDelta = fixedDelta;
+    _sleepLayersVersion = _layers.Version();
     std::vector<Contact> contacts;
+    // Everyone asleep as at the last step: the same contacts in the same order, none new.
+    const bool allStill = _sleeping == _bodies.size() && !_sleepChanged && _dirty.empty();
+    _sleepChanged = false;
+    if (!allStill)
+        _found.clear();
     // No behaviour runs while bodies move, so the body list holds still.
-    for (size_t i = 0; i < _bodies.size(); ++i)
-        MoveBody(*_bodies[i], fixedDelta, contacts);
+    for (size_t i = 0; i < _bodies.size() && !allStill; ++i) {
+        // What the bodies before it moved wakes it before its turn.
+        if (!_dirty.empty())
+            FlushDirty();
+        if (const BodySleep& z = _bodySleep[i]; z.sleeper >= 0) {
+            if (z.keyCount > 0) {
+                _found.push_back(z.firstKey);
+                if (z.keyCount > 1) {
+                    const Sleeper& s = _sleepers[static_cast<size_t>(z.sleeper)];
+                    _found.insert(_found.end(), s.keys.begin() + 1, s.keys.end());
+                }
+            }
+            continue;
+        }
+        Rigidbody& body = *_bodies[i];
+        const size_t first = contacts.size();
+        CellRange reads;
+        bool read = false;
+        if (MoveBody(body, fixedDelta, contacts, reads, read) && _sleepEnabled)
+            Sleep(body, reads, read, std::span<const Contact>(contacts).subspan(first));
+        for (size_t c = first; c < contacts.size(); ++c)
+            _found.push_back(contacts[c].key);
+    }
     FlushDirty();
     std::vector<TriggerPair> current;
     FindTriggerPairs(current);
     DeliverTriggers(std::move(current));
-    DeliverContacts(std::move(contacts));
+    if (!allStill)
+        DeliverContacts(_found, std::move(contacts));
 }
 
 }  // namespace vg

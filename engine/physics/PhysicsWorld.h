@@ -39,6 +39,10 @@ struct RaycastHit {
 //   on a floor keeps the contact) sends collision enter once, at the first step of contact.
 // - Notifications go to every active, enabled behaviour of both colliders' objects, and of the
 //   body's object when the collider sits on a child; a failing callback is logged.
+// - Sleep: a body that a step left exactly as it found it (no velocity, no spin, not moved, not sunk
+//   into a block) sleeps; later steps repeat its contacts and trigger pairs without working them
+//   out, until a change it could feel wakes it: one of its own values set to a new one, a collider
+//   changed, added or removed in the cells it read, the collision matrix or the step length.
 // - Queries: a ray that starts inside a box does not hit that box. Overlap queries need shared
 //   volume: boxes that only touch do not overlap.
 class PhysicsWorld : public IFrameSystem {
@@ -78,6 +82,10 @@ public:
 
     size_t ColliderCount() const { return _records.size() - _freeSlots.size(); }
     size_t BodyCount() const { return _bodies.size() - _bodyHoles; }
+    size_t SleepingCount() const { return _sleeping; }
+    // On by default; off wakes every body and keeps them awake (a run to compare against).
+    void SetSleepEnabled(bool enabled);
+    bool SleepEnabled() const { return _sleepEnabled; }
 
 private:
     friend class Collider;
@@ -99,6 +107,7 @@ private:
         int8_t layer = -1;
         bool staticTrigger = false;   // counted in _staticTriggers
         bool countedTrigger = false;  // counted in _triggers
+        bool changed = false;         // since the last flush, in a way its own copies do not show
     };
     struct TriggerPair {
         uint64_t key;
@@ -106,12 +115,30 @@ private:
         bool entered;
         bool ended = false;  // a collider left the world since the step that found the pair
     };
-    // Raw pointers: no behaviour runs between the moves that find contacts and their delivery.
+    // Raw pointers: no behaviour runs between the moves that find contacts and their delivery, and
+    // a sleeper's copies are dropped when either collider leaves (that wakes it).
     struct Contact {
         uint64_t key;
         Collider* self;
         Collider* other;
         Vector3 normal, point;
+    };
+    // A body asleep: the cells its last move and trigger search read, and what they found. Only the
+    // keys of its contacts are kept: a contact a sleeper repeats was found the step before, so it
+    // is never new and its details are never delivered.
+    struct Sleeper {
+        Rigidbody* body = nullptr;
+        CellRange cells;
+        std::vector<uint64_t> keys;
+        std::vector<TriggerPair> pairs;
+        bool pairsKnown = false;  // found at the first trigger search after it fell asleep
+    };
+    // Beside the body list, so that a step over a crowd of sleepers reads one small entry each.
+    struct BodySleep {
+        int32_t sleeper = -1;  // sleeper id, -1 while awake
+        uint16_t keyCount = 0;
+        bool noPairs = false;  // its trigger pairs are known and there are none
+        uint64_t firstKey = 0;
     };
 
     void Register(Collider& c);
@@ -132,7 +159,7 @@ private:
     // Keeps _staticTriggers (indexed triggers without a body, and large ones) and _triggers (every
     // indexed trigger) in step with the record.
     void CountStaticTrigger(Record& r);
-    bool Accepts(const Collider& c, LayerMask mask, QueryTriggers triggers) const;
+    bool Accepts(const Record& r, LayerMask mask, QueryTriggers triggers) const;
     // Calls fn(slot) once per stamp for each collider whose cells meet the range, large ones included.
     // Colliders on bodies are visited in cells holding at most bodiesPerCell of them; 0 skips them.
     template <typename Fn>
@@ -146,13 +173,22 @@ private:
     template <typename Filter>
     bool Ray(Vector3 origin, Vector3 direction, float maxDistance, Filter&& accept, RaycastHit& hit);
 
-    void MoveBody(Rigidbody& body, float dt, std::vector<Contact>& contacts);
+    // Answers whether the move left the body exactly as it found it; reads grows by the cells it read.
+    bool MoveBody(Rigidbody& body, float dt, std::vector<Contact>& contacts, CellRange& reads, bool& read);
     // The shortest move that takes the box out of the solids without a body it is sunk into, or zero.
     template <typename Filter>
-    Vector3 PushOutOfStatic(const Bounds& box, Filter&& solid);
+    Vector3 PushOutOfStatic(const Bounds& box, Filter&& solid, bool& sunk);
+    // Puts the body to sleep with the contacts its still move found, if its cells are few.
+    void Sleep(Rigidbody& body, CellRange reads, bool read, std::span<const Contact> contacts);
+    void WakeSleeper(uint32_t id);
+    void WakeAll();
+    // Wakes the sleepers whose cells a record with this footprint meets.
+    void WakeNear(bool large, const Bounds& bounds, const CellRange& cells);
     void FindTriggerPairs(std::vector<TriggerPair>& out);
     void DeliverTriggers(std::vector<TriggerPair> current);
-    void DeliverContacts(std::vector<Contact> contacts);
+    // found: every contact key of the step in the order the moves found them, the sleepers' too;
+    // contacts: the ones the moves worked out (a sleeper's are never new).
+    void DeliverContacts(const std::vector<uint64_t>& found, std::vector<Contact> contacts);
     Collider* TouchingCollider(Rigidbody& body, Vector3 offset, int axis, float move, bool positive,
                                const Bounds& other);
     // Calls fn(behaviour, other) on the behaviours of self's object and of its body's object (the
@@ -169,16 +205,27 @@ private:
     SpatialHash _bodyIndex;  // colliders on bodies, which move and may crowd one cell
     uint32_t _stamp = 0;
     uint32_t _nextSerial = 1;
-    std::vector<Rigidbody*> _bodies;  // in the order they joined; null where one left
+    std::vector<Rigidbody*> _bodies;    // in the order they joined; null where one left
+    std::vector<BodySleep> _bodySleep;  // by body slot
+    std::vector<uint64_t> _found;       // the step's contact keys, kept for its capacity
     size_t _bodyHoles = 0;
     std::vector<TriggerPair> _pairs;       // sorted by key
     std::vector<uint32_t> _pairsBySecond;  // indexes of _pairs by the key's second serial, built on demand
     bool _pairsBySecondBuilt = false;
-    std::vector<uint64_t> _contactKeys;    // contacts of the last step, sorted
+    std::vector<uint64_t> _contactKeys;    // keys of the last step, sorted, each as often as found
     std::vector<uint64_t> _contactsFound;  // the same keys in the order the moves found them
     size_t _staticTriggers = 0;            // a solid collider on a body can only pair with these
     size_t _triggers = 0;                  // no trigger, no pair
     std::vector<uint32_t> _scratch;
+    std::vector<Sleeper> _sleepers;  // by id; body null where free
+    std::vector<uint32_t> _freeSleepers;
+    SpatialHash _sleepIndex;  // sleeper ids by the cells they read
+    size_t _sleeping = 0;
+    bool _sleepChanged = true;  // a body fell asleep, woke, joined or left since the last step began
+    bool _sleepEnabled = true;
+    float _sleepDelta = 0;  // the step length the sleepers' moves were made with
+    uint64_t _sleepLayersVersion = 0;
+    std::vector<uint32_t> _wakeScratch;
 };
 
 }  // namespace vg

@@ -2,6 +2,9 @@
 // and the collision calls of the step's contacts.
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/physics/BoxSweep.h"
 #include "engine/physics/PhysicsWorldInternals.h"
 
@@ -13,7 +16,18 @@ void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out) {
     if (_triggers == 0)
         return;
     // The step closed the body list's holes and no behaviour has run since.
-    for (Rigidbody* body : _bodies)
+    for (size_t i = 0; i < _bodies.size(); ++i) {
+        // A sleeper's cells cover its colliders' and wake it when they change: its pairs hold.
+        BodySleep& z = _bodySleep[i];
+        if (z.noPairs)
+            continue;
+        Rigidbody* body = _bodies[i];
+        Sleeper* sleeper = z.sleeper >= 0 ? &_sleepers[static_cast<size_t>(z.sleeper)] : nullptr;
+        if (sleeper && sleeper->pairsKnown) {
+            out.insert(out.end(), sleeper->pairs.begin(), sleeper->pairs.end());
+            continue;
+        }
+        const size_t first = out.size();
         for (Collider* c : body->_colliders) {
             const Record& mine = _records[static_cast<size_t>(c->_slot)];
             if (!mine.trigger && _staticTriggers == 0)
@@ -37,6 +51,12 @@ void PhysicsWorld::FindTriggerPairs(std::vector<TriggerPair>& out) {
                 },
                 mine.trigger ? SpatialHash::NoLimit : 0);
         }
+        if (sleeper) {
+            sleeper->pairs.assign(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+            sleeper->pairsKnown = true;
+            z.noPairs = sleeper->pairs.empty();
+        }
+    }
     std::stable_sort(out.begin(), out.end(),
                      [](const TriggerPair& a, const TriggerPair& b) { return a.key < b.key; });
     out.erase(std::unique(out.begin(), out.end(),
@@ -111,26 +131,47 @@ void PhysicsWorld::DeliverTriggers(std::vector<TriggerPair> current) {
     }
 }
 
-void PhysicsWorld::DeliverContacts(std::vector<Contact> contacts) {
+void PhysicsWorld::DeliverContacts(const std::vector<uint64_t>& found, std::vector<Contact> contacts) {
     // Bodies at rest find the same contacts in the same order step after step: nothing is new.
-    if (contacts.size() == _contactsFound.size() &&
-        std::equal(contacts.begin(), contacts.end(), _contactsFound.begin(),
-                   [](const Contact& c, uint64_t key) { return c.key == key; }))
+    if (found == _contactsFound)
         return;
-    _contactsFound.clear();
-    for (const Contact& c : contacts)
-        _contactsFound.push_back(c.key);
     std::stable_sort(contacts.begin(), contacts.end(),
                      [](const Contact& a, const Contact& b) { return a.key < b.key; });
     contacts.erase(std::unique(contacts.begin(), contacts.end(),
                                [](const Contact& a, const Contact& b) { return a.key == b.key; }),
                    contacts.end());
-    std::vector<uint64_t> keys;
-    keys.reserve(contacts.size());
-    for (const Contact& c : contacts)
-        keys.push_back(c.key);
-    std::vector<uint64_t> previous = std::move(_contactKeys);
-    _contactKeys = std::move(keys);
+    // Mostly the same keys as the step before, in the same order: only the stretch between the
+    // common start and end changed, so the sorted keys are mended by it instead of sorted anew.
+    const std::vector<uint64_t>& before = _contactsFound;
+    size_t head = 0;
+    while (head < found.size() && head < before.size() && found[head] == before[head])
+        ++head;
+    size_t tail = 0;
+    while (tail < found.size() - head && tail < before.size() - head &&
+           found[found.size() - 1 - tail] == before[before.size() - 1 - tail])
+        ++tail;
+    std::vector<uint64_t> previous = std::move(_contactKeys);  // every key of the step before, sorted
+    const size_t changed = found.size() - head - tail;
+    if (changed * 2 > found.size()) {
+        // Most of the list moved on (a crowd walking): sorting it whole is cheaper.
+        _contactKeys = found;
+        std::sort(_contactKeys.begin(), _contactKeys.end());
+    } else {
+        std::vector<uint64_t> gone(before.begin() + static_cast<std::ptrdiff_t>(head),
+                                   before.end() - static_cast<std::ptrdiff_t>(tail));
+        std::vector<uint64_t> added(found.begin() + static_cast<std::ptrdiff_t>(head),
+                                    found.end() - static_cast<std::ptrdiff_t>(tail));
+        std::sort(gone.begin(), gone.end());
+        std::sort(added.begin(), added.end());
+        std::vector<uint64_t> kept;
+        kept.reserve(previous.size());
+        std::set_difference(previous.begin(), previous.end(), gone.begin(), gone.end(),
+                            std::back_inserter(kept));
+        _contactKeys.clear();
+        _contactKeys.reserve(kept.size() + added.size());
+        std::merge(kept.begin(), kept.end(), added.begin(), added.end(), std::back_inserter(_contactKeys));
+    }
+    _contactsFound = found;
     struct Fresh {
         Ref<Collider> self, other;
         Vector3 normal, point;

@@ -21,7 +21,7 @@ constexpr int MaxExitSteps = 16;
 }  // namespace
 
 template <typename Filter>
-Vector3 PhysicsWorld::PushOutOfStatic(const Bounds& box, Filter&& solid) {
+Vector3 PhysicsWorld::PushOutOfStatic(const Bounds& box, Filter&& solid, bool& sunk) {
     // Calls fn(bounds) for each solid the box is sunk into.
     auto forEachSunkInto = [&](const Bounds& at, auto&& fn) {
         Visit(
@@ -33,7 +33,7 @@ Vector3 PhysicsWorld::PushOutOfStatic(const Bounds& box, Filter&& solid) {
             },
             0);
     };
-    bool sunk = false;
+    sunk = false;
     forEachSunkInto(box, [&](const Bounds&) { sunk = true; });
     if (!sunk)
         return {};
@@ -71,9 +71,25 @@ Vector3 PhysicsWorld::PushOutOfStatic(const Bounds& box, Filter&& solid) {
     return push;
 }
 
-void PhysicsWorld::MoveBody(Rigidbody& body, float dt, std::vector<Contact>& contacts) {
+bool PhysicsWorld::MoveBody(Rigidbody& body, float dt, std::vector<Contact>& contacts, CellRange& reads,
+                            bool& read) {
     if (body._isKinematic)
-        return;
+        return false;
+    // Starting from rest, a move that ends at rest in the same place repeats itself while what it
+    // reads holds still.
+    const bool fromRest = body._velocity == Vector3::Zero() &&
+                          (body._freezeRotation || !(body._angularVelocity.SqrMagnitude() > 0));
+    auto readCells = [&](const CellRange& cells) {
+        if (!read) {
+            reads = cells;
+            read = true;
+            return;
+        }
+        for (int i = 0; i < 3; ++i) {
+            reads.min[i] = std::min(reads.min[i], cells.min[i]);
+            reads.max[i] = std::max(reads.max[i], cells.max[i]);
+        }
+    };
     Transform& t = body.transform();
     if (body._useGravity)
         body._velocity += Gravity() * dt;
@@ -99,9 +115,11 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt, std::vector<Contact>& con
             meets |= _layers.CollisionMaskOf(mine.layer).value;
     }
     if (!solid) {
-        if (delta != Vector3::Zero())
+        if (delta != Vector3::Zero()) {
             t.SetPosition(t.Position() + delta);
-        return;
+            return false;
+        }
+        return fromRest;
     }
     // From the index's copy of trigger flag, layer and body: a static block is judged without
     // reading its collider (the step flushed the index just above).
@@ -111,13 +129,15 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt, std::vector<Contact>& con
     };
     // A body that starts inside the world (a respawn, a checkpoint, rounding) would fall through it:
     // the sweeps below see nothing they start in.
-    Vector3 offset =
-        PushOutOfStatic(box, [&](const Record& other) { return !other.onBody && blocks(other); });
+    bool sunk = false;
+    readCells(SpatialHash::CellsOf(box));
+    Vector3 offset = PushOutOfStatic(
+        box, [&](const Record& other) { return !other.onBody && blocks(other); }, sunk);
     box.center += offset;
     if (delta == Vector3::Zero()) {
         if (offset != Vector3::Zero())
             t.SetPosition(t.Position() + offset);
-        return;
+        return fromRest && !sunk;
     }
     struct Hit {
         uint32_t slot;
@@ -138,8 +158,10 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt, std::vector<Contact>& con
         float nearest = dist;
         // In a crowd (dropped items piled at a generator) bodies stop blocking one another, so that
         // the step stays linear in the number of bodies.
+        const CellRange around = SpatialHash::CellsOf(Grown(Bounds::Union(box, moved), Skin + 1e-4f));
+        readCells(around);
         Visit(
-            SpatialHash::CellsOf(Grown(Bounds::Union(box, moved), Skin + 1e-4f)), NextStamp(),
+            around, NextStamp(),
             [&](uint32_t slot) {
                 const Record& r = _records[slot];
                 if (!blocks(r))
@@ -178,8 +200,11 @@ void PhysicsWorld::MoveBody(Rigidbody& body, float dt, std::vector<Contact>& con
         box.center[axis] += move;
         offset[axis] += move;
     }
-    if (offset != Vector3::Zero())
+    if (offset != Vector3::Zero()) {
         t.SetPosition(t.Position() + offset);
+        return false;
+    }
+    return fromRest && !sunk && body._velocity == Vector3::Zero();
 }
 
 Collider* PhysicsWorld::TouchingCollider(Rigidbody& body, Vector3 offset, int axis, float move, bool positive,

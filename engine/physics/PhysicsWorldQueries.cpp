@@ -26,7 +26,7 @@ bool PhysicsWorld::Ray(Vector3 origin, Vector3 dir, float maxDistance, Filter&& 
     bool found = false;
     auto test = [&](uint32_t slot) {
         Record& r = _records[slot];
-        if (!accept(*r.collider))
+        if (!accept(r))
             return;
         auto h = SweepBox(origin, {}, dir, best, r.bounds, 0.0f);
         if (h && (!found || h->distance < best)) {
@@ -95,7 +95,7 @@ bool PhysicsWorld::Sweep(Vector3 center, Vector3 half, Vector3 dir, float maxDis
     bool found = false;
     auto test = [&](uint32_t slot) {
         Record& r = _records[slot];
-        if (!accept(*r.collider))
+        if (!accept(r))
             return;
         auto h = SweepBox(center, half, dir, best, r.bounds, skin);
         if (h && (!found || h->distance < best)) {
@@ -149,7 +149,7 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
         return false;
     FlushDirty();
     return Ray(
-        origin, dir, maxDistance, [&](const Collider& c) { return Accepts(c, mask, triggers); }, hit);
+        origin, dir, maxDistance, [&](const Record& r) { return Accepts(r, mask, triggers); }, hit);
 }
 
 bool PhysicsWorld::Linecast(Vector3 from, Vector3 to, RaycastHit& hit, LayerMask mask,
@@ -172,7 +172,7 @@ bool PhysicsWorld::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 directio
     FlushDirty();
     Vector3 half{std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z)};
     return Sweep(
-        center, half, dir, maxDistance, Skin, [&](const Collider& c) { return Accepts(c, mask, triggers); },
+        center, half, dir, maxDistance, Skin, [&](const Record& r) { return Accepts(r, mask, triggers); },
         hit);
 }
 
@@ -185,7 +185,7 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<Collider
     float r2 = radius * radius;
     Visit(SpatialHash::CellsOf({center, {radius, radius, radius}}), NextStamp(), [&](uint32_t slot) {
         const Record& r = _records[slot];
-        if (static_cast<size_t>(count) < results.size() && Accepts(*r.collider, mask, triggers) &&
+        if (static_cast<size_t>(count) < results.size() && Accepts(r, mask, triggers) &&
             SqrDistanceToBox(center, r.bounds) <= r2)
             results[static_cast<size_t>(count++)] = r.collider;
     });
@@ -201,7 +201,7 @@ int PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, std::span<Coll
     int count = 0;
     Visit(SpatialHash::CellsOf(query), NextStamp(), [&](uint32_t slot) {
         const Record& r = _records[slot];
-        if (static_cast<size_t>(count) < results.size() && Accepts(*r.collider, mask, triggers) &&
+        if (static_cast<size_t>(count) < results.size() && Accepts(r, mask, triggers) &&
             BoundsOverlap(query, r.bounds, Skin))
             results[static_cast<size_t>(count++)] = r.collider;
     });

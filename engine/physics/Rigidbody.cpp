@@ -13,9 +13,16 @@ namespace {
 constexpr float MinimumMass = 1e-7f;
 }
 
+void Rigidbody::SetVelocity(Vector3 v) {
+    if (!(v == _velocity))
+        WakeUp();
+    _velocity = v;
+}
+
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (_isKinematic)
         return;
+    const Vector3 before = _velocity;
     float step = Time::DefaultFixedDeltaTime;
     if (Time* time = scene().Context().time)
         step = time->FixedDeltaTime();
@@ -33,20 +40,44 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
             _velocity += force;
             break;
     }
+    if (!(before == _velocity))
+        WakeUp();
 }
 
 void Rigidbody::SetMass(float mass) {
     _mass = std::max(mass, MinimumMass);
 }
 
+void Rigidbody::SetUseGravity(bool use) {
+    if (use != _useGravity)
+        WakeUp();
+    _useGravity = use;
+}
+
+void Rigidbody::SetIsKinematic(bool kinematic) {
+    if (kinematic != _isKinematic)
+        WakeUp();
+    _isKinematic = kinematic;
+}
+
 void Rigidbody::SetFreezeRotation(bool freeze) {
+    if (freeze != _freezeRotation)
+        WakeUp();
     _freezeRotation = freeze;
     if (freeze)
         _angularVelocity = {};
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 w) {
-    _angularVelocity = _freezeRotation ? Vector3{} : w;
+    Vector3 next = _freezeRotation ? Vector3{} : w;
+    if (!(next == _angularVelocity))
+        WakeUp();
+    _angularVelocity = next;
+}
+
+void Rigidbody::WakeUp() {
+    if (_world && _sleepSlot >= 0)
+        _world->WakeSleeper(static_cast<uint32_t>(_sleepSlot));
 }
 
 Vector3 Rigidbody::Position() const {

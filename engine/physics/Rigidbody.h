@@ -1,5 +1,8 @@
 // A body the physics step moves: velocity, gravity, impulses; or kinematic, placed only by code.
 // Its colliders are the enabled colliders on its object and below (up to a nearer body).
+// A body left exactly where and as it was by a step sleeps: the steps pass it over until something
+// it could feel changes (a setter here that changes a value, its transform or a collider near it,
+// a collider added or removed there). A step would have found the same nothing, so waking is exact.
 #pragma once
 
 #include <vector>
@@ -22,16 +25,16 @@ enum class ForceMode {
 class Rigidbody : public Behaviour {
 public:
     Vector3 Velocity() const { return _velocity; }
-    void SetVelocity(Vector3 v) { _velocity = v; }
+    void SetVelocity(Vector3 v);
     // Kinematic bodies ignore forces.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
     float Mass() const { return _mass; }
     // A mass of zero or less is taken as a tiny positive mass, so impulses stay finite.
     void SetMass(float mass);
     bool UseGravity() const { return _useGravity; }
-    void SetUseGravity(bool use) { _useGravity = use; }
+    void SetUseGravity(bool use);
     bool IsKinematic() const { return _isKinematic; }
-    void SetIsKinematic(bool kinematic) { _isKinematic = kinematic; }
+    void SetIsKinematic(bool kinematic);
     bool FreezeRotation() const { return _freezeRotation; }
     // Freezing also stops any spin.
     void SetFreezeRotation(bool freeze);
@@ -42,6 +45,11 @@ public:
     Vector3 Position() const;
     // Places the body at once (kinematic moves, teleports); the next step starts from there.
     void MovePosition(Vector3 position);
+
+    // True while the steps pass this body over; see the class comment.
+    bool IsSleeping() const { return _sleepSlot >= 0; }
+    // For a change the world cannot see; every change made through the engine wakes it already.
+    void WakeUp();
 
     // The solid and trigger colliders that move with this body, in the order they were enabled.
     const std::vector<Collider*>& Colliders() const { return _colliders; }
@@ -59,6 +67,7 @@ private:
     bool _freezeRotation = false;
     PhysicsWorld* _world = nullptr;
     size_t _bodySlot = 0;  // index in the world's body list
+    int _sleepSlot = -1;   // index in the world's sleeper list, -1 while awake
     std::vector<Collider*> _colliders;
 };
 
