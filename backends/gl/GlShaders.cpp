@@ -116,35 +116,27 @@ void main() { oColor = texture(uTex, vUv) * vColor; }
 
 const char* const ChunkVertex = R"(
 layout(location = 0) in uint aPacked;
+layout(location = 1) in uint aChunk;
 uniform mat4 uViewProj;
-uniform vec3 uChunk;
 out vec3 vWorld;
-// All per face, so a pixel reads them instead of looking them up by face.
-flat out vec3 vNormal;
-flat out vec3 vRight;
-flat out vec3 vUp;
-flat out uint vLayer;  // the first layer of the face's texture (top, side or bottom)
+// Few values a face, and flat ones together: a software rasteriser sets up every value of every
+// triangle on the thread that feeds it, so the pixel stage works out the rest from the face.
+flat out uint vLook;  // the vertex's face and material bits
 flat out float vVariants;
 flat out float vWrap;  // 65536 modulo the variant count
-flat out uint vTurnTop;  // 1 on the top of a block whose top turns
 flat out float vShade;
-// Per face (+x, -x, +y, -y, +z, -z): outward normal, and right and up as seen from outside.
 const vec3 N[6] = vec3[6](vec3(1, 0, 0), vec3(-1, 0, 0), vec3(0, 1, 0), vec3(0, -1, 0), vec3(0, 0, 1), vec3(0, 0, -1));
-const vec3 R[6] = vec3[6](vec3(0, 0, 1), vec3(0, 0, -1), vec3(1, 0, 0), vec3(-1, 0, 0), vec3(-1, 0, 0), vec3(1, 0, 0));
-const vec3 U[6] = vec3[6](vec3(0, 1, 0), vec3(0, 1, 0), vec3(0, 0, 1), vec3(0, 0, 1), vec3(0, 1, 0), vec3(0, 1, 0));
 void main() {
     vec3 p = vec3(float(aPacked & 31u), float((aPacked >> 5u) & 31u), float((aPacked >> 10u) & 31u));
     uint face = (aPacked >> 15u) & 7u;
-    vNormal = N[face];
-    vRight = R[face];
-    vUp = U[face];
-    vLayer = ((aPacked >> 18u) & 1023u) + (face == 2u ? 0u : (face == 3u ? 2u : 1u));
+    vLook = aPacked;
     uint variants = ((aPacked >> 28u) & 7u) + 1u;
     vVariants = float(variants);
     vWrap = float(65536u % variants);
-    vTurnTop = face == 2u ? aPacked >> 31u : 0u;
     vShade = Shade(N[face]);
-    vWorld = uChunk + p;
+    // The chunk's place: x and z in 11 bits, y in 10, sign-extended by the shifts.
+    ivec3 chunk = ivec3(int(aChunk << 21u) >> 21, int(aChunk << 11u) >> 22, int(aChunk) >> 21);
+    vWorld = vec3(chunk * 16) + p;
     gl_Position = uViewProj * vec4(vWorld, 1.0);
 }
 )";
@@ -153,13 +145,9 @@ void main() {
 // every block's own variant, turn and rim; the texture repeats once per cell.
 const char* const ChunkFragment = R"(
 in vec3 vWorld;
-flat in vec3 vNormal;
-flat in vec3 vRight;
-flat in vec3 vUp;
-flat in uint vLayer;
+flat in uint vLook;
 flat in float vVariants;
 flat in float vWrap;
-flat in uint vTurnTop;
 flat in float vShade;
 uniform sampler2DArray uTex;
 uniform float uAlphaCut;
@@ -172,22 +160,31 @@ uint CellHash(ivec3 c) {
     return h;
 }
 void main() {
-    ivec3 cell = ivec3(floor(vWorld - vNormal * 0.5));
+    // Per face (+x, -x, +y, -y, +z, -z): the outward normal, and right and up as seen from outside.
+    uint face = (vLook >> 15u) & 7u;
+    uint axis = face >> 1u;
+    float s = (face & 1u) == 0u ? 1.0 : -1.0;
+    vec3 normal = vec3(axis == 0u ? s : 0.0, axis == 1u ? s : 0.0, axis == 2u ? s : 0.0);
+    vec3 right = axis == 0u ? vec3(0.0, 0.0, s) : vec3(axis == 1u ? s : -s, 0.0, 0.0);
+    vec3 up = axis == 1u ? vec3(0.0, 0.0, 1.0) : vec3(0.0, 1.0, 0.0);
+    // The first layer of the face's texture (top, side or bottom).
+    uint first = ((vLook >> 18u) & 1023u) + (face == 2u ? 0u : (face == 3u ? 2u : 1u));
+    ivec3 cell = ivec3(floor(vWorld - normal * 0.5));
     vec3 local = vWorld - (vec3(cell) + 0.5);
-    vec2 c = clamp(vec2(dot(local, vRight), dot(local, vUp)) + 0.5, 0.0, 1.0);
+    vec2 c = clamp(vec2(dot(local, right), dot(local, up)) + 0.5, 0.0, 1.0);
     // Derivatives of the unbroken coordinates: the wrap at a cell's edge must not pick a small mip.
-    vec2 along = vec2(dot(vWorld, vRight), dot(vWorld, vUp));
+    vec2 along = vec2(dot(vWorld, right), dot(vWorld, up));
     vec2 dx = dFdx(along), dy = dFdy(along);
     uint h = CellHash(cell);
     // h modulo the variant count, from its two halves in floats (exact below 2^20): a software
     // rasteriser divides integers one pixel at a time.
     float part = float(h >> 16u) * vWrap + float(h & 65535u);
     uint variant = uint(part - vVariants * floor(part / vVariants));
-    // Only the top turns: a turned side would put grass at the bottom.
-    uint turns = vTurnTop != 0u ? (h >> 8u) & 3u : 0u;
+    // Only the top turns, where its block's does: a turned side would put grass at the bottom.
+    uint turns = face == 2u && (vLook >> 31u) != 0u ? (h >> 8u) & 3u : 0u;
     mat2 t = turns == 0u ? mat2(1, 0, 0, 1) : (turns == 1u ? mat2(0, -1, 1, 0) : (turns == 2u ? mat2(-1, 0, 0, -1) : mat2(0, 1, -1, 0)));
     vec2 uv = t * (c - 0.5) + 0.5;
-    uint layer = vLayer + variant * 3u;
+    uint layer = first + variant * 3u;
     vec4 texel = textureGrad(uTex, vec3(uv, float(layer)), t * dx, t * dy);
 #ifdef CUTOUT
     if (texel.a < uAlphaCut) discard;
