@@ -63,31 +63,38 @@ void main() {
 )";
 
 const char* const SkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+// From the eye to the far plane: linear across the screen, so the pixels interpolate it rather than
+// each undoing the projection.
+noperspective out vec3 vDir;
 const vec2 P[3] = vec2[3](vec2(-1, -1), vec2(3, -1), vec2(-1, 3));
 void main() {
-    vNdc = P[gl_VertexID];
+    vec4 far = uInvViewProj * vec4(P[gl_VertexID], 1.0, 1.0);
+    vDir = far.xyz / far.w - uCameraPos;
     // At the far plane: drawn after the solid geometry, it shades only the pixels left uncovered.
     gl_Position = vec4(P[gl_VertexID], 1.0, 1.0);
 }
 )";
 
 const char* const SkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+noperspective in vec3 vDir;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 out vec4 oColor;
 void main() {
-    vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(p.xyz / p.w - uCameraPos);
+    vec3 dir = normalize(vDir);
     // sqrt and squarings rather than pow: a software rasteriser pays for pow's log and exp on every
     // pixel of sky.
     vec3 c = mix(uHorizon, uZenith, sqrt(clamp(dir.y, 0.0, 1.0)));
     c = mix(c, uHorizon * 0.9, clamp(-dir.y * 4.0, 0.0, 1.0));
-    float s = max(dot(dir, uSunDir), 0.0);
-    float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4;
-    c += vec3(1.0, 0.95, 0.8) * (smoothstep(0.9985, 0.9992, s) * 0.8 + s8 * s8 * s8 * 0.18);
+    float s = dot(dir, uSunDir);
+    // The glow is below half a colour step further than this from the sun: most pixels skip it.
+    if (s > 0.8) {
+        float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4;
+        // smoothstep(0.9985, 0.9992, s) written out with a product, not a division per pixel.
+        float t = clamp((s - 0.9985) * (1.0 / 0.0007), 0.0, 1.0);
+        c += vec3(1.0, 0.95, 0.8) * (t * t * (3.0 - 2.0 * t) * 0.8 + s8 * s8 * s8 * 0.18);
+    }
     oColor = vec4(c, 1.0);
 }
 )";
@@ -125,15 +132,18 @@ flat out uint vLook;  // the vertex's face and material bits
 flat out float vVariants;
 flat out float vWrap;  // 65536 modulo the variant count
 flat out float vShade;
-const vec3 N[6] = vec3[6](vec3(1, 0, 0), vec3(-1, 0, 0), vec3(0, 1, 0), vec3(0, -1, 0), vec3(0, 0, 1), vec3(0, 0, -1));
 void main() {
     vec3 p = vec3(float(aPacked & 31u), float((aPacked >> 5u) & 31u), float((aPacked >> 10u) & 31u));
     uint face = (aPacked >> 15u) & 7u;
     vLook = aPacked;
-    uint variants = ((aPacked >> 28u) & 7u) + 1u;
-    vVariants = float(variants);
-    vWrap = float(65536u % variants);
-    vShade = Shade(N[face]);
+    // Floats and selects only: a software driver runs an integer division or a table lookup one
+    // vertex at a time.
+    float variants = float(((aPacked >> 28u) & 7u) + 1u);
+    vVariants = variants;
+    vWrap = 65536.0 - variants * floor(65536.0 / variants);
+    uint axis = face >> 1u;
+    float s = (face & 1u) == 0u ? 1.0 : -1.0;
+    vShade = Shade(vec3(axis == 0u ? s : 0.0, axis == 1u ? s : 0.0, axis == 2u ? s : 0.0));
     // The chunk's place: x and z in 11 bits, y in 10, sign-extended by the shifts.
     ivec3 chunk = ivec3(int(aChunk << 21u) >> 21, int(aChunk << 11u) >> 22, int(aChunk) >> 21);
     vWorld = vec3(chunk * 16) + p;
