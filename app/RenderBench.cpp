@@ -7,6 +7,7 @@
 
 #include "app/Backends.h"
 #include "app/FrameClock.h"
+#include "app/FrameTimeLog.h"
 #include "app/RenderBenchScene.h"
 #include "app/StatsToggle.h"
 #include "backends/gl/RendererGl.h"
@@ -38,6 +39,9 @@ struct Measured {
     // What a frame costs in CPU time over all threads: unlike frames per second it hardly moves when
     // other work shares the machine, which is what a software rasteriser's figures need.
     double cpuMsPerFrame = 0;
+    // The main thread's share: a software driver shades vertices and bins triangles there, and its
+    // rasteriser threads wait for that.
+    double mainCpuMsPerFrame = 0;
 };
 
 // Frames per second over a stretch of frames at least `seconds` long, after a warm-up.
@@ -49,6 +53,7 @@ Measured MeasureFps(Engine& engine, IWindow& window, double seconds) {
     }
     auto start = std::chrono::steady_clock::now();
     const double cpuStart = ProcessCpuSeconds();
+    const double mainStart = FrameTimeLog::ThreadCpuMs();
     long frames = 0;
     double elapsed = 0;
     while ((elapsed < seconds || frames < 30) && !window.CloseRequested()) {
@@ -61,6 +66,8 @@ Measured MeasureFps(Engine& engine, IWindow& window, double seconds) {
     m.fps = elapsed > 0 ? static_cast<double>(frames) / elapsed : 0.0;
     m.cpuMsPerFrame =
         frames > 0 ? (ProcessCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frames) : 0.0;
+    m.mainCpuMsPerFrame =
+        frames > 0 ? (FrameTimeLog::ThreadCpuMs() - mainStart) / static_cast<double>(frames) : 0.0;
     return m;
 }
 
@@ -101,9 +108,11 @@ int RunRenderBench(const Options& options) {
                 window.DrawableHeight());
     int result = 0;
     const Measured m = MeasureFps(engine, window, 4.0);
-    std::printf("grid view: %8.1f fps  %7.2f ms/frame  %7.2f cpu ms/frame  %d draws  %ld faces  %ld quads\n",
-                m.fps, m.fps > 0 ? 1000.0 / m.fps : 0.0, m.cpuMsPerFrame, renderer.DrawCallsLastFrame(),
-                renderer.FacesLastFrame(), renderer.QuadsLastFrame());
+    std::printf(
+        "grid view: %8.1f fps  %7.2f ms/frame  %7.2f cpu ms/frame  %7.2f main cpu ms/frame  %d draws  "
+        "%ld faces  %ld quads\n",
+        m.fps, m.fps > 0 ? 1000.0 / m.fps : 0.0, m.cpuMsPerFrame, m.mainCpuMsPerFrame,
+        renderer.DrawCallsLastFrame(), renderer.FacesLastFrame(), renderer.QuadsLastFrame());
     std::fflush(stdout);
     if (!options.screenshot.empty() && !renderer.WriteScreenshot(options.screenshot))
         result = 1;

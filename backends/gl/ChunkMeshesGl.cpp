@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <iterator>
+#include <optional>
 
 #include "backends/gl/GlProgram.h"
 #include "backends/gl/GlShaders.h"
@@ -16,10 +19,36 @@ namespace vg {
 
 namespace {
 
-// A vertex is one word: x, y, z in the chunk (5 bits each), face (3), the material's first texture
-// layer (10), its variant count less one (3) and whether its top turns (1).
+// A vertex is two words. The first: x, y, z in the chunk (5 bits each), face (3), the material's first
+// texture layer (10), its variant count less one (3) and whether its top turns (1). The second: the
+// chunk's place in chunks of Side cells, x and z in 11 bits, y in 10, two's complement.
 constexpr int LayerBits = 10;
 constexpr int MaxLayers = 1 << LayerBits;
+constexpr uint32_t VertexBytes = 2 * sizeof(uint32_t);
+constexpr uint32_t QuadBytes = 4 * VertexBytes;
+// A chunk's range has room for a few more quads than it holds, so most edits rewrite it in place.
+constexpr uint32_t RangeStep = 32;
+constexpr uint32_t FirstArenaQuads = 16384;
+
+bool PackOrigin(Vector3Int origin, uint32_t& packed) {
+    const int side = ChunkMesh::Side;
+    if (origin.x % side || origin.y % side || origin.z % side)
+        return false;
+    const int x = origin.x / side, y = origin.y / side, z = origin.z / side;
+    if (x < -1024 || x > 1023 || y < -512 || y > 511 || z < -1024 || z > 1023)
+        return false;
+    packed = (static_cast<uint32_t>(x) & 0x7FFu) | (static_cast<uint32_t>(y) & 0x3FFu) << 11 |
+             (static_cast<uint32_t>(z) & 0x7FFu) << 21;
+    return true;
+}
+
+void PointAttributes() {
+    glEnableVertexAttribArray(0);
+    glVertexAttribIPointer(0, 1, GL_UNSIGNED_INT, VertexBytes, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribIPointer(1, 1, GL_UNSIGNED_INT, VertexBytes,
+                           reinterpret_cast<const void*>(sizeof(uint32_t)));
+}
 
 // Whether a quad's corners in U-then-V order run counter-clockwise seen from outside.
 bool UFirstIsFront(int face) {
@@ -40,9 +69,10 @@ struct ChunkMeshesGl::Program {
 };
 
 struct ChunkMeshesGl::Chunk {
-    GLuint vao = 0, vbo = 0;
     Vector3 origin;
-    // Quads of solid, cut-out and see-through materials, in that order in the buffer, each pass in
+    // Its range of the shared buffer, in quads; no range while it holds no quads.
+    uint32_t first = 0, room = 0;
+    // Quads of solid, cut-out and see-through materials, in that order in its range, each pass in
     // six runs by the way its quads face: a frame sends only the runs that can face the camera.
     std::array<std::array<uint32_t, 6>, 3> quads{};
     uint8_t facing = 0x3F;  // faces that can face the camera this frame
@@ -85,10 +115,8 @@ ChunkMeshesGl::ChunkMeshesGl(const BlockTextureGenerator& textures)
 }
 
 ChunkMeshesGl::~ChunkMeshesGl() {
-    for (auto& [handle, chunk] : _chunks) {
-        glDeleteVertexArrays(1, &chunk->vao);
-        glDeleteBuffers(1, &chunk->vbo);
-    }
+    glDeleteVertexArrays(1, &_vao);
+    glDeleteBuffers(1, &_arena);
     glDeleteVertexArrays(1, &_warmVao);
     glDeleteBuffers(1, &_warmVbo);
     glDeleteBuffers(1, &_indexBuffer);
@@ -153,24 +181,71 @@ void ChunkMeshesGl::EnsureIndices(size_t quads) {
     _indexQuads = capacity;
 }
 
+void ChunkMeshesGl::GrowArena(uint32_t quads) {
+    const uint32_t old = _ranges.Capacity();
+    const uint32_t capacity = std::max({old * 2, old + quads, FirstArenaQuads});
+    GLuint grown = 0;
+    glGenBuffers(1, &grown);
+    glBindBuffer(GL_ARRAY_BUFFER, grown);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity) * QuadBytes, nullptr, GL_STATIC_DRAW);
+    if (_arena) {
+        glBindBuffer(GL_COPY_READ_BUFFER, _arena);
+        glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_ARRAY_BUFFER, 0, 0,
+                            static_cast<GLsizeiptr>(old) * QuadBytes);
+        glDeleteBuffers(1, &_arena);
+    }
+    _arena = grown;
+    if (!_vao)
+        glGenVertexArrays(1, &_vao);
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _arena);
+    PointAttributes();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    glBindVertexArray(0);
+    _ranges.Grow(capacity);
+}
+
+void ChunkMeshesGl::FreeRange(Chunk& chunk) {
+    if (chunk.room)
+        _ranges.Free(chunk.first, chunk.room);
+    chunk.first = chunk.room = 0;
+}
+
+void ChunkMeshesGl::Place(Chunk& chunk, uint32_t quads) {
+    // Kept while the quads fit and do not leave most of it empty.
+    if (quads <= chunk.room && quads * 2 + RangeStep >= chunk.room)
+        return;
+    FreeRange(chunk);
+    if (!quads)
+        return;
+    const uint32_t room = (quads + RangeStep - 1) / RangeStep * RangeStep;
+    std::optional<uint32_t> first = _ranges.Allocate(room);
+    if (!first) {
+        GrowArena(room);
+        first = _ranges.Allocate(room);
+    }
+    chunk.first = first.value();
+    chunk.room = room;
+}
+
 IRenderer::MeshHandle ChunkMeshesGl::Upload(IRenderer::MeshHandle handle, const ChunkMesh& mesh) {
     auto it = _chunks.find(handle);
     if (handle == IRenderer::NoMesh || it == _chunks.end()) {
         handle = _nextHandle++;
         it = _chunks.emplace(handle, std::make_unique<Chunk>()).first;
-        Chunk& fresh = *it->second;
-        glGenVertexArrays(1, &fresh.vao);
-        glGenBuffers(1, &fresh.vbo);
-        glBindVertexArray(fresh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, fresh.vbo);
-        glEnableVertexAttribArray(0);
-        glVertexAttribIPointer(0, 1, GL_UNSIGNED_INT, sizeof(uint32_t), nullptr);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
-        glBindVertexArray(0);
     }
     Chunk& chunk = *it->second;
     chunk.origin = mesh.origin.ToVector3();
     chunk.lastUsed = _frame;
+    chunk.quads = {};
+    chunk.cellFaces = 0;
+    uint32_t packedOrigin = 0;
+    if (!PackOrigin(mesh.origin, packedOrigin)) {
+        Log::Error("Chunk at {0}, {1}, {2} is not drawn: not on the chunk grid or too far out", mesh.origin.x,
+                   mesh.origin.y, mesh.origin.z);
+        FreeRange(chunk);
+        return handle;
+    }
     chunk.cellFaces = static_cast<long>(mesh.CellFaces());
 
     std::vector<const MaterialSlot*> slots;
@@ -196,10 +271,10 @@ IRenderer::MeshHandle ChunkMeshesGl::Upload(IRenderer::MeshHandle handle, const 
         next[run] = at;
         at += chunk.quads[run / 6][run % 6];
     }
-    _vertexScratch.assign(mesh.quads.size() * 4, 0);
+    _vertexScratch.assign(mesh.quads.size() * 8, 0);
     for (const ChunkQuad& q : mesh.quads) {
         const MaterialSlot& slot = *slots.at(q.material);
-        uint32_t* out = _vertexScratch.data() + next[runOf(q)]++ * 4;
+        uint32_t* out = _vertexScratch.data() + next[runOf(q)]++ * 8;
         const int n = CubeFaceAxes::Normal(q.face), u = CubeFaceAxes::U(q.face), v = CubeFaceAxes::V(q.face);
         uint32_t base[3] = {q.x, q.y, q.z};
         if (CubeFaceAxes::Sign(q.face) > 0)
@@ -213,29 +288,40 @@ IRenderer::MeshHandle ChunkMeshesGl::Upload(IRenderer::MeshHandle handle, const 
             return p[0] | p[1] << 5 | p[2] << 10 | look;
         };
         const uint32_t w = q.width, h = q.height;
-        if (uFirst[q.face]) {
-            for (uint32_t c : {corner(0, 0), corner(w, 0), corner(w, h), corner(0, h)})
-                *out++ = c;
-        } else {
-            for (uint32_t c : {corner(0, 0), corner(0, h), corner(w, h), corner(w, 0)})
-                *out++ = c;
+        const uint32_t corners[4] = {corner(0, 0), uFirst[q.face] ? corner(w, 0) : corner(0, h), corner(w, h),
+                                     uFirst[q.face] ? corner(0, h) : corner(w, 0)};
+        for (uint32_t c : corners) {
+            *out++ = c;
+            *out++ = packedOrigin;
         }
     }
-    EnsureIndices(mesh.quads.size());
-    glBindBuffer(GL_ARRAY_BUFFER, chunk.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexScratch.size() * sizeof(uint32_t)),
-                 _vertexScratch.data(), GL_STATIC_DRAW);
+    const auto quads = static_cast<uint32_t>(mesh.quads.size());
+    Place(chunk, quads);
+    if (quads) {
+        EnsureIndices(quads);
+        glBindBuffer(GL_ARRAY_BUFFER, _arena);
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(chunk.first) * QuadBytes,
+                        static_cast<GLsizeiptr>(quads) * QuadBytes, _vertexScratch.data());
+    }
     return handle;
+}
+
+void ChunkMeshesGl::Forget(std::unordered_map<IRenderer::MeshHandle, std::unique_ptr<Chunk>>::iterator it) {
+    std::erase(_queued, it->second.get());
+    FreeRange(*it->second);
+    _chunks.erase(it);
+    if (_chunks.empty() && _arena) {
+        // The world went away: its buffer goes too rather than waiting at its largest.
+        glDeleteBuffers(1, &_arena);
+        _arena = 0;
+        _ranges = BufferRanges{};
+    }
 }
 
 void ChunkMeshesGl::Release(IRenderer::MeshHandle handle) {
     auto it = _chunks.find(handle);
-    if (it == _chunks.end())
-        return;
-    std::erase(_queued, it->second.get());
-    glDeleteVertexArrays(1, &it->second->vao);
-    glDeleteBuffers(1, &it->second->vbo);
-    _chunks.erase(it);
+    if (it != _chunks.end())
+        Forget(it);
 }
 
 bool ChunkMeshesGl::Queue(IRenderer::MeshHandle handle) {
@@ -297,7 +383,6 @@ void ChunkMeshesGl::Begin(const FrameView& view, float alphaCut) {
     glUniform2f(p.U("uFog"), view.fogStart, view.fogEnd);
     p.Set("uAlphaCut", alphaCut);
     p.Set("uTex", 0);
-    _chunkUniform = p.U("uChunk");
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D_ARRAY, _texture);
 }
@@ -309,43 +394,46 @@ bool ChunkMeshesGl::HasFacing(const Chunk& chunk, size_t pass) {
     return false;
 }
 
-void ChunkMeshesGl::DrawPass(const Chunk& chunk, size_t pass) {
-    // The runs that can face the camera, neighbours merged, in one call.
-    GLsizei counts[6];
-    const void* offsets[6];
-    GLsizei runs = 0;
+void ChunkMeshesGl::AddRuns(const Chunk& chunk, size_t pass) {
+    // The runs that can face the camera, neighbours merged.
     uint32_t first = chunk.FirstQuad(pass, 0);
     bool open = false;
     for (int face = 0; face < 6; ++face) {
         const uint32_t quads = chunk.quads[pass][static_cast<size_t>(face)];
         if ((chunk.facing & (1u << face)) && quads) {
             if (!open) {
-                offsets[runs] =
-                    reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * 6 * sizeof(uint32_t));
-                counts[runs++] = 0;
+                _offsets.push_back(
+                    reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * 6 * sizeof(uint32_t)));
+                _counts.push_back(0);
+                _baseVertices.push_back(static_cast<int>(chunk.first * 4));
                 open = true;
             }
-            counts[runs - 1] += static_cast<GLsizei>(quads * 6);
+            _counts.back() += static_cast<int>(quads * 6);
         } else if (quads) {
             open = false;
         }
         first += quads;
     }
-    if (runs == 0)
+}
+
+void ChunkMeshesGl::Flush() {
+    if (_counts.empty())
         return;
-    glUniform3f(_chunkUniform, chunk.origin.x, chunk.origin.y, chunk.origin.z);
-    glBindVertexArray(chunk.vao);
-    if (runs == 1)
-        glDrawElements(GL_TRIANGLES, counts[0], GL_UNSIGNED_INT, offsets[0]);
-    else
-        glMultiDrawElements(GL_TRIANGLES, counts, GL_UNSIGNED_INT, offsets, runs);
+    glBindVertexArray(_vao);
+    glMultiDrawElementsBaseVertex(GL_TRIANGLES, _counts.data(), GL_UNSIGNED_INT, _offsets.data(),
+                                  static_cast<GLsizei>(_counts.size()), _baseVertices.data());
     ++_drawCalls;
+    _counts.clear();
+    _offsets.clear();
+    _baseVertices.clear();
 }
 
 void ChunkMeshesGl::DrawOpaque(const FrameView& view) {
+    // Solid chunks nearest first, so that what is near hides what is far before its pixels are shaded.
     Begin(view, 0.0f);
     for (const Chunk* chunk : _visible)
-        DrawPass(*chunk, 0);
+        AddRuns(*chunk, 0);
+    Flush();
     bool begun = false;
     for (const Chunk* chunk : _visible) {
         if (!HasFacing(*chunk, 1))
@@ -353,8 +441,9 @@ void ChunkMeshesGl::DrawOpaque(const FrameView& view) {
         if (!begun)
             Begin(view, 0.5f);
         begun = true;
-        DrawPass(*chunk, 1);
+        AddRuns(*chunk, 1);
     }
+    Flush();
 }
 
 void ChunkMeshesGl::DrawTranslucent(const FrameView& view) {
@@ -366,28 +455,39 @@ void ChunkMeshesGl::DrawTranslucent(const FrameView& view) {
         if (!begun)
             Begin(view, 0.01f);
         begun = true;
-        DrawPass(*chunk, 2);
+        AddRuns(*chunk, 2);
     }
+    Flush();
 }
 
 void ChunkMeshesGl::WarmUp(const FrameView& view) {
     if (!_warmVao) {
-        // One upward quad over the cell at the chunk's corner.
-        const uint32_t look = 2u << 15;
-        const uint32_t vertices[4] = {look | 1u << 5, look | 1u << 5 | 1u << 10,
-                                      look | 1u | 1u << 5 | 1u << 10, look | 1u | 1u << 5};
         EnsureIndices(1);
         glGenVertexArrays(1, &_warmVao);
         glGenBuffers(1, &_warmVbo);
         glBindVertexArray(_warmVao);
         glBindBuffer(GL_ARRAY_BUFFER, _warmVbo);
-        glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribIPointer(0, 1, GL_UNSIGNED_INT, sizeof(uint32_t), nullptr);
+        PointAttributes();
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     }
-    // Half a unit below the eye; in view or not, drawing it compiles the state. The frame clears it.
+    // One upward quad over the cell half a unit below the eye; in view or not, drawing it compiles the
+    // state. The frame clears it.
     const Vector3 at = view.eye - Vector3{0.5f, 1.5f, 0.5f};
+    const Vector3Int cell{static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)),
+                          static_cast<int>(std::floor(at.z))};
+    const int side = ChunkMesh::Side;
+    auto down = [side](int v) { return v >= 0 ? v / side * side : -((-v + side - 1) / side) * side; };
+    const Vector3Int origin{down(cell.x), down(cell.y), down(cell.z)};
+    uint32_t packedOrigin = 0;
+    PackOrigin(origin, packedOrigin);
+    const auto x = static_cast<uint32_t>(cell.x - origin.x), y = static_cast<uint32_t>(cell.y - origin.y) + 1,
+               z = static_cast<uint32_t>(cell.z - origin.z);
+    const uint32_t look = 2u << 15;
+    auto vertex = [&](uint32_t dx, uint32_t dz) { return (x + dx) | y << 5 | (z + dz) << 10 | look; };
+    const uint32_t vertices[8] = {vertex(0, 0), packedOrigin, vertex(0, 1), packedOrigin,
+                                  vertex(1, 1), packedOrigin, vertex(1, 0), packedOrigin};
+    glBindBuffer(GL_ARRAY_BUFFER, _warmVbo);
+    glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STREAM_DRAW);
     for (float alphaCut : {0.0f, 0.5f, 0.01f}) {
         if (alphaCut == 0.01f) {
             glEnable(GL_BLEND);
@@ -395,7 +495,6 @@ void ChunkMeshesGl::WarmUp(const FrameView& view) {
             glDepthMask(GL_FALSE);
         }
         Begin(view, alphaCut);
-        glUniform3f(_chunkUniform, at.x, at.y, at.z);
         glBindVertexArray(_warmVao);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_INT, nullptr);
     }
@@ -408,13 +507,10 @@ void ChunkMeshesGl::EndFrame() {
     _queued.clear();
     ++_frame;
     for (auto it = _chunks.begin(); it != _chunks.end();) {
-        if (_frame - it->second->lastUsed > IRenderer::UnusedMeshFrames) {
-            glDeleteVertexArrays(1, &it->second->vao);
-            glDeleteBuffers(1, &it->second->vbo);
-            it = _chunks.erase(it);
-        } else {
-            ++it;
-        }
+        auto next = std::next(it);
+        if (_frame - it->second->lastUsed > IRenderer::UnusedMeshFrames)
+            Forget(it);
+        it = next;
     }
 }
 

@@ -1,6 +1,7 @@
-// The block grid's chunk meshes on the GPU: one vertex buffer of four 4-byte vertices per quad per
-// chunk over one shared index buffer, every block texture in one array, per-chunk culling on the CPU
-// and a fragment shader that gives each cell its texture variant and rim from its world position.
+// The block grid's chunk meshes on the GPU: every chunk's quads (four 8-byte vertices each) in ranges
+// of one shared vertex buffer over one shared index buffer, every block texture in one array,
+// per-chunk culling on the CPU, one multi-draw a pass for all chunks in view, and a fragment shader
+// that gives each cell its texture variant and rim from its world position.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Vector.h"
 #include "engine/render/BlockTextures.h"
+#include "engine/render/BufferRanges.h"
 #include "engine/render/IRenderer.h"
 
 namespace vg {
@@ -71,8 +73,15 @@ private:
 
     const BlockTextureGenerator& _textures;
     void EnsureIndices(size_t quads);
+    // Room in the shared buffer for the chunk's `quads`, keeping its range when they fit.
+    void Place(Chunk& chunk, uint32_t quads);
+    void GrowArena(uint32_t quads);
+    void FreeRange(Chunk& chunk);
+    void Forget(std::unordered_map<IRenderer::MeshHandle, std::unique_ptr<Chunk>>::iterator it);
     void Begin(const FrameView& view, float alphaCut);
-    void DrawPass(const Chunk& chunk, size_t pass);
+    // Adds the chunk's runs of the pass that can face the camera to the pending multi-draw.
+    void AddRuns(const Chunk& chunk, size_t pass);
+    void Flush();
     static bool HasFacing(const Chunk& chunk, size_t pass);
 
     std::unique_ptr<Program> _program;
@@ -83,13 +92,19 @@ private:
     unsigned _indexBuffer = 0;
     unsigned _warmVao = 0, _warmVbo = 0;
     size_t _indexQuads = 0;
+    // The shared vertex buffer, in quads.
+    unsigned _vao = 0, _arena = 0;
+    BufferRanges _ranges;
+    // One multi-draw being gathered: index counts and offsets, and each run's first vertex.
+    std::vector<int> _counts;
+    std::vector<const void*> _offsets;
+    std::vector<int> _baseVertices;
     std::unordered_map<IRenderer::MeshHandle, std::unique_ptr<Chunk>> _chunks;
     IRenderer::MeshHandle _nextHandle = 1;
     std::vector<Chunk*> _queued;
     std::vector<Chunk*> _visible;
     std::vector<uint32_t> _vertexScratch;
     long _frame = 0;
-    int _chunkUniform = -1;
     int _drawCalls = 0;
     long _cellFaces = 0, _quads = 0;
 };

@@ -63,31 +63,38 @@ void main() {
 )";
 
 const char* const SkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+// From the eye to the far plane: linear across the screen, so the pixels interpolate it rather than
+// each undoing the projection.
+noperspective out vec3 vDir;
 const vec2 P[3] = vec2[3](vec2(-1, -1), vec2(3, -1), vec2(-1, 3));
 void main() {
-    vNdc = P[gl_VertexID];
+    vec4 far = uInvViewProj * vec4(P[gl_VertexID], 1.0, 1.0);
+    vDir = far.xyz / far.w - uCameraPos;
     // At the far plane: drawn after the solid geometry, it shades only the pixels left uncovered.
     gl_Position = vec4(P[gl_VertexID], 1.0, 1.0);
 }
 )";
 
 const char* const SkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+noperspective in vec3 vDir;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 out vec4 oColor;
 void main() {
-    vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(p.xyz / p.w - uCameraPos);
+    vec3 dir = normalize(vDir);
     // sqrt and squarings rather than pow: a software rasteriser pays for pow's log and exp on every
     // pixel of sky.
     vec3 c = mix(uHorizon, uZenith, sqrt(clamp(dir.y, 0.0, 1.0)));
     c = mix(c, uHorizon * 0.9, clamp(-dir.y * 4.0, 0.0, 1.0));
-    float s = max(dot(dir, uSunDir), 0.0);
-    float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4;
-    c += vec3(1.0, 0.95, 0.8) * (smoothstep(0.9985, 0.9992, s) * 0.8 + s8 * s8 * s8 * 0.18);
+    float s = dot(dir, uSunDir);
+    // The glow is below half a colour step further than this from the sun: most pixels skip it.
+    if (s > 0.8) {
+        float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4;
+        // smoothstep(0.9985, 0.9992, s) written out with a product, not a division per pixel.
+        float t = clamp((s - 0.9985) * (1.0 / 0.0007), 0.0, 1.0);
+        c += vec3(1.0, 0.95, 0.8) * (t * t * (3.0 - 2.0 * t) * 0.8 + s8 * s8 * s8 * 0.18);
+    }
     oColor = vec4(c, 1.0);
 }
 )";
@@ -116,35 +123,30 @@ void main() { oColor = texture(uTex, vUv) * vColor; }
 
 const char* const ChunkVertex = R"(
 layout(location = 0) in uint aPacked;
+layout(location = 1) in uint aChunk;
 uniform mat4 uViewProj;
-uniform vec3 uChunk;
 out vec3 vWorld;
-// All per face, so a pixel reads them instead of looking them up by face.
-flat out vec3 vNormal;
-flat out vec3 vRight;
-flat out vec3 vUp;
-flat out uint vLayer;  // the first layer of the face's texture (top, side or bottom)
+// Few values a face, and flat ones together: a software rasteriser sets up every value of every
+// triangle on the thread that feeds it, so the pixel stage works out the rest from the face.
+flat out uint vLook;  // the vertex's face and material bits
 flat out float vVariants;
 flat out float vWrap;  // 65536 modulo the variant count
-flat out uint vTurnTop;  // 1 on the top of a block whose top turns
 flat out float vShade;
-// Per face (+x, -x, +y, -y, +z, -z): outward normal, and right and up as seen from outside.
-const vec3 N[6] = vec3[6](vec3(1, 0, 0), vec3(-1, 0, 0), vec3(0, 1, 0), vec3(0, -1, 0), vec3(0, 0, 1), vec3(0, 0, -1));
-const vec3 R[6] = vec3[6](vec3(0, 0, 1), vec3(0, 0, -1), vec3(1, 0, 0), vec3(-1, 0, 0), vec3(-1, 0, 0), vec3(1, 0, 0));
-const vec3 U[6] = vec3[6](vec3(0, 1, 0), vec3(0, 1, 0), vec3(0, 0, 1), vec3(0, 0, 1), vec3(0, 1, 0), vec3(0, 1, 0));
 void main() {
     vec3 p = vec3(float(aPacked & 31u), float((aPacked >> 5u) & 31u), float((aPacked >> 10u) & 31u));
     uint face = (aPacked >> 15u) & 7u;
-    vNormal = N[face];
-    vRight = R[face];
-    vUp = U[face];
-    vLayer = ((aPacked >> 18u) & 1023u) + (face == 2u ? 0u : (face == 3u ? 2u : 1u));
-    uint variants = ((aPacked >> 28u) & 7u) + 1u;
-    vVariants = float(variants);
-    vWrap = float(65536u % variants);
-    vTurnTop = face == 2u ? aPacked >> 31u : 0u;
-    vShade = Shade(N[face]);
-    vWorld = uChunk + p;
+    vLook = aPacked;
+    // Floats and selects only: a software driver runs an integer division or a table lookup one
+    // vertex at a time.
+    float variants = float(((aPacked >> 28u) & 7u) + 1u);
+    vVariants = variants;
+    vWrap = 65536.0 - variants * floor(65536.0 / variants);
+    uint axis = face >> 1u;
+    float s = (face & 1u) == 0u ? 1.0 : -1.0;
+    vShade = Shade(vec3(axis == 0u ? s : 0.0, axis == 1u ? s : 0.0, axis == 2u ? s : 0.0));
+    // The chunk's place: x and z in 11 bits, y in 10, sign-extended by the shifts.
+    ivec3 chunk = ivec3(int(aChunk << 21u) >> 21, int(aChunk << 11u) >> 22, int(aChunk) >> 21);
+    vWorld = vec3(chunk * 16) + p;
     gl_Position = uViewProj * vec4(vWorld, 1.0);
 }
 )";
@@ -153,13 +155,9 @@ void main() {
 // every block's own variant, turn and rim; the texture repeats once per cell.
 const char* const ChunkFragment = R"(
 in vec3 vWorld;
-flat in vec3 vNormal;
-flat in vec3 vRight;
-flat in vec3 vUp;
-flat in uint vLayer;
+flat in uint vLook;
 flat in float vVariants;
 flat in float vWrap;
-flat in uint vTurnTop;
 flat in float vShade;
 uniform sampler2DArray uTex;
 uniform float uAlphaCut;
@@ -172,22 +170,31 @@ uint CellHash(ivec3 c) {
     return h;
 }
 void main() {
-    ivec3 cell = ivec3(floor(vWorld - vNormal * 0.5));
+    // Per face (+x, -x, +y, -y, +z, -z): the outward normal, and right and up as seen from outside.
+    uint face = (vLook >> 15u) & 7u;
+    uint axis = face >> 1u;
+    float s = (face & 1u) == 0u ? 1.0 : -1.0;
+    vec3 normal = vec3(axis == 0u ? s : 0.0, axis == 1u ? s : 0.0, axis == 2u ? s : 0.0);
+    vec3 right = axis == 0u ? vec3(0.0, 0.0, s) : vec3(axis == 1u ? s : -s, 0.0, 0.0);
+    vec3 up = axis == 1u ? vec3(0.0, 0.0, 1.0) : vec3(0.0, 1.0, 0.0);
+    // The first layer of the face's texture (top, side or bottom).
+    uint first = ((vLook >> 18u) & 1023u) + (face == 2u ? 0u : (face == 3u ? 2u : 1u));
+    ivec3 cell = ivec3(floor(vWorld - normal * 0.5));
     vec3 local = vWorld - (vec3(cell) + 0.5);
-    vec2 c = clamp(vec2(dot(local, vRight), dot(local, vUp)) + 0.5, 0.0, 1.0);
+    vec2 c = clamp(vec2(dot(local, right), dot(local, up)) + 0.5, 0.0, 1.0);
     // Derivatives of the unbroken coordinates: the wrap at a cell's edge must not pick a small mip.
-    vec2 along = vec2(dot(vWorld, vRight), dot(vWorld, vUp));
+    vec2 along = vec2(dot(vWorld, right), dot(vWorld, up));
     vec2 dx = dFdx(along), dy = dFdy(along);
     uint h = CellHash(cell);
     // h modulo the variant count, from its two halves in floats (exact below 2^20): a software
     // rasteriser divides integers one pixel at a time.
     float part = float(h >> 16u) * vWrap + float(h & 65535u);
     uint variant = uint(part - vVariants * floor(part / vVariants));
-    // Only the top turns: a turned side would put grass at the bottom.
-    uint turns = vTurnTop != 0u ? (h >> 8u) & 3u : 0u;
+    // Only the top turns, where its block's does: a turned side would put grass at the bottom.
+    uint turns = face == 2u && (vLook >> 31u) != 0u ? (h >> 8u) & 3u : 0u;
     mat2 t = turns == 0u ? mat2(1, 0, 0, 1) : (turns == 1u ? mat2(0, -1, 1, 0) : (turns == 2u ? mat2(-1, 0, 0, -1) : mat2(0, 1, -1, 0)));
     vec2 uv = t * (c - 0.5) + 0.5;
-    uint layer = vLayer + variant * 3u;
+    uint layer = first + variant * 3u;
     vec4 texel = textureGrad(uTex, vec3(uv, float(layer)), t * dx, t * dy);
 #ifdef CUTOUT
     if (texel.a < uAlphaCut) discard;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
 
@@ -148,6 +149,51 @@ TEST(GridViewTest, OneMeshPerChunkHoldingEveryKindWithMergedFaces) {
     EXPECT_EQ(second.quads, 4u + 1);
     world.Frame();  // every frame, not only after a change
     EXPECT_EQ(world.renderer.DrawCallsLastFrame(), 2);
+}
+
+// The quads of the one chunk drawn last frame, counted by facing (+x, -x, +y, -y, +z, -z).
+std::array<int, 6> QuadsByFacing(const BlockWorld& world) {
+    std::array<int, 6> byFacing{};
+    EXPECT_EQ(world.renderer.LastFrameChunks().size(), 1u);
+    for (const RendererNull::RecordedChunk& chunk : world.renderer.LastFrameChunks())
+        for (const ChunkQuad& q : world.renderer.Mesh(chunk.handle)->quads)
+            ++byFacing[q.face];
+    return byFacing;
+}
+
+// Through the view: faces between neighbours are dropped, then what shows merges by kind.
+TEST(GridViewTest, AFloorIsOneQuadPerFacingUntilAKindOrAHoleBreaksIt) {
+    BlockWorld world;
+    for (int x = 0; x < 4; ++x)
+        for (int z = 0; z < 4; ++z)
+            ASSERT_TRUE(world.Place("stone", Vector3Int{x, 0, z}));
+    world.Frame();
+    EXPECT_EQ(QuadsByFacing(world), (std::array<int, 6>{1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(FacesDrawn(world.renderer), 16u * 2 + 4u * 4);
+
+    // Another kind in a corner: its own top and bottom, and the stone around it no longer one piece.
+    world.blocks->ApplyDamage({0.5f, 0.5f, 0.5f}, 100);
+    ASSERT_TRUE(world.Place("dirt", Vector3Int{0, 0, 0}));
+    world.Frame();
+    std::array<int, 6> split = QuadsByFacing(world);
+    EXPECT_EQ(split[2], 3);  // dirt, and the L of stone in two rectangles
+    EXPECT_EQ(split[3], 3);
+    EXPECT_EQ(FacesDrawn(world.renderer), 16u * 2 + 4u * 4);
+    EXPECT_EQ(world.renderer.LastFrameChunkFacesByMaterial().at("block/dirt"), 4u);
+
+    // A hole in the middle: the four faces round it show, and top and bottom go round it.
+    world.blocks->ApplyDamage({1.5f, 0.5f, 1.5f}, 100);
+    world.Frame();
+    EXPECT_EQ(FacesDrawn(world.renderer), 15u * 2 + 4u * 4 + 4u);
+    EXPECT_EQ(world.view->FaceMaskAt({0, 0, 1}) & 1, 1);  // +x of the cell left of the hole
+    EXPECT_EQ(world.view->FaceMaskAt({2, 0, 1}) & 2, 2);  // -x of the cell right of it
+    std::array<int, 6> holed = QuadsByFacing(world);
+    EXPECT_GE(holed[2], 4);
+    // Each side: its rim (split where the dirt is) and the hole's wall that faces the same way.
+    EXPECT_EQ(holed[0], 2);
+    EXPECT_EQ(holed[1], 3);
+    EXPECT_EQ(holed[4], 2);
+    EXPECT_EQ(holed[5], 3);
 }
 
 TEST(GridViewTest, FacesAgainstAnOpaqueNeighbourAreHidden) {
