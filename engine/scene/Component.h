@@ -38,6 +38,8 @@ private:
 // calls behaviours that asked for a phase.
 struct BehaviourPhases {
     bool update = false, fixedUpdate = false, lateUpdate = false;
+    // Whether it has a Start of its own; one with neither that nor per-frame calls is started at once.
+    bool start = true;
 };
 
 class Behaviour : public Component {
