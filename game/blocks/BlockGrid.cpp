@@ -18,6 +18,18 @@ uint64_t NextGridSerial() {
 BlockGrid::BlockGrid(const IGridAvailableArea* gridAvailableArea)
     : _gridAvailableArea(gridAvailableArea), _serial(NextGridSerial()) {}
 
+BlockGrid::~BlockGrid() {
+    // Every record is listed under each of its cells: it goes once, for its first, after the walk
+    // (a record's other cells may come later in it).
+    std::vector<GridBlock*> records;
+    records.reserve(_records.Live());
+    for (const auto& [cell, record] : _grid)
+        if (cell == record->OccupiedPositions().front())
+            records.push_back(const_cast<GridBlock*>(record));
+    for (GridBlock* record : records)
+        _records.Free(record);
+}
+
 bool BlockGrid::CanAdd(Vector3Int position, Vector3Int size, bool withRotation) const {
     if (!_gridAvailableArea)
         throw NullReferenceException("The block grid has no available area");

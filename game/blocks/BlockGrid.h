@@ -24,6 +24,7 @@ class BlockGrid {
 public:
     // The area is borrowed; without one every placement test throws NullReferenceException.
     explicit BlockGrid(const IGridAvailableArea* gridAvailableArea);
+    ~BlockGrid();
     BlockGrid(const BlockGrid&) = delete;
     BlockGrid& operator=(const BlockGrid&) = delete;
 

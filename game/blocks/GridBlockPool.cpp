@@ -4,16 +4,7 @@
 
 namespace vg {
 
-GridBlockPool::~GridBlockPool() {
-    for (size_t page = 0; page < _pages.size(); ++page) {
-        const size_t used = page + 1 == _pages.size() ? _usedInLastPage : PageSize;
-        for (size_t i = 0; i < used; ++i) {
-            Slot& slot = _pages[page][i];
-            if (slot.live)
-                std::launder(reinterpret_cast<GridBlock*>(slot.storage))->~GridBlock();
-        }
-    }
-}
+GridBlockPool::~GridBlockPool() = default;
 
 GridBlockPool::Slot* GridBlockPool::Take() {
     if (Slot* slot = _free) {
@@ -28,10 +19,9 @@ GridBlockPool::Slot* GridBlockPool::Take() {
 }
 
 void GridBlockPool::Free(GridBlock* record) {
-    // The record is the first member of its slot.
-    auto* slot = reinterpret_cast<Slot*>(reinterpret_cast<std::byte*>(record) - offsetof(Slot, storage));
+    // The record is its slot's storage.
+    auto* slot = reinterpret_cast<Slot*>(record);
     record->~GridBlock();
-    slot->live = false;
     slot->next = _free;
     _free = slot;
     --_live;

@@ -1,6 +1,7 @@
 // Where a grid keeps its block records: pages of many, at fixed addresses, with freed places reused.
 // A world of many blocks then costs a few large allocations instead of one per block, both to build
-// and to let go.
+// and to let go. The owner frees every record it made before the pool goes: the pool keeps no mark
+// of which places are taken.
 #pragma once
 
 #include <cstddef>
@@ -25,8 +26,14 @@ public:
     template <typename... Args>
     GridBlock* Make(Args&&... args) {
         Slot* slot = Take();
-        GridBlock* record = new (slot->storage) GridBlock(std::forward<Args>(args)...);
-        slot->live = true;
+        GridBlock* record;
+        try {
+            record = new (slot->storage) GridBlock(std::forward<Args>(args)...);
+        } catch (...) {
+            slot->next = _free;
+            _free = slot;
+            throw;
+        }
         ++_live;
         return record;
     }
@@ -35,12 +42,9 @@ public:
 
 private:
     static constexpr size_t PageSize = 1024;
-    struct Slot {
-        union {
-            alignas(GridBlock) std::byte storage[sizeof(GridBlock)];
-            Slot* next;  // while in the free list
-        };
-        bool live = false;
+    union Slot {
+        alignas(GridBlock) std::byte storage[sizeof(GridBlock)];
+        Slot* next;  // while in the free list
     };
 
     Slot* Take();
