@@ -36,8 +36,13 @@ private:
 
 // Which per-frame calls a behaviour type overrides; set when it is added so the scene only
 // calls behaviours that asked for a phase.
+// Bits, so that every behaviour (a block's collider too) keeps them in one byte.
 struct BehaviourPhases {
-    bool update = false, fixedUpdate = false, lateUpdate = false;
+    bool update : 1 = false;
+    bool fixedUpdate : 1 = false;
+    bool lateUpdate : 1 = false;
+    // Whether it has a Start of its own; one with neither that nor per-frame calls is started at once.
+    bool start : 1 = true;
 };
 
 class Behaviour : public Component {

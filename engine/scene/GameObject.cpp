@@ -7,9 +7,15 @@
 namespace vg {
 
 namespace {
-const std::string& Interned(const std::string& tag) {
-    static auto* tags = new std::unordered_set<std::string>{std::string()};
-    return *tags->insert(tag).first;
+// Names and tags of objects, kept for the process: scene data names them, so there are few. Never
+// freed, since objects may outlive static teardown. The last one asked for answers without a lookup:
+// objects are made in runs of one name.
+const std::string& Interned(const std::string& text) {
+    static auto* texts = new std::unordered_set<std::string>{std::string()};
+    static const std::string* last = &*texts->begin();
+    if (*last != text)
+        last = &*texts->insert(text).first;
+    return *last;
 }
 const std::string& Untagged() {
     static const std::string& empty = Interned(std::string());
@@ -17,8 +23,12 @@ const std::string& Untagged() {
 }
 }  // namespace
 
-GameObject::GameObject(Scene& scene, std::string name)
-    : _scene(&scene), _name(std::move(name)), _tag(&Untagged()), _transform(*this) {}
+GameObject::GameObject(Scene& scene, const std::string& name)
+    : _scene(&scene), _name(&Interned(name)), _tag(&Untagged()), _transform(*this) {}
+
+void GameObject::SetName(const std::string& name) {
+    _name = &Interned(name);
+}
 
 void GameObject::SetTag(const std::string& tag) {
     _tag = &Interned(tag);

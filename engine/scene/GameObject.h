@@ -17,11 +17,11 @@ class Scene;
 
 class GameObject final : public Object {
 public:
-    GameObject(Scene& scene, std::string name);
+    GameObject(Scene& scene, const std::string& name);
     ~GameObject() override;
 
-    const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& Name() const { return *_name; }
+    void SetName(const std::string& name);
     int Layer() const { return _layer; }
     // Colliders on the object hear of it (the physics index keeps each collider's layer).
     void SetLayer(int layer);
@@ -65,8 +65,10 @@ private:
     bool _persistent = false;
     int _layer = 0;
     Scene* _scene;
-    std::string _name;
-    const std::string* _tag;  // one shared copy per distinct tag: few exist, every object has one
+    // One shared copy per distinct name and tag: few exist (a world's blocks share one), every object has
+    // both.
+    const std::string* _name;
+    const std::string* _tag;
     Transform _transform;
     ComponentList _components;
     uint32_t _sceneIndex = 0;
@@ -80,6 +82,7 @@ BehaviourPhases PhasesOf() {
         p.update = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
         p.fixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
         p.lateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+        p.start = !std::is_same_v<decltype(&T::Start), void (Behaviour::*)()>;
     }
     return p;
 }

@@ -73,6 +73,12 @@ void Scene::Enable(Behaviour& b) {
     b._enabledCalled = true;
     Guard([&] { b.OnEnable(); });
     if (!b._started && !b._startQueued) {
+        const BehaviourPhases& p = b._phases;
+        if (!p.start && !p.update && !p.fixedUpdate && !p.lateUpdate) {
+            // Nothing waits for its start (a block's collider): no queue entry, no handle to it.
+            b._started = true;
+            return;
+        }
         b._startQueued = true;
         _startQueue.emplace_back(&b);
     }

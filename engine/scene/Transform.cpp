@@ -95,10 +95,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     _parent = parent;
     if (parent) {
-        if (!parent->_children)
-            parent->_children = std::make_unique<ChildList>();
-        _siblingIndex = static_cast<uint32_t>(parent->_children->list.size());
-        parent->_children->list.push_back(this);
+        Rare& siblings = parent->MakeRare();
+        _siblingIndex = static_cast<uint32_t>(siblings.list.size());
+        siblings.list.push_back(this);
     }
     if (worldPositionStays) {
         if (parent) {
@@ -119,7 +118,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 void Transform::DetachFromParent() {
     if (!_parent)
         return;
-    ChildList& siblings = *_parent->_children;
+    Rare& siblings = *_parent->_rare;
     if (_siblingIndex + 1 == siblings.list.size()) {
         siblings.list.pop_back();
     } else {
@@ -130,7 +129,7 @@ void Transform::DetachFromParent() {
 }
 
 void Transform::CloseHoles() const {
-    std::vector<Transform*>& list = _children->list;
+    std::vector<Transform*>& list = _rare->list;
     size_t kept = 0;
     for (Transform* c : list)
         if (c) {
@@ -138,7 +137,13 @@ void Transform::CloseHoles() const {
             list[kept++] = c;
         }
     list.resize(kept);
-    _children->holes = 0;
+    _rare->holes = 0;
+}
+
+Transform::Rare& Transform::MakeRare() const {
+    if (!_rare)
+        _rare = std::make_unique<Rare>();
+    return *_rare;
 }
 
 const std::vector<Transform*>& Transform::NoChildren() {
@@ -175,18 +180,16 @@ void Transform::AddWatcher(ITransformWatcher* w) {
         _watcher = w;
         return;
     }
-    if (!_moreWatchers)
-        _moreWatchers = std::make_unique<std::vector<ITransformWatcher*>>();
-    _moreWatchers->push_back(w);
+    MakeRare().moreWatchers.push_back(w);
 }
 void Transform::RemoveWatcher(ITransformWatcher* w) {
-    if (_moreWatchers)
-        std::erase(*_moreWatchers, w);
+    if (_rare)
+        std::erase(_rare->moreWatchers, w);
     if (_watcher == w) {
         _watcher = nullptr;
-        if (_moreWatchers && !_moreWatchers->empty()) {
-            _watcher = _moreWatchers->front();
-            _moreWatchers->erase(_moreWatchers->begin());
+        if (_rare && !_rare->moreWatchers.empty()) {
+            _watcher = _rare->moreWatchers.front();
+            _rare->moreWatchers.erase(_rare->moreWatchers.begin());
         }
     }
 }
@@ -194,9 +197,9 @@ void Transform::RemoveWatcher(ITransformWatcher* w) {
 void Transform::TellWatchers() {
     if (_watcher)
         _watcher->OnTransformChanged();
-    if (_moreWatchers)
-        for (size_t i = 0; i < _moreWatchers->size(); ++i)
-            (*_moreWatchers)[i]->OnTransformChanged();
+    if (_rare)
+        for (size_t i = 0; i < _rare->moreWatchers.size(); ++i)
+            _rare->moreWatchers[i]->OnTransformChanged();
 }
 
 void Transform::Changed() {

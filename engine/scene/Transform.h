@@ -71,18 +71,16 @@ public:
     Transform* Parent() const { return _parent; }
     // Keeps the world placement by default, as reparenting a held item or a dropped block expects.
     void SetParent(Transform* parent, bool worldPositionStays = true);
-    int ChildCount() const {
-        return _children ? static_cast<int>(_children->list.size() - _children->holes) : 0;
-    }
+    int ChildCount() const { return _rare ? static_cast<int>(_rare->list.size() - _rare->holes) : 0; }
     Transform* GetChild(int index) const { return Children().at(static_cast<size_t>(index)); }
     // In sibling order. A child leaving marks its slot; the list closes up when next read, so that
     // removing many children (a world torn down, a pile of items taken) stays linear.
     const std::vector<Transform*>& Children() const {
-        if (!_children)
+        if (!_rare)
             return NoChildren();
-        if (_children->holes)
+        if (_rare->holes)
             CloseHoles();
-        return _children->list;
+        return _rare->list;
     }
     // Depth-first search by name among descendants, not this transform itself.
     Transform* Find(const std::string& name) const;
@@ -104,18 +102,20 @@ private:
     void CloseHoles() const;
     static const std::vector<Transform*>& NoChildren();
 
-    // Made with the first child: most transforms (every block's collider) are leaves.
-    struct ChildList {
-        std::vector<Transform*> list;
-        uint32_t holes = 0;  // null slots in list
+    // Made with the first child or the second watcher: most transforms (every block's collider) are
+    // leaves with one watcher.
+    struct Rare {
+        std::vector<Transform*> list;  // the children
+        uint32_t holes = 0;            // null slots in list
+        std::vector<ITransformWatcher*> moreWatchers;
     };
+    Rare& MakeRare() const;
 
     GameObject* _gameObject;
     Transform* _parent = nullptr;
-    mutable std::unique_ptr<ChildList> _children;
+    mutable std::unique_ptr<Rare> _rare;
     // Watchers in the order they came: nearly always one (a collider), kept inline.
     ITransformWatcher* _watcher = nullptr;
-    std::unique_ptr<std::vector<ITransformWatcher*>> _moreWatchers;
     Vector3 _localPosition{};
     Quaternion _localRotation{};
     Vector3 _localScale{1, 1, 1};

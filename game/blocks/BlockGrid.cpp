@@ -18,13 +18,25 @@ uint64_t NextGridSerial() {
 BlockGrid::BlockGrid(const IGridAvailableArea* gridAvailableArea)
     : _gridAvailableArea(gridAvailableArea), _serial(NextGridSerial()) {}
 
+BlockGrid::~BlockGrid() {
+    // Every record is listed under each of its cells: it goes once, for its first, after the walk
+    // (a record's other cells may come later in it).
+    std::vector<GridBlock*> records;
+    records.reserve(_records.Live());
+    for (const auto& [cell, record] : _grid)
+        if (cell == record->OccupiedPositions().front())
+            records.push_back(const_cast<GridBlock*>(record));
+    for (GridBlock* record : records)
+        _records.Free(record);
+}
+
 bool BlockGrid::CanAdd(Vector3Int position, Vector3Int size, bool withRotation) const {
     if (!_gridAvailableArea)
         throw NullReferenceException("The block grid has no available area");
     if (!_gridAvailableArea->Has(position))
         return false;
     for (const Vector3Int& cell : GridExtensions::ToGridPositionWith(position, size, withRotation))
-        if (_grid.count(cell))
+        if (_grid.contains(cell))
             return false;
     return true;
 }
@@ -35,10 +47,12 @@ void BlockGrid::Add(const std::string& blockId, int health, Vector3Int position,
     if (!CanAdd(position, blockSize, withRotation))
         throw InvalidOperationException();
     std::vector<Vector3Int> cells = GridExtensions::ToGridPositionWith(position, blockSize, withRotation);
-    auto record = std::make_shared<GridBlock>(blockId, health, blockSize, std::move(block), cells,
-                                              std::move(interactableObject), triggerCollider, setupBlock);
+    if (cells.empty())
+        return;  // a block of no cells is stored nowhere
+    GridBlock* record = _records.Make(IdFor(blockId), health, blockSize, std::move(block), cells,
+                                      std::move(interactableObject), triggerCollider, setupBlock);
     for (const Vector3Int& cell : cells) {
-        _grid.emplace(cell, record);
+        _grid.Insert(cell, record);
         if (!triggerCollider)
             _solidCells.SetSolid(cell, true);
         Changed(cell);
@@ -46,39 +60,45 @@ void BlockGrid::Add(const std::string& blockId, int health, Vector3Int position,
 }
 
 void BlockGrid::ApplyDamageTo(Vector3Int position, int damage) {
-    auto it = _grid.find(position);
-    if (it == _grid.end())
+    // The map lends records out read-only; the grid owns them.
+    auto* record = const_cast<GridBlock*>(_grid.Find(position));
+    if (!record)
         throw InvalidOperationException();
-    std::shared_ptr<GridBlock> record = it->second;
     record->ApplyDamage(damage);
     if (record->CurrentHealth() > 0)
         return;
     for (const Vector3Int& cell : record->OccupiedPositions()) {
-        if (_grid.erase(cell)) {
+        if (_grid.Erase(cell)) {
             _solidCells.SetSolid(cell, false);
             Changed(cell);
         }
     }
+    _records.Free(record);
 }
 
 bool BlockGrid::HasBlocksNearby(Vector3Int position) const {
-    if (_grid.count(position))
+    if (_grid.contains(position))
         return true;
     Vector3Int neighbour;
     for (int face = 0; face < GridExtensions::FaceCount; ++face)
-        if (GridExtensions::TryNeighbour(position, face, neighbour) && _grid.count(neighbour))
+        if (GridExtensions::TryNeighbour(position, face, neighbour) && _grid.contains(neighbour))
             return true;
     return false;
 }
 
 bool BlockGrid::HasBlockIn(Vector3Int position) const {
-    return _grid.count(position) != 0;
+    return _grid.contains(position);
 }
 
 void BlockGrid::ClearGrid(bool removeStartUpBlocks) {
-    GridMap snapshot = _grid;
-    for (const auto& [cell, record] : snapshot) {
-        if (!_grid.count(cell))
+    // The cells as they stand; each is read again live, since breaking a block frees its record.
+    std::vector<Vector3Int> snapshot;
+    snapshot.reserve(_grid.size());
+    for (const auto& [cell, record] : _grid)
+        snapshot.push_back(cell);
+    for (const Vector3Int& cell : snapshot) {
+        const GridBlock* record = _grid.Find(cell);
+        if (!record)
             continue;  // a later cell of a block already broken
         if (record->SetupBlock() && !removeStartUpBlocks)
             continue;
@@ -87,11 +107,22 @@ void BlockGrid::ClearGrid(bool removeStartUpBlocks) {
     }
 }
 
-std::shared_ptr<const GridBlock> BlockGrid::BlockBy(Vector3Int position) const {
-    auto it = _grid.find(position);
-    if (it == _grid.end())
+const GridBlock* BlockGrid::BlockBy(Vector3Int position) const {
+    const GridBlock* record = _grid.Find(position);
+    if (!record)
         throw InvalidOperationException();
-    return it->second;
+    return record;
+}
+
+const std::string& BlockGrid::IdFor(const std::string& itemId) {
+    // Blocks come in runs of one kind: the last id answers most calls without a lookup.
+    if (_lastId && *_lastId == itemId)
+        return *_lastId;
+    auto it = _ids.find(itemId);
+    if (it == _ids.end())
+        it = _ids.emplace(itemId, std::make_unique<const std::string>(itemId)).first;
+    _lastId = it->second.get();
+    return *_lastId;
 }
 
 void BlockGrid::Changed(Vector3Int cell) {

@@ -12,18 +12,21 @@
 #include "engine/core/Vector.h"
 #include "engine/services/paths/VoxelChunks.h"
 #include "game/blocks/GridBlock.h"
+#include "game/blocks/GridBlockPool.h"
+#include "game/blocks/GridMap.h"
 #include "game/blocks/IGridAvailableArea.h"
 
 namespace vg {
 
 class GridView;
 
-using GridMap = std::unordered_map<Vector3Int, std::shared_ptr<GridBlock>>;
-
 class BlockGrid {
 public:
     // The area is borrowed; without one every placement test throws NullReferenceException.
     explicit BlockGrid(const IGridAvailableArea* gridAvailableArea);
+    ~BlockGrid();
+    BlockGrid(const BlockGrid&) = delete;
+    BlockGrid& operator=(const BlockGrid&) = delete;
 
     // The area is asked about the start cell only; then every covered cell must be free.
     bool CanAdd(Vector3Int position, Vector3Int size, bool withRotation) const;
@@ -38,9 +41,10 @@ public:
     bool HasBlockIn(Vector3Int position) const;
     // Breaks every block, keeping setup blocks unless removeStartUpBlocks.
     void ClearGrid(bool removeStartUpBlocks);
-    // Throws InvalidOperationException on an empty cell.
-    std::shared_ptr<const GridBlock> BlockBy(Vector3Int position) const;
-    // A copy of the map.
+    // Throws InvalidOperationException on an empty cell; never null. The record stays valid while
+    // its block is in the grid.
+    const GridBlock* BlockBy(Vector3Int position) const;
+    // A copy of the map; its records stay owned by the grid.
     GridMap Grid() const { return _grid; }
     // The live map, for readers that must not copy it (the path finder's snapshot).
     const GridMap& Cells() const { return _grid; }
@@ -54,7 +58,13 @@ public:
 
 private:
     void Changed(Vector3Int cell);
+    // The grid's one copy of an item id, which its records borrow.
+    const std::string& IdFor(const std::string& itemId);
 
+    // Declared before the map, so that records outlive the map that lists them.
+    GridBlockPool _records;
+    std::unordered_map<std::string, std::unique_ptr<const std::string>> _ids;
+    const std::string* _lastId = nullptr;
     GridMap _grid;
     VoxelChunks _solidCells;
     const IGridAvailableArea* _gridAvailableArea;

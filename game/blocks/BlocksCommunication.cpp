@@ -52,14 +52,21 @@ void BlocksCommunication::ApplyDamage(Vector3 worldPosition, int damage) {
     Vector3Int cell = GridExtensions::FloorToCell(worldPosition);
     if (!_blockGrid.HasBlockIn(cell))
         throw InvalidOperationException();
-    std::shared_ptr<const GridBlock> record = _blockGrid.BlockBy(cell);
+    const GridBlock* record = _blockGrid.BlockBy(cell);
     if (record->ItemId() == _nullableItem.Id())
         return;
     if (record->SetupBlock() && !_canRemoveStartUpBlocks)
         return;
+    // A block broken by the blow leaves the grid with its record: what the bar shows is read first.
+    const int maxHealth = record->MaxHealth();
+    const Vector3 size = record->Size().ToVector3();
+    const int healthBefore = record->CurrentHealth();
     _blockGrid.ApplyDamageTo(cell, damage);
-    _blockHealthView.Render(record->MaxHealth(), record->CurrentHealth(), cell, record->Size().ToVector3());
-    if (!_blockGrid.HasBlockIn(cell)) {
+    const bool broken = !_blockGrid.HasBlockIn(cell);
+    const int health =
+        broken ? GridBlock::HealthAfter(healthBefore, damage) : _blockGrid.BlockBy(cell)->CurrentHealth();
+    _blockHealthView.Render(maxHealth, health, cell, size);
+    if (broken) {
         _blockGrid.Visualize(_gridView);
         _blockHealthView.Disable();
     }

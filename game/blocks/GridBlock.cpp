@@ -1,6 +1,5 @@
 #include "game/blocks/GridBlock.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -9,37 +8,46 @@
 
 namespace vg {
 
-GridBlock::GridBlock(std::string itemId, int maxHealth, Vector3Int size, Ref<GameObject> block,
-                     std::vector<Vector3Int> occupiedPositions, TemplatePtr interactableObject,
+GridBlock::GridBlock(const std::string& itemId, int maxHealth, Vector3Int size, Ref<GameObject> block,
+                     std::span<const Vector3Int> occupiedPositions, TemplatePtr interactableObject,
                      bool triggerCollider, bool setupBlock)
-    : _block(std::move(block)),
-      _itemId(std::move(itemId)),
-      _maxHealth(maxHealth),
+    : _itemId(&itemId),
       _size(size),
       _cellCount(static_cast<uint32_t>(occupiedPositions.size())),
-      _interactableObject(std::move(interactableObject)),
-      _triggerCollider(triggerCollider),
+      _maxHealth(maxHealth),
       _currentHealth(maxHealth),
+      _triggerCollider(triggerCollider),
       _setupBlock(setupBlock) {
-    if (_cellCount == 1) {
-        _cell = occupiedPositions.front();
-    } else if (_cellCount > 1) {
-        _moreCells = std::make_unique<Vector3Int[]>(_cellCount);
-        std::copy(occupiedPositions.begin(), occupiedPositions.end(), _moreCells.get());
+    if (block || interactableObject || _cellCount > 1) {
+        _rare = std::make_unique<Rare>();
+        _rare->block = std::move(block);
+        _rare->interactableObject = std::move(interactableObject);
+        if (_cellCount > 1)
+            _rare->moreCells.assign(occupiedPositions.begin(), occupiedPositions.end());
     }
+    if (_cellCount == 1)
+        _cell = occupiedPositions.front();
+}
+
+const TemplatePtr& GridBlock::InteractableObject() const {
+    static const TemplatePtr none;
+    return _rare ? _rare->interactableObject : none;
 }
 
 void GridBlock::ApplyDamage(int value) {
     if (value < 0)
         throw ArgumentOutOfRangeException("value", "value cant be less 0!");
-    // Health may go below 0; it stops at the smallest int rather than wrapping round to full health.
-    int64_t health = int64_t{_currentHealth} - value;
-    _currentHealth =
-        health < std::numeric_limits<int>::min() ? std::numeric_limits<int>::min() : static_cast<int>(health);
+    _currentHealth = HealthAfter(_currentHealth, value);
     if (_currentHealth <= 0) {
-        if (GameObject* go = _block.Get())
+        if (GameObject* go = BlockObject())
             go->scene().Destroy(go);
     }
+}
+
+int GridBlock::HealthAfter(int health, int value) {
+    // Health may go below 0; it stops at the smallest int rather than wrapping round to full health.
+    int64_t left = int64_t{health} - value;
+    return left < std::numeric_limits<int>::min() ? std::numeric_limits<int>::min() : static_cast<int>(left);
 }
 
 }  // namespace vg

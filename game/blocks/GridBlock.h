@@ -16,41 +16,55 @@ namespace vg {
 
 class GridBlock {
 public:
-    GridBlock(std::string itemId, int maxHealth, Vector3Int size, Ref<GameObject> block,
-              std::vector<Vector3Int> occupiedPositions, TemplatePtr interactableObject, bool triggerCollider,
-              bool setupBlock);
+    // The id is borrowed and must outlive the record (the grid keeps one copy of each kind's id).
+    GridBlock(const std::string& itemId, int maxHealth, Vector3Int size, Ref<GameObject> block,
+              std::span<const Vector3Int> occupiedPositions, TemplatePtr interactableObject,
+              bool triggerCollider, bool setupBlock);
+    GridBlock(std::string&&, int, Vector3Int, Ref<GameObject>, std::span<const Vector3Int>, TemplatePtr, bool,
+              bool) = delete;
+    GridBlock(const GridBlock&) = delete;
+    GridBlock& operator=(const GridBlock&) = delete;
 
     // Empty for an invisible placeholder cell.
-    const std::string& ItemId() const { return _itemId; }
+    const std::string& ItemId() const { return *_itemId; }
     int MaxHealth() const { return _maxHealth; }
     Vector3Int Size() const { return _size; }
     std::span<const Vector3Int> OccupiedPositions() const {
-        return {_moreCells ? _moreCells.get() : &_cell, _cellCount};
+        if (_cellCount > 1)
+            return {_rare->moreCells.data(), _cellCount};
+        return {&_cell, _cellCount};
     }
-    const TemplatePtr& InteractableObject() const { return _interactableObject; }
+    const TemplatePtr& InteractableObject() const;
     bool TriggerCollider() const { return _triggerCollider; }
     int CurrentHealth() const { return _currentHealth; }
     bool SetupBlock() const { return _setupBlock; }
     bool Broken() const { return _currentHealth <= 0; }
     // The block's own scene object (scene blocks only); missing once destroyed.
-    GameObject* BlockObject() const { return _block.Get(); }
+    GameObject* BlockObject() const { return _rare ? _rare->block.Get() : nullptr; }
 
     // Negative damage throws ArgumentOutOfRangeException ("value cant be less 0!") and changes
     // nothing. Health is not clamped at 0; a broken block's own scene object is destroyed.
     void ApplyDamage(int value);
+    // The health a blow of `value` (not negative) leaves.
+    static int HealthAfter(int health, int value);
 
 private:
-    Ref<GameObject> _block;
-    std::string _itemId;
-    int _maxHealth;
+    // What few blocks have: a scene object of their own, an interactable, more than one cell. The
+    // common block, one plain cell of a kind, is the small fields below and nothing on the heap.
+    struct Rare {
+        Ref<GameObject> block;
+        TemplatePtr interactableObject;
+        std::vector<Vector3Int> moreCells;
+    };
+
+    const std::string* _itemId;
+    std::unique_ptr<Rare> _rare;
     Vector3Int _size;
-    // A one-cell block, nearly every block of a world, keeps its cell here; larger ones on the heap.
     Vector3Int _cell;
     uint32_t _cellCount;
-    std::unique_ptr<Vector3Int[]> _moreCells;
-    TemplatePtr _interactableObject;
-    bool _triggerCollider;
+    int _maxHealth;
     int _currentHealth;
+    bool _triggerCollider;
     bool _setupBlock;
 };
 

@@ -52,7 +52,6 @@ size_t GroupInChunk(Vector3Int c) {
 struct GridView::Kind {
     std::string id;
     std::string material;
-    std::vector<Vector3Int> cells;
     // Hides the faces of neighbours that touch it.
     bool opaque = false;
 };
@@ -66,7 +65,6 @@ struct GridView::Drawn {
 // What face culling needs of a cell, kept beside its neighbours'.
 struct GridView::DrawnCell {
     uint32_t drawn = 0;  // index into _drawn plus one; 0 = not drawn
-    uint32_t slot = 0;   // index in its kind's batch
     uint16_t kind = 0;
     uint8_t mask = 0;  // a copy of the batch's face mask
     bool opaque = false;
@@ -187,7 +185,7 @@ void GridView::Render(const GridMap& grid) {
     _touched.clear();
     std::vector<Vector3Int> gone;
     for (const Drawn& drawn : _drawn)
-        if (!grid.count(drawn.cell))
+        if (!grid.contains(drawn.cell))
             gone.push_back(drawn.cell);
     for (const Vector3Int& cell : gone)
         RemoveCell(cell);
@@ -202,14 +200,14 @@ void GridView::Render(const GridMap& grid, std::span<const Vector3Int> changedCe
     EnsureCollidersObject();
     _touched.clear();
     for (const Vector3Int& cell : changedCells)
-        if (FindDrawn(cell) && !grid.count(cell))
+        if (FindDrawn(cell) && !grid.contains(cell))
             RemoveCell(cell);
     for (const Vector3Int& cell : changedCells) {
         if (FindDrawn(cell))
             continue;
-        auto it = grid.find(cell);
-        if (it != grid.end() && Drawable(*it->second))
-            AddCell(cell, *it->second);
+        const GridBlock* record = grid.Find(cell);
+        if (record && Drawable(*record))
+            AddCell(cell, *record);
     }
     RefreshFaces(_touched);
 }
@@ -234,9 +232,15 @@ BoxCollider* GridView::ColliderAt(Vector3Int cell) const {
     return object ? object->GetComponent<BoxCollider>() : nullptr;
 }
 
-const std::vector<Vector3Int>* GridView::CellsOf(const std::string& itemId) const {
+std::vector<Vector3Int> GridView::CellsOf(const std::string& itemId) const {
+    std::vector<Vector3Int> cells;
     auto it = _kindIndex.find(itemId);
-    return it == _kindIndex.end() ? nullptr : &_kinds[it->second]->cells;
+    if (it == _kindIndex.end())
+        return cells;
+    for (const Drawn& drawn : _drawn)
+        if (FindDrawn(drawn.cell)->kind == it->second)
+            cells.push_back(drawn.cell);
+    return cells;
 }
 
 std::vector<std::string> GridView::Kinds() const {
@@ -349,12 +353,10 @@ void GridView::AddCell(Vector3Int cell, const GridBlock& record) {
     _scene.EndBatch();
 
     uint32_t kindIndex = KindFor(record.ItemId());
-    Kind& kind = *_kinds[kindIndex];
-    auto slot = static_cast<uint32_t>(kind.cells.size());
-    kind.cells.push_back(cell);
     _drawn.push_back(Drawn{cell, object});
-    ChunkFor(cell).cells[CellInChunk(cell)] = {static_cast<uint32_t>(_drawn.size()), slot,
-                                               static_cast<uint16_t>(kindIndex), AllFaces, kind.opaque};
+    ChunkFor(cell).cells[CellInChunk(cell)] = {static_cast<uint32_t>(_drawn.size()),
+                                               static_cast<uint16_t>(kindIndex), AllFaces,
+                                               _kinds[kindIndex]->opaque};
     MarkDirty(cell);
     _touched.push_back(cell);
 }
@@ -376,15 +378,6 @@ void GridView::RemoveCell(Vector3Int cell) {
         object->SetActive(false);
         _scene.Destroy(object);
     }
-
-    // Cells are a set per kind: the last one fills the gap.
-    Kind& kind = *_kinds[removed.kind];
-    size_t last = kind.cells.size() - 1;
-    if (removed.slot != last) {
-        kind.cells[removed.slot] = kind.cells[last];
-        FindDrawn(kind.cells[removed.slot])->slot = removed.slot;
-    }
-    kind.cells.pop_back();
     MarkDirty(cell);
     _touched.push_back(cell);
 }

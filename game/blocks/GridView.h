@@ -51,8 +51,8 @@ public:
     bool IsDrawn(Vector3Int cell) const;
     // Missing for a cell that is not drawn.
     BoxCollider* ColliderAt(Vector3Int cell) const;
-    // The drawn cells of a kind in no set order, or null when the kind never had a cell.
-    const std::vector<Vector3Int>* CellsOf(const std::string& itemId) const;
+    // The drawn cells of a kind in no set order; a walk over every drawn cell, for checks.
+    std::vector<Vector3Int> CellsOf(const std::string& itemId) const;
     // Kinds in the order they first drew.
     std::vector<std::string> Kinds() const;
     // Chunks that ever held drawn cells, and those whose mesh waits for a rebuild.

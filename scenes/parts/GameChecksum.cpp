@@ -71,7 +71,7 @@ uint64_t GameChecksum(const Scene& scene, const std::string& sceneName) {
         std::vector<std::pair<Vector3Int, const GridBlock*>> cells;
         cells.reserve(blocks->Grid().CellCount());
         for (const auto& [cell, block] : blocks->Grid().Cells())
-            cells.emplace_back(cell, block.get());
+            cells.emplace_back(cell, block);
         std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         hash.Int(static_cast<int64_t>(cells.size()));
         for (const auto& [cell, block] : cells) {

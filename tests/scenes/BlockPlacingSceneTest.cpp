@@ -264,7 +264,7 @@ TEST(BlockPlacingSceneTest, UnderBedWarsRulesPlacingUsesItemsAndDiggingDropsTheB
     // The wooden pick takes 10 of the wool's 40: the fourth dig breaks it.
     world.Press(KeyCode::Alpha2);
     world.PointAt({0.5f, 1.5f, 2});
-    std::shared_ptr<const GridBlock> wool = world.Blocks().Grid().BlockBy({0, 1, 2});
+    const GridBlock* wool = world.Blocks().Grid().BlockBy({0, 1, 2});
     EXPECT_EQ(wool->MaxHealth(), 40);
     for (int dig = 1; dig <= 4; ++dig) {
         world.Click();

@@ -38,7 +38,7 @@ TEST_F(SandboxSceneTest, DrawsEveryKindThroughChunkMeshesOfTheVisibleFacesEveryF
         EXPECT_GT(faces[std::string("block/") + kind], 0u) << kind;
     size_t visible = 0, drawn = 0, quads = 0;
     for (const std::string& kind : view.Kinds())
-        for (const Vector3Int& cell : *view.CellsOf(kind))
+        for (const Vector3Int& cell : view.CellsOf(kind))
             visible += static_cast<size_t>(std::popcount(static_cast<unsigned>(view.FaceMaskAt(cell))));
     for (const auto& chunk : renderer.LastFrameChunks()) {
         drawn += chunk.cellFaces;

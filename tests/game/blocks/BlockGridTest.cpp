@@ -105,7 +105,9 @@ TEST_F(BlockGridTest, NegativeDamageFailsAndChangesNothing) {
 TEST_F(BlockGridTest, OverkillGoesBelowZeroWithoutWrappingAndDestroysTheBlocksObject) {
     Scene scene;
     GameObject* object = scene.CreateGameObject("Bed");
-    GridBlock record("bed", 5, {1, 1, 1}, object, {{0, 0, 0}}, nullptr, false, true);
+    const std::string id = "bed";
+    const Vector3Int cells[] = {{0, 0, 0}};
+    GridBlock record(id, 5, {1, 1, 1}, object, cells, nullptr, false, true);
     record.ApplyDamage(3);
     EXPECT_FALSE(object->IsDestroyed());
     record.ApplyDamage(MaxInt);
@@ -168,6 +170,27 @@ TEST(BlockTest, SizeFollowsTheWorldRotation) {
     EXPECT_EQ(block->Size(), Vector3Int(-1, 1, 2));
     EXPECT_EQ(block->ItemId(), "");
     EXPECT_EQ(block->ToString(), "Bed (Block)");
+}
+
+// Records live in the grid at fixed places: one read before many more blocks came and many left is
+// the same record after, with its own health and cells; the others keep their kinds.
+TEST_F(BlockGridTest, ARecordStaysPutWhileOtherBlocksComeAndGo) {
+    Add({-1, 0, 0}, {2, 1, 1}, 7);
+    const GridBlock* first = grid.BlockBy({0, 0, 0});
+    for (int x = 1; x < 90; ++x)
+        for (int z = 0; z < 40; ++z)
+            Add({x, 0, z}, {1, 1, 1}, 10, false, nullptr, z % 2 ? "stone" : "dirt");
+    for (int x = 1; x < 90; x += 2)
+        for (int z = 0; z < 40; ++z)
+            grid.ApplyDamageTo({x, 0, z}, 10);
+    EXPECT_EQ(grid.BlockBy({-1, 0, 0}), first);
+    EXPECT_EQ(first->CurrentHealth(), 7);
+    EXPECT_EQ(first->OccupiedPositions().size(), 2u);
+    EXPECT_EQ(grid.BlockBy({2, 0, 3})->ItemId(), "stone");
+    EXPECT_EQ(grid.BlockBy({2, 0, 4})->ItemId(), "dirt");
+    EXPECT_EQ(grid.CellCount(), 2u + 44u * 40u);
+    grid.ApplyDamageTo({0, 0, 0}, 7);
+    EXPECT_FALSE(grid.HasBlockIn({-1, 0, 0}));
 }
 
 }  // namespace

@@ -34,11 +34,11 @@ void PrintTo(const Picture& p, std::ostream* out) {
 Picture Snapshot(const GridView& view) {
     Picture p;
     for (const std::string& kind : view.Kinds()) {
-        const std::vector<Vector3Int>* cells = view.CellsOf(kind);
-        if (cells->empty())
+        const std::vector<Vector3Int> cells = view.CellsOf(kind);
+        if (cells.empty())
             continue;  // which kinds were ever seen depends on when a view looked
         auto& list = p.cells[kind];
-        for (const Vector3Int& cell : *cells) {
+        for (const Vector3Int& cell : cells) {
             list.push_back(cell);
             const BoxCollider* box = view.ColliderAt(cell);
             EXPECT_NE(box, nullptr) << cell;
@@ -93,22 +93,21 @@ TEST(GridViewTest, EachDrawnCellGetsAMarkedUnitColliderOnTheBlocksLayer) {
     EXPECT_EQ(handle->Position(), Vector3(-3.5f, 0.5f, 0.5f));
     EXPECT_EQ(handle->Rotation(), Quaternion::Identity());
 
-    ASSERT_NE(world.view->CellsOf("stone"), nullptr);
-    EXPECT_EQ(*world.view->CellsOf("stone"), (std::vector<Vector3Int>{{2, -1, 3}}));
+    EXPECT_EQ(world.view->CellsOf("stone"), (std::vector<Vector3Int>{{2, -1, 3}}));
 }
 
 TEST(GridViewTest, BreakingOneCellOfATwoCellBlockRemovesBothInOneRender) {
     BlockWorld world;
     ASSERT_TRUE(world.Place("beam", Vector3{0, 0, 0}));
     ASSERT_TRUE(world.Place("stone", Vector3{0, 1, 0}));
-    EXPECT_EQ(world.view->CellsOf("beam")->size(), 3u);
+    EXPECT_EQ(world.view->CellsOf("beam").size(), 3u);
     GameObject* middle = &world.view->ColliderAt({1, 0, 0})->gameObject();
     Ref<GameObject> middleRef(middle);
 
     world.blocks->ApplyDamage({2.5f, 0.5f, 0.5f}, 8);
     for (Vector3Int cell : {Vector3Int{0, 0, 0}, Vector3Int{1, 0, 0}, Vector3Int{2, 0, 0}})
         EXPECT_EQ(world.view->ColliderAt(cell), nullptr) << cell;
-    EXPECT_TRUE(world.view->CellsOf("beam")->empty());
+    EXPECT_TRUE(world.view->CellsOf("beam").empty());
     EXPECT_TRUE(middleRef->IsDestroyed());
     world.Frame();
     EXPECT_FALSE(middleRef);
@@ -123,7 +122,8 @@ TEST(GridViewTest, KindsThatDrawThemselvesGetNoColliderAndNoMatrix) {
     ASSERT_TRUE(world.Place("bed", Vector3{0, 0, 0}));
     EXPECT_TRUE(world.grid->HasBlockIn({1, 0, 0}));
     EXPECT_EQ(world.view->ColliderAt({0, 0, 0}), nullptr);
-    EXPECT_EQ(world.view->CellsOf("bed"), nullptr);
+    EXPECT_TRUE(world.view->CellsOf("bed").empty());
+    EXPECT_EQ(std::ranges::count(world.view->Kinds(), std::string("bed")), 0);
     world.Frame();
     EXPECT_EQ(world.renderer.DrawCallsLastFrame(), 0);
 }
@@ -226,8 +226,9 @@ TEST(GridViewTest, ACellReoccupiedBetweenRendersKeepsWhatItDrew) {
     world.grid->Add("dirt", 5, {0, 0, 0}, {1, 1, 1}, nullptr, false, nullptr, true, false);
     world.grid->Visualize(*world.view);
     EXPECT_EQ(world.view->ColliderAt({0, 0, 0}), before);
-    EXPECT_EQ(world.view->CellsOf("stone")->size(), 1u);
-    EXPECT_EQ(world.view->CellsOf("dirt"), nullptr);
+    EXPECT_EQ(world.view->CellsOf("stone").size(), 1u);
+    EXPECT_TRUE(world.view->CellsOf("dirt").empty());
+    EXPECT_EQ(std::ranges::count(world.view->Kinds(), std::string("dirt")), 0);
 }
 
 // The view told only of changes ends up exactly where the full walk of every cell does.
