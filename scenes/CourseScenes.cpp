@@ -317,7 +317,7 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     // below, so the presenter reads them through handles filled then.
     auto pause = std::make_shared<Ref<PausePanel>>();
     auto finish = std::make_shared<Ref<GameObject>>();
-    auto finished = [finish, onlyUp] { return !onlyUp && *finish && (*finish)->ActiveSelf(); };
+    auto finished = [finish] { return !onlyUp && *finish && (*finish)->ActiveSelf(); };
     cursor.panelOpen = [pause, finished] { return (*pause && (*pause)->PanelOpened()) || finished(); };
     cursor.onEscape = [pause, finished] {
         if (*pause && !finished())

@@ -475,8 +475,8 @@ void ChunkMeshesGl::WarmUp(const FrameView& view) {
     const Vector3 at = view.eye - Vector3{0.5f, 1.5f, 0.5f};
     const Vector3Int cell{static_cast<int>(std::floor(at.x)), static_cast<int>(std::floor(at.y)),
                           static_cast<int>(std::floor(at.z))};
-    const int side = ChunkMesh::Side;
-    auto down = [side](int v) { return v >= 0 ? v / side * side : -((-v + side - 1) / side) * side; };
+    constexpr int side = ChunkMesh::Side;
+    auto down = [](int v) { return v >= 0 ? v / side * side : -((-v + side - 1) / side) * side; };
     const Vector3Int origin{down(cell.x), down(cell.y), down(cell.z)};
     uint32_t packedOrigin = 0;
     PackOrigin(origin, packedOrigin);

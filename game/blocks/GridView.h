@@ -110,7 +110,6 @@ private:
     mutable Chunk* _lastChunk = nullptr;
     mutable Vector3Int _lastChunkKey;
     Ref<GameObject> _collidersObject;
-    bool _collidersObjectMade = false;
     std::vector<Vector3Int> _touched;
     // Keys of chunks whose mesh is out of date, oldest first.
     std::vector<Vector3Int> _dirty;

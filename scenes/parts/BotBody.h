@@ -20,7 +20,7 @@ class HealthView;
 class NicknameView;
 class Rigidbody;
 class Scene;
-class SkinCatalogue;
+struct SkinCatalogue;
 class SkinList;
 class Transform;
 
