@@ -15,6 +15,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSprite.h"
 #include "game/frame/audio/ButtonClickSound.h"
+#include "scenes/parts/InterfaceLabels.h"
 #include "scenes/parts/SettingsControls.h"
 
 namespace vg::scenes {
@@ -25,31 +26,9 @@ namespace {
 constexpr int HudSortingOrder = 11;
 constexpr int PanelSortingOrder = 20;
 constexpr float TeamPanelWidth = 86, TeamPanelHeight = 54, TeamPanelGap = 10;
-const Vector2 TopLeft{0, 1}, TopCentre{0.5f, 1}, BottomLeft{0, 0}, Centre{0.5f, 0.5f};
-const Color PanelColor = Color::FromRgb(28, 32, 42, 250);
-const Color ButtonColor = Color::FromRgb(70, 110, 170);
-const Color DangerColor = Color::FromRgb(170, 60, 50);
-const Color AccentColor = Color::FromRgb(60, 150, 80);
-
-Text* Label(GameObject& parent, const std::string& name, const std::string& text, float size, Vector2 anchor,
-            Vector2 position, Vector2 extent, Color color = Color::White()) {
-    Text* label = ui::CreateText(name, parent, text, size);
-    label->GetRectTransform()->Place(anchor, position, extent);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetColor(color);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-Button* PanelButton(GameObject& parent, const std::string& name, const std::string& text, Vector2 position,
-                    Vector2 extent, Color color = ButtonColor) {
-    Button* button = ui::CreateButton(name, parent, text, color);
-    button->GetComponent<RectTransform>()->Place(Centre, position, extent);
+// BedWars buttons click when pressed.
+Button* Clicking(Button* button) {
     button->gameObject().AddComponent<ButtonClickSound>(button);
-    if (Text* label = button->gameObject().GetComponentInChildren<Text>()) {
-        label->SetFontSize(26);
-        label->SetColor(Color::White());
-    }
     return button;
 }
 
@@ -79,7 +58,7 @@ GameObject& ShadedPanel(GameObject& top, const std::string& name, Vector2 size, 
     Image* back = ui::CreateImage(name, top, Color(0, 0, 0, shade));
     back->GetRectTransform()->Stretch();
     out = &back->gameObject();
-    Image* panel = ui::CreateImage("Panel", *out, PanelColor);
+    Image* panel = ui::CreateImage("Panel", *out, OverlayPanelColor);
     panel->GetRectTransform()->Place(Centre, Vector2(0, 0), size);
     return panel->gameObject();
 }
@@ -142,25 +121,29 @@ BedWarsInterfaceCanvas BuildBedWarsInterfaceCanvas(Scene& scene, const std::vect
     Label(*out.deathPanel, "RespawnIn", "Back in", 22, Centre, Vector2(-60, 0), Vector2(140, 40));
     out.deathCount = Label(*out.deathPanel, "Count", "", 40, Centre, Vector2(50, 0), Vector2(140, 50),
                            Color::FromRgb(255, 220, 90));
-    out.deathMenu = PanelButton(*out.deathPanel, "Menu", "Menu", Vector2(0, -60), Vector2(180, 50));
+    out.deathMenu = Clicking(PanelButton(*out.deathPanel, "Menu", "Menu", Vector2(0, -60), Vector2(180, 50)));
 
     GameObject& win = ShadedPanel(top, "WinPanel", Vector2(560, 340), 0.4f, out.winPanel);
     Label(win, "Title", "Victory!", 56, TopCentre, Vector2(0, -60), Vector2(500, 70),
           Color::FromRgb(255, 215, 80));
     Label(win, "Text", "Every other bed is broken and every foe is down.", 22, Centre, Vector2(0, 20),
           Vector2(520, 40));
-    out.newGame = PanelButton(win, "NewGame", "New game", Vector2(-120, -100), Vector2(210, 64), AccentColor);
-    out.winMenu = PanelButton(win, "Menu", "Menu", Vector2(120, -100), Vector2(210, 64));
+    out.newGame =
+        Clicking(PanelButton(win, "NewGame", "New game", Vector2(-120, -100), Vector2(210, 64), AccentColor));
+    out.winMenu = Clicking(PanelButton(win, "Menu", "Menu", Vector2(120, -100), Vector2(210, 64)));
 
     GameObject& settings = ShadedPanel(top, "SettingsPanel", Vector2(560, 460), 0.45f, out.settingsPanel);
     Label(settings, "Title", "Paused", 40, TopCentre, Vector2(0, -24), Vector2(400, 56));
-    out.settingsClose = PanelButton(settings, "Close", "X", Vector2(240, 190), Vector2(56, 56), DangerColor);
+    out.settingsClose =
+        Clicking(PanelButton(settings, "Close", "X", Vector2(240, 190), Vector2(56, 56), DangerColor));
     Label(settings, "SensitivityLabel", "Look sensitivity", 24, Centre, Vector2(-150, 70), Vector2(220, 36));
     out.sensitivity = CreateSensitivitySlider(settings, "Sensitivity", Vector2(110, 70), 280);
     Label(settings, "SoundLabel", "Sound", 24, Centre, Vector2(-150, 0), Vector2(220, 36));
     out.sound = CreateSoundToggle(settings, "Sound", Vector2(-10, 0));
-    out.settingsMenu = PanelButton(settings, "Menu", "Main menu", Vector2(0, -80), Vector2(300, 64));
-    out.resume = PanelButton(settings, "Resume", "Resume", Vector2(0, -165), Vector2(300, 70), AccentColor);
+    out.settingsMenu =
+        Clicking(PanelButton(settings, "Menu", "Main menu", Vector2(0, -80), Vector2(300, 64)));
+    out.resume =
+        Clicking(PanelButton(settings, "Resume", "Resume", Vector2(0, -165), Vector2(300, 70), AccentColor));
     return out;
 }
 

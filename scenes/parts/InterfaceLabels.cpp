@@ -56,4 +56,25 @@ Text* ValueLabel(GameObject& parent, const std::string& name, float size, Vector
     return text;
 }
 
+Text* Label(GameObject& parent, const std::string& name, const std::string& text, float size, Vector2 anchor,
+            Vector2 position, Vector2 extent, Color color) {
+    Text* label = ui::CreateText(name, parent, text, size);
+    label->GetRectTransform()->Place(anchor, position, extent);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetColor(color);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+Button* PanelButton(GameObject& parent, const std::string& name, const std::string& text, Vector2 position,
+                    Vector2 extent, Color color) {
+    Button* button = ui::CreateButton(name, parent, text, color);
+    button->GetComponent<RectTransform>()->Place(Centre, position, extent);
+    if (Text* label = button->gameObject().GetComponentInChildren<Text>()) {
+        label->SetFontSize(26);
+        label->SetColor(Color::White());
+    }
+    return button;
+}
+
 }  // namespace vg::scenes

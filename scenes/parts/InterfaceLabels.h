@@ -17,10 +17,13 @@ class Text;
 namespace scenes {
 
 inline const Vector2 TopLeft{0, 1}, TopRight{1, 1}, TopCentre{0.5f, 1}, Centre{0.5f, 0.5f}, Right{1, 0.5f},
-    BottomCentre{0.5f, 0};
+    BottomCentre{0.5f, 0}, BottomLeft{0, 0};
 inline const Color PanelColor = Color::FromRgb(30, 34, 44);
+// The modes' pause and settings panels over play: a shade darker and barely see-through.
+inline const Color OverlayPanelColor = Color::FromRgb(28, 32, 42, 250);
 inline const Color ButtonColor = Color::FromRgb(70, 110, 170);
 inline const Color AccentColor = Color::FromRgb(60, 150, 80);
+inline const Color DangerColor = Color::FromRgb(170, 60, 50);
 
 class InterfaceLabels {
 public:
@@ -44,6 +47,12 @@ void Lighten(GameObject& panel);
 // A label for a value the game writes (a count, a time), centred.
 Text* ValueLabel(GameObject& parent, const std::string& name, float size, Vector2 anchor, Vector2 position,
                  Vector2 extent);
+// A fixed text, centred in its place, that lets presses through.
+Text* Label(GameObject& parent, const std::string& name, const std::string& text, float size, Vector2 anchor,
+            Vector2 position, Vector2 extent, Color color = Color::White());
+// A button centred at `position` with white 26-point text.
+Button* PanelButton(GameObject& parent, const std::string& name, const std::string& text, Vector2 position,
+                    Vector2 extent, Color color = ButtonColor);
 
 }  // namespace scenes
 }  // namespace vg

@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/items/inventory/SlotView.h"
+#include "scenes/parts/InterfaceLabels.h"
 #include "scenes/parts/SettingsControls.h"
 
 namespace vg::scenes {
@@ -23,32 +24,6 @@ namespace {
 // The hud sits over the inventory and the touch controls; the panel and the coffee break over both.
 constexpr int HudSortingOrder = 11;
 constexpr int PanelSortingOrder = 20;
-const Vector2 TopRight{1, 1}, BottomLeft{0, 0}, TopLeft{0, 1}, TopCentre{0.5f, 1}, Centre{0.5f, 0.5f};
-const Color PanelColor = Color::FromRgb(28, 32, 42, 250);
-const Color ButtonColor = Color::FromRgb(70, 110, 170);
-const Color DangerColor = Color::FromRgb(170, 60, 50);
-const Color AccentColor = Color::FromRgb(60, 150, 80);
-
-Text* Label(GameObject& parent, const std::string& name, const std::string& text, float size, Vector2 anchor,
-            Vector2 position, Vector2 extent, Color color = Color::White()) {
-    Text* label = ui::CreateText(name, parent, text, size);
-    label->GetRectTransform()->Place(anchor, position, extent);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetColor(color);
-    label->SetRaycastTarget(false);
-    return label;
-}
-
-Button* PanelButton(GameObject& parent, const std::string& name, const std::string& text, Vector2 position,
-                    Vector2 extent, Color color = ButtonColor) {
-    Button* button = ui::CreateButton(name, parent, text, color);
-    button->GetComponent<RectTransform>()->Place(Centre, position, extent);
-    if (Text* label = button->gameObject().GetComponentInChildren<Text>()) {
-        label->SetFontSize(26);
-        label->SetColor(Color::White());
-    }
-    return button;
-}
 
 }  // namespace
 
@@ -88,7 +63,7 @@ SandboxInterfaceCanvas BuildSandboxInterfaceCanvas(Scene& scene, const std::vect
     Image* shade = ui::CreateImage("SettingPanel", top, Color(0, 0, 0, 0.45f));
     shade->GetRectTransform()->Stretch();
     out.settingPanel = &shade->gameObject();
-    Image* panel = ui::CreateImage("Panel", *out.settingPanel, PanelColor);
+    Image* panel = ui::CreateImage("Panel", *out.settingPanel, OverlayPanelColor);
     panel->GetRectTransform()->Place(Centre, Vector2(0, 0), Vector2(560, 540));
     GameObject& p = panel->gameObject();
     Label(p, "Title", "Paused", 40, TopCentre, Vector2(0, -24), Vector2(400, 56));
@@ -108,7 +83,7 @@ SandboxInterfaceCanvas BuildSandboxInterfaceCanvas(Scene& scene, const std::vect
     Image* dialogShade = ui::CreateImage("ClearDialog", top, Color(0, 0, 0, 0.5f));
     dialogShade->GetRectTransform()->Stretch();
     out.clearDialog = &dialogShade->gameObject();
-    Image* dialog = ui::CreateImage("Dialog", *out.clearDialog, PanelColor);
+    Image* dialog = ui::CreateImage("Dialog", *out.clearDialog, OverlayPanelColor);
     dialog->GetRectTransform()->Place(Centre, Vector2(0, 0), Vector2(520, 260));
     Label(dialog->gameObject(), "Question", "Remove every block you placed?", 28, Centre, Vector2(0, 60),
           Vector2(480, 60));
@@ -117,14 +92,14 @@ SandboxInterfaceCanvas BuildSandboxInterfaceCanvas(Scene& scene, const std::vect
     out.rejectClear =
         PanelButton(dialog->gameObject(), "RejectClear", "Cancel", Vector2(120, -50), Vector2(200, 64));
 
-    Image* bots = ui::CreateImage("BotsCount", *out.hud, PanelColor);
+    Image* bots = ui::CreateImage("BotsCount", *out.hud, OverlayPanelColor);
     bots->GetRectTransform()->Place(TopCentre, Vector2(0, -16), Vector2(190, 48));
     bots->SetRaycastTarget(false);
     out.botsCount = &bots->gameObject();
     Label(*out.botsCount, "Title", "Bots", 22, Centre, Vector2(-45, 0), Vector2(80, 40));
     out.botsCountText = Label(*out.botsCount, "Count", "", 28, Centre, Vector2(40, 0), Vector2(100, 40));
 
-    Image* coffee = ui::CreateImage("CoffeeBreak", top, PanelColor);
+    Image* coffee = ui::CreateImage("CoffeeBreak", top, OverlayPanelColor);
     coffee->GetRectTransform()->Place(TopCentre, Vector2(0, -90), Vector2(420, 120));
     coffee->SetRaycastTarget(false);
     out.coffeeBreak = &coffee->gameObject();
