@@ -94,21 +94,6 @@ MeshRenderer* Box(Scene& scene, const std::string& name, Transform* parent, Vect
     return box->AddComponent<MeshRenderer>("cube", "", color);
 }
 
-// The map's blocks, each box's kind checked against the catalogue where the map names it.
-CellLayout MapBlocks(const BedWarsLayout& layout, const SceneItems& items) {
-    CellLayout cells;
-    for (size_t i = 0; i < layout.boxes.size(); ++i) {
-        const CourseBox& box = layout.boxes[i];
-        try {
-            items.BlockKind(box.block);
-        } catch (const DataError& e) {
-            throw DataError(layout.source + ": boxes[" + std::to_string(i) + "]: " + e.what());
-        }
-        cells.Fill(box.from, box.to, box.block);
-    }
-    return cells;
-}
-
 // A team's bed: a grid block over two cells along +z in the team's colour. Its own box makes it
 // solid; when the block breaks, its object goes and the team has no bed.
 GameObject* PlaceBed(Scene& scene, GridSetup& setup, const IBlock& bedItem, const BedWarsTeamLayout& team) {
@@ -244,7 +229,7 @@ void BuildBedWarsScene(Scene& scene, GameServices& services, const BedWarsLayout
     // Blocks: the islands from the map, and the beds as blocks of the grid.
     SceneItems* items = SceneItems::Load(scene, services.items);
     ItemsList& itemsList = items->Items();
-    CellLayout cells = MapBlocks(layout, *items);
+    CellLayout cells = PaintLevelBoxes(layout.boxes, layout.source, *items);
     const IBlock& bedItem = items->BlockKind("bed");
     for (size_t i = 0; i < layout.teams.size(); ++i) {
         Vector3Int bed = layout.teams[i].bed;

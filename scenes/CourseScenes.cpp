@@ -81,12 +81,7 @@ CourseBlocks PlaceCourseBlocks(Scene& scene, const CourseLayout& layout, GameIte
     std::vector<std::pair<Vector3Int, std::string>> cells;
     for (size_t i = 0; i < layout.boxes.size(); ++i) {
         const CourseBox& box = layout.boxes[i];
-        try {
-            out.items->BlockKind(box.block);
-        } catch (const DataError& e) {
-            // The fault is in the level's entry, whatever the catalogue says about it.
-            throw DataError(layout.source + ": boxes[" + std::to_string(i) + "]: " + e.what());
-        }
+        LevelBoxKind(*out.items, layout.source, i, box.block);
         Vector3Int lo = box.Min(), hi = box.Max();
         for (Vector3Int corner : {lo, hi}) {
             reach.x = std::max(reach.x, std::abs(corner.x) + 1);

@@ -77,23 +77,6 @@ namespace vg::scenes {
 
 namespace {
 
-// The level's boxes painted in order, each kind checked against the catalogue where the level names it.
-CellLayout PaintLevel(const SandboxLevel& level, const SceneItems& items) {
-    CellLayout cells;
-    for (size_t i = 0; i < level.boxes.size(); ++i) {
-        const CourseBox& box = level.boxes[i];
-        if (!box.block.empty()) {
-            try {
-                items.BlockKind(box.block);
-            } catch (const DataError& e) {
-                throw DataError(level.source + ": boxes[" + std::to_string(i) + "]: " + e.what());
-            }
-        }
-        cells.Fill(box.from, box.to, box.block);
-    }
-    return cells;
-}
-
 const IItem& LevelItem(const SandboxLevel& level, const ItemsList& items, const std::string& id,
                        const std::string& entry) {
     const IItem* item = nullptr;
@@ -282,7 +265,7 @@ void BuildSandboxSceneFromLevel(Scene& scene, GameServices& services, const Sand
         physics.SetLayerCollision(GameLayers::UI, layer, false);
 
     SceneItems* items = SceneItems::Load(scene, services.items);
-    CellLayout layout = PaintLevel(level, *items);
+    CellLayout layout = PaintLevelBoxes(level.boxes, level.source, *items);
     GridSetup* setup = AddSceneBlocks(scene, *items, layout.Sorted());
     GameObject* roots = scene.CreateGameObject("Roots");
     // Before the block root in the frame: with a bot-spawn item in hand the bot router takes the

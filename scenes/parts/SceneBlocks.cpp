@@ -25,6 +25,7 @@
 #include "game/blocks/OutlineBlockView.h"
 #include "game/combat/weapons/WeaponTemplates.h"
 #include "game/control/camera/CameraMovement.h"
+#include "game/courses/CourseLayout.h"
 #include "game/frame/audio/GameSounds.h"
 #include "game/frame/audio/SoundRecipes.h"
 #include "game/frame/audio/SoundSource.h"
@@ -89,6 +90,27 @@ const IBlock& SceneItems::BlockKind(const std::string& itemId) const {
     if (!catalogue.itemsList.TryGetItemById(itemId, item) || !ItemExtensions::TryConvertTo(item, block))
         throw DataError("No block kind '" + itemId + "' in " + catalogue.source);
     return *block;
+}
+
+const IBlock& LevelBoxKind(const SceneItems& items, const std::string& source, size_t index,
+                           const std::string& itemId) {
+    try {
+        return items.BlockKind(itemId);
+    } catch (const DataError& e) {
+        throw DataError(source + ": boxes[" + std::to_string(index) + "]: " + e.what());
+    }
+}
+
+CellLayout PaintLevelBoxes(const std::vector<CourseBox>& boxes, const std::string& source,
+                           const SceneItems& items) {
+    CellLayout cells;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const CourseBox& box = boxes[i];
+        if (!box.block.empty())
+            LevelBoxKind(items, source, i, box.block);
+        cells.Fill(box.from, box.to, box.block);
+    }
+    return cells;
 }
 
 GridSetup* AddSceneBlocks(Scene& scene, const SceneItems& items,

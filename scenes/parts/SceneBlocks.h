@@ -11,6 +11,7 @@
 #include "engine/core/Vector.h"
 #include "engine/scene/Component.h"
 #include "game/blocks/BlocksRoot.h"
+#include "scenes/parts/CellLayout.h"
 
 namespace vg {
 
@@ -25,6 +26,7 @@ class GridSetup;
 class BlockAnimator;
 class SoundSource;
 class GameSounds;
+struct CourseBox;
 
 namespace scenes {
 
@@ -50,6 +52,14 @@ private:
     std::unique_ptr<GameItems> _own;
     GameItems* _items = nullptr;
 };
+
+// The kind that box `index` of a level file names: a fault names the file and the box, whatever the
+// catalogue says about it.
+const IBlock& LevelBoxKind(const SceneItems& items, const std::string& source, size_t index,
+                           const std::string& itemId);
+// A level file's boxes painted in order, an empty kind carving, each kind checked as above.
+CellLayout PaintLevelBoxes(const std::vector<CourseBox>& boxes, const std::string& source,
+                           const SceneItems& items);
 
 // The scene's blocks, one cell each, registered in this order without scene objects of their own;
 // cells listed twice are reported by the set-up when it runs. An unknown kind is a DataError naming it.
