@@ -21,27 +21,20 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-#ifdef INSTANCED
+// Per instance; a draw without a tint array reads the attribute's current value (white).
 layout(location = 4) in mat4 aModel;
-#endif
-uniform mat4 uModel;
+layout(location = 8) in vec4 aTint;
 uniform mat4 uViewProj;
-uniform vec4 uTint;
 out vec3 vWorld;
 out vec3 vUv;
 out vec4 vColor;
 out float vShade;
 void main() {
-#ifdef INSTANCED
-    mat4 model = aModel;
-#else
-    mat4 model = uModel;
-#endif
-    vec4 world = model * vec4(aPos, 1.0);
+    vec4 world = aModel * vec4(aPos, 1.0);
     float layer = aNormal.y > 0.5 ? 0.0 : (aNormal.y < -0.5 ? 2.0 : 1.0);
     vUv = vec3(aUv, layer);
-    vColor = aColor * uTint;
-    vShade = Shade(normalize(mat3(model) * aNormal));
+    vColor = aColor * aTint;
+    vShade = Shade(normalize(mat3(aModel) * aNormal));
     vWorld = world.xyz;
     gl_Position = uViewProj * world;
 }

@@ -27,6 +27,23 @@ namespace vg {
 namespace {
 
 static_assert(sizeof(MeshVertex) == 36, "the mesh vertex layout below assumes 36 bytes");
+static_assert(sizeof(MeshRendererBatches::Instance) == 80,
+              "the instance layout below assumes a matrix and a tint");
+
+// A mesh renderer instance: the four columns of its matrix, then its tint.
+constexpr GLuint InstanceAttributes = 5;
+
+// The mesh's own attributes, from the array buffer bound now.
+void VertexAttributes() {
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(12));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(24));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<void*>(32));
+}
 
 // Where the sun stands (towards it), and how dark a face that turns away from it gets.
 const Vector3 SunDirection = Vector3{0.42f, 0.84f, -0.34f}.Normalized();
@@ -40,17 +57,24 @@ Color Mix(Color a, Color b, float t) {
 
 }  // namespace
 
-RendererGl::RendererGl(WindowSdl& window, Scene& scene) : _window(window), _scene(scene) {
+RendererGl::RendererGl(WindowSdl& window, Scene& scene)
+    : _window(window),
+      _scene(scene),
+      _meshRendererBatches(
+          {[this](const std::string& mesh) { return MeshFor(mesh).bounds; },
+           [this](const std::string& material) { return MaterialFor(material).translucent; }}) {
     Log::Info("OpenGL {0} on {1}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     _chunkMeshes = std::make_unique<ChunkMeshesGl>(_scene.Context().renderContent->textures);
     _meshProgram = std::make_unique<GlProgram>(glsl::MeshVertex, glsl::MeshFragment);
-    _meshInstancedProgram =
-        std::make_unique<GlProgram>(glsl::MeshVertex, glsl::MeshFragment, "#define INSTANCED\n");
     _skyProgram = std::make_unique<GlProgram>(glsl::SkyVertex, glsl::SkyFragment);
     _uiProgram = std::make_unique<GlProgram>(glsl::UiVertex, glsl::UiFragment);
 
     glGenVertexArrays(1, &_emptyVao);
+    glGenBuffers(1, &_streamVbo);
+    // Drawing a run from its first instance leaves the vertex arrays as they were made: Mesa lays a
+    // vertex array out anew (and llvmpipe compiles its vertex fetch again) once it sees one change.
+    _baseInstance = epoxy_gl_version() >= 42 || epoxy_has_gl_extension("GL_ARB_base_instance");
     CreateUiBuffers();
 
     const uint8_t white[4] = {255, 255, 255, 255};
@@ -70,6 +94,7 @@ RendererGl::~RendererGl() {
     }
     for (auto& [name, m] : _meshes) {
         glDeleteVertexArrays(1, &m.vao);
+        glDeleteVertexArrays(1, &m.streamVao);
         glDeleteBuffers(1, &m.vbo);
         glDeleteBuffers(1, &m.ibo);
     }
@@ -79,6 +104,7 @@ RendererGl::~RendererGl() {
         glDeleteTextures(1, &t.first);
     glDeleteTextures(1, &_whiteTexture);
     glDeleteVertexArrays(1, &_emptyVao);
+    glDeleteBuffers(1, &_streamVbo);
     glDeleteVertexArrays(1, &_uiVao);
     glDeleteBuffers(1, &_uiVbo);
     glDeleteFramebuffers(1, &_fbo);
@@ -168,6 +194,14 @@ RendererGl::Mesh& RendererGl::MeshFor(const std::string& name) {
     Mesh m;
     m.indexCount = static_cast<int>(data.indices.size());
     m.doubleSided = data.doubleSided;
+    if (!data.vertices.empty()) {
+        const float* p = data.vertices.front().position;
+        m.bounds = {{p[0], p[1], p[2]}, {p[0], p[1], p[2]}};
+    }
+    for (const MeshVertex& v : data.vertices) {
+        m.bounds.min = Vector3::Min(m.bounds.min, {v.position[0], v.position[1], v.position[2]});
+        m.bounds.max = Vector3::Max(m.bounds.max, {v.position[0], v.position[1], v.position[2]});
+    }
     glGenVertexArrays(1, &m.vao);
     glGenBuffers(1, &m.vbo);
     glGenBuffers(1, &m.ibo);
@@ -178,14 +212,20 @@ RendererGl::Mesh& RendererGl::MeshFor(const std::string& name) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
                  data.indices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(0));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(12));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(24));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<void*>(32));
+    VertexAttributes();
+    // The same mesh again with the frame's instance stream beside it.
+    glGenVertexArrays(1, &m.streamVao);
+    glBindVertexArray(m.streamVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    VertexAttributes();
+    glBindBuffer(GL_ARRAY_BUFFER, _streamVbo);
+    for (GLuint i = 0; i < InstanceAttributes; ++i) {
+        glEnableVertexAttribArray(4 + i);
+        glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(MeshRendererBatches::Instance),
+                              reinterpret_cast<void*>(static_cast<uintptr_t>(i * 16)));
+        glVertexAttribDivisor(4 + i, 1);
+    }
     glBindVertexArray(0);
     return _meshes.emplace(name, m).first->second;
 }
@@ -232,13 +272,7 @@ RendererGl::Uploaded& RendererGl::Upload(const InstanceBatch& batch) {
         Mesh& mesh = MeshFor(batch.mesh);
         glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ibo);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(0));
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(12));
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(24));
-        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
-                              reinterpret_cast<void*>(32));
-        for (GLuint i = 0; i < 4; ++i)
-            glEnableVertexAttribArray(i);
+        VertexAttributes();
     }
     glBindVertexArray(0);
     u.version = batch.version;
@@ -323,10 +357,11 @@ void RendererGl::DrawBatches(const View& view, bool translucent) {
         Uploaded& u = Upload(*batch);
         if (u.instances == 0)
             continue;
-        const GlProgram& p = *_meshInstancedProgram;
+        const GlProgram& p = *_meshProgram;
         SetFrameUniforms(p, view);
         p.Set("uAlphaCut", translucent ? 0.01f : 0.5f);
-        p.Set("uTint", Color::White());
+        // These batches carry no tints: the attribute's current value stands in.
+        glVertexAttrib4f(4 + 4, 1, 1, 1, 1);
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D_ARRAY, material.texture);
         glBindVertexArray(u.vao);
@@ -339,40 +374,65 @@ void RendererGl::DrawBatches(const View& view, bool translucent) {
     }
 }
 
-namespace {
-
-bool Under(const Transform& transform, const Transform* root) {
-    for (const Transform* t = &transform; root && t; t = t->Parent())
-        if (t == root)
-            return true;
-    return false;
+void RendererGl::StreamInstances(const void* data, size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, _streamVbo);
+    // A fresh store each frame: the driver may still be drawing from last frame's.
+    if (bytes > _streamCapacity)
+        _streamCapacity = std::max(bytes, _streamCapacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_streamCapacity), nullptr, GL_STREAM_DRAW);
+    if (bytes > 0)
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
-}  // namespace
-
-void RendererGl::DrawMeshRenderers(const View& view, bool translucent, bool foreground) {
+void RendererGl::StreamMeshRenderers(const View& view) {
     const RenderRegistry* registry = _scene.Context().renderRegistry;
-    if (!registry || registry->MeshRenderers().empty())
+    if (!registry) {
+        _meshRendererBatches.Build(RenderRegistry(), view.viewProjection, nullptr);
         return;
+    }
+    _meshRendererBatches.Build(*registry, view.viewProjection, view.foreground);
+    const auto& meshes = _meshRendererBatches.MeshNames();
+    for (size_t i = _batchMeshes.size(); i < meshes.size(); ++i)
+        _batchMeshes.push_back(&MeshFor(meshes[i]));
+    const auto& materials = _meshRendererBatches.MaterialNames();
+    for (size_t i = _batchMaterials.size(); i < materials.size(); ++i)
+        _batchMaterials.push_back(&MaterialFor(materials[i]));
+    const auto& instances = _meshRendererBatches.Instances();
+    if (!instances.empty())
+        StreamInstances(instances.data(), instances.size() * sizeof(MeshRendererBatches::Instance));
+}
+
+void RendererGl::DrawStream(Mesh& mesh, uint32_t first, uint32_t count) {
+    glBindVertexArray(mesh.streamVao);
+    if (_baseInstance) {
+        glDrawElementsInstancedBaseInstance(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                            static_cast<GLsizei>(count), first);
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, _streamVbo);
+    const uintptr_t base = static_cast<uintptr_t>(first) * sizeof(MeshRendererBatches::Instance);
+    for (GLuint i = 0; i < InstanceAttributes; ++i)
+        glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(MeshRendererBatches::Instance),
+                              reinterpret_cast<void*>(base + i * 16));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(count));
+}
+
+void RendererGl::DrawMeshRenderers(const View& view, MeshRendererBatches::Pass pass) {
+    const auto& runs = _meshRendererBatches.Runs(pass);
+    if (runs.empty())
+        return;
+    const bool translucent = pass == MeshRendererBatches::Pass::Translucent ||
+                             pass == MeshRendererBatches::Pass::ForegroundTranslucent;
     SetFrameUniforms(*_meshProgram, view);
     _meshProgram->Set("uAlphaCut", translucent ? 0.01f : 0.5f);
     glActiveTexture(GL_TEXTURE0);
-    for (MeshRenderer* r : registry->MeshRenderers()) {
-        if (r->IsDestroyed() || !r->IsActiveAndEnabled())
-            continue;
-        Material& material = MaterialFor(r->Material());
-        if ((material.translucent || r->GetColor().a < 0.999f) != translucent)
-            continue;
-        if (Under(r->transform(), view.foreground) != foreground)
-            continue;
-        Mesh& mesh = MeshFor(r->Mesh());
-        _meshProgram->Set("uModel", r->transform().LocalToWorldMatrix());
-        _meshProgram->Set("uTint", r->GetColor());
-        glBindTexture(GL_TEXTURE_2D_ARRAY, material.texture);
-        glBindVertexArray(mesh.vao);
+    for (const MeshRendererBatches::Run& run : runs) {
+        Mesh& mesh = *_batchMeshes[run.mesh];
+        glBindTexture(GL_TEXTURE_2D_ARRAY, _batchMaterials[run.material]->texture);
         if (mesh.doubleSided)
             glDisable(GL_CULL_FACE);
-        glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+        DrawStream(mesh, run.first, run.count);
         glEnable(GL_CULL_FACE);
         ++_drawCalls;
     }
@@ -422,9 +482,10 @@ void RendererGl::Draw() {
         WarmUp(view, chunkView, width, height);
         _warmUp = false;
     }
+    StreamMeshRenderers(view);
     _chunkMeshes->DrawOpaque(chunkView);
     DrawBatches(view, false);
-    DrawMeshRenderers(view, false);
+    DrawMeshRenderers(view, MeshRendererBatches::Pass::Opaque);
     DrawSky(view);
 
     // See-through things last, over everything solid, without hiding each other.
@@ -433,16 +494,16 @@ void RendererGl::Draw() {
     glDepthMask(GL_FALSE);
     _chunkMeshes->DrawTranslucent(chunkView);
     DrawBatches(view, true);
-    DrawMeshRenderers(view, true);
+    DrawMeshRenderers(view, MeshRendererBatches::Pass::Translucent);
     if (view.foreground) {
         // On a depth of its own, so no wall it reaches into cuts it.
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
         glDisable(GL_BLEND);
-        DrawMeshRenderers(view, false, true);
+        DrawMeshRenderers(view, MeshRendererBatches::Pass::ForegroundOpaque);
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
-        DrawMeshRenderers(view, true, true);
+        DrawMeshRenderers(view, MeshRendererBatches::Pass::ForegroundTranslucent);
     }
 
     DrawUi(view, width, height);

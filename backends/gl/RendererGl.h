@@ -14,6 +14,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/render/IRenderer.h"
+#include "engine/render/MeshRendererBatches.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace vg {
@@ -60,8 +61,11 @@ private:
     };
     struct Mesh {
         unsigned vao = 0, vbo = 0, ibo = 0;
+        // The mesh with the frame's stream of mesh renderer instances (matrix and tint) beside it.
+        unsigned streamVao = 0;
         int indexCount = 0;
         bool doubleSided = false;
+        MeshRendererBatches::Box bounds;
     };
     struct Uploaded {
         unsigned vao = 0, vbo = 0;
@@ -91,7 +95,12 @@ private:
     void DrawSky(const View& view);
     ChunkMeshesGl::FrameView ChunkView(const View& view) const;
     void DrawBatches(const View& view, bool translucent);
-    void DrawMeshRenderers(const View& view, bool translucent, bool foreground = false);
+    // Gathers the frame's visible mesh renderers and streams their instances into one buffer.
+    void StreamMeshRenderers(const View& view);
+    void StreamInstances(const void* data, size_t bytes);
+    // Draws `count` instances of the stream from instance `first` on.
+    void DrawStream(Mesh& mesh, uint32_t first, uint32_t count);
+    void DrawMeshRenderers(const View& view, MeshRendererBatches::Pass pass);
     void DrawUi(const View& view, int width, int height);
     void WarmUp(const View& view, const ChunkMeshesGl::FrameView& chunkView, int width, int height);
     void WarmUpUi(int width, int height);
@@ -105,7 +114,7 @@ private:
     WindowSdl& _window;
     Scene& _scene;
     std::unique_ptr<ChunkMeshesGl> _chunkMeshes;
-    std::unique_ptr<GlProgram> _meshProgram, _meshInstancedProgram, _skyProgram, _uiProgram;
+    std::unique_ptr<GlProgram> _meshProgram, _skyProgram, _uiProgram;
     unsigned _emptyVao = 0;
     unsigned _uiVao = 0, _uiVbo = 0;
     size_t _uiCapacity = 0;
@@ -114,6 +123,13 @@ private:
     std::map<std::string, Mesh> _meshes;
     std::unordered_map<const InstanceBatch*, Uploaded> _uploaded;
     std::vector<const InstanceBatch*> _pending;
+    MeshRendererBatches _meshRendererBatches;
+    // By the batches' mesh and material ids; entries of the maps above, which never move.
+    std::vector<Mesh*> _batchMeshes;
+    std::vector<Material*> _batchMaterials;
+    unsigned _streamVbo = 0;
+    size_t _streamCapacity = 0;
+    bool _baseInstance = false;
     std::map<int, std::pair<unsigned, uint64_t>> _uiTextures;
 
     unsigned _fbo = 0, _colorRbo = 0, _depthRbo = 0;

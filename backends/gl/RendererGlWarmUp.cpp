@@ -16,14 +16,17 @@ namespace vg {
 // cleared picture.
 void RendererGl::WarmUp(const View& view, const ChunkMeshesGl::FrameView& chunkView, int width, int height) {
     _chunkMeshes->WarmUp(chunkView);
-    // Scene meshes, one at a time or instanced, with a mipmapped block texture and a plain one.
+    // Scene meshes, instanced, with a mipmapped block texture and a plain one.
     std::vector<unsigned> textures{MaterialFor("").texture};
     for (const auto& [name, material] : _materials)
         if (!name.empty()) {
             textures.push_back(material.texture);
             break;
         }
-    const Mesh& cube = MeshFor("cube");
+    Mesh& cube = MeshFor("cube");
+    // Drawn the way mesh renderers draw: llvmpipe also builds its vertex fetch anew for each layout.
+    const MeshRendererBatches::Instance instance{Matrix4x4::Translate(view.position), Color::White()};
+    StreamInstances(&instance, sizeof instance);
     glActiveTexture(GL_TEXTURE0);
     for (bool translucent : {false, true}) {
         if (translucent) {
@@ -31,19 +34,11 @@ void RendererGl::WarmUp(const View& view, const ChunkMeshesGl::FrameView& chunkV
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
         }
-        for (const GlProgram* p : {_meshProgram.get(), _meshInstancedProgram.get()}) {
-            SetFrameUniforms(*p, view);
-            p->Set("uAlphaCut", translucent ? 0.01f : 0.5f);
-            p->Set("uTint", Color::White());
-            p->Set("uModel", Matrix4x4::Translate(view.position));
-            glBindVertexArray(cube.vao);
-            for (unsigned texture : textures) {
-                glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
-                if (p == _meshInstancedProgram.get())
-                    glDrawElementsInstanced(GL_TRIANGLES, cube.indexCount, GL_UNSIGNED_INT, nullptr, 1);
-                else
-                    glDrawElements(GL_TRIANGLES, cube.indexCount, GL_UNSIGNED_INT, nullptr);
-            }
+        SetFrameUniforms(*_meshProgram, view);
+        _meshProgram->Set("uAlphaCut", translucent ? 0.01f : 0.5f);
+        for (unsigned texture : textures) {
+            glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+            DrawStream(cube, 0, 1);
         }
     }
     WarmUpUi(width, height);

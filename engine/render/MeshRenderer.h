@@ -6,11 +6,13 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/Matrix4x4.h"
 #include "engine/scene/Component.h"
 
 namespace vg {
 
 class RenderRegistry;
+class Transform;
 
 class MeshRenderer : public Behaviour {
 public:
@@ -30,6 +32,13 @@ public:
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
 
+    // The object's local-to-world matrix, worked out again only after its transform or an ancestor
+    // changed: most drawn things stand still, and a deep limb would otherwise multiply its whole
+    // chain of parents every frame.
+    const Matrix4x4& WorldMatrix() const;
+    // Whether the object is `root` or lies under it (false for no root), kept on the same terms.
+    bool IsUnder(const Transform* root) const;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -40,6 +49,13 @@ private:
     Color _color = Color::White();
     RenderRegistry* _registry = nullptr;
     size_t _registryIndex = 0;
+    mutable Matrix4x4 _world;
+    mutable unsigned _worldVersion = 0;
+    mutable bool _worldKnown = false;
+    mutable const Transform* _underRoot = nullptr;
+    mutable unsigned _underVersion = 0;
+    mutable bool _underKnown = false;
+    mutable bool _under = false;
 };
 
 }  // namespace vg

@@ -75,6 +75,22 @@ TEST_F(WindowRunTest, SandboxScreenshotShowsSkyAboveAndBlocksBelow) {
     EXPECT_GT(green, width / 8 / 2) << "a grass floor along the bottom";
 }
 
+TEST_F(WindowRunTest, EachCharactersBoxesShowTheirOwnColours) {
+    // The boxes of a character share a mesh and a material and draw together; each keeps its tint.
+    fs::path shot = dir / "characters.png";
+    ASSERT_EQ(
+        Run("--headless --scene Sandbox --controls keyboard --frames 10 --window 1280x720 --screenshot " +
+            shot.string()),
+        0)
+        << Output();
+    ASSERT_TRUE(Load(shot));
+    Pixel shirt = At(640, 480), trousers = At(640, 530), target = At(395, 330);
+    EXPECT_GT(shirt.b, shirt.r + 50) << "the player's blue shirt";
+    EXPECT_LT(trousers.r + trousers.g + trousers.b, shirt.r + shirt.g + shirt.b) << "darker trousers";
+    EXPECT_GT(target.r, target.b + 50) << "a practice target's ochre shirt";
+    EXPECT_GT(target.g, target.b + 30);
+}
+
 TEST_F(WindowRunTest, HeadlessScreenshotsDrawInAHiddenWindow) {
     fs::path shot = dir / "headless.png";
     ASSERT_EQ(Run("--headless --scene Sandbox --frames 3 --window 320x200 --screenshot " + shot.string()), 0)
