@@ -255,7 +255,7 @@ void BuildBedWarsScene(Scene& scene, GameServices& services, const BedWarsLayout
         BuildInventoryCanvas(scene, BedWarsRoot::MainInventoryCapacity, icons->icons.get());
     PlayerPickUp pickUp = AddPlayerPickUp(scene, player, MakeDroppedItemTemplate());
     PlayerBlockParts building = AddPlayerBuilding(scene, player, blockParts, services.sounds);
-    CombatHud hud = BuildCombatHud(scene);
+    CombatHud hud = BuildCombatHud(scene, IsMobileInput(services.controls));
     player.combat->SetHealthView(hud.playerHealth);
     PlayerWeapons weapons = AddPlayerWeapons(player, services.sounds);
 

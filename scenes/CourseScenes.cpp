@@ -330,7 +330,7 @@ void BuildCourse(Scene& scene, GameServices& services, const CourseLayout& layou
     CourseInterface hud = BuildCourseInterface(scene, services.localization, onlyUp);
     // Traps hurt: the health bar comes up under the clock while the player is below full health,
     // and the screen's edges redden. Nobody is killed here, so no kill counter.
-    CombatHud combat = BuildCombatHud(scene);
+    CombatHud combat = BuildCombatHud(scene, false);
     player.combat->SetHealthView(combat.playerHealth);
     GameObject& bar = combat.playerHealth->gameObject();
     bar.GetComponent<RectTransform>()->Place(Vector2(0.5f, 1), Vector2(0, -82), Vector2(240, 26));

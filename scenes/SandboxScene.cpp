@@ -305,7 +305,7 @@ void BuildSandboxSceneFromLevel(Scene& scene, GameServices& services, const Sand
 
     PlayerBlockParts building = AddPlayerBuilding(scene, player, *blocksRoot, services.sounds);
 
-    CombatHud hud = BuildCombatHud(scene);
+    CombatHud hud = BuildCombatHud(scene, IsMobileInput(services.controls));
     player.combat->SetHealthView(hud.playerHealth);
     const GameSounds* sounds = services.sounds;
     hud.hitMarker->Setup(*player.combat, *hud.hitMarkerPicture,

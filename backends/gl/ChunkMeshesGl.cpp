@@ -61,6 +61,25 @@ bool UFirstIsFront(int face) {
     return cross[CubeFaceAxes::Normal(face)] * CubeFaceAxes::Sign(face) > 0;
 }
 
+// Indices of a pass below which one draw is cheaper than flushing the driver in the middle of it.
+constexpr long SplitIndices = 6 * 8192;
+
+// Where a pass's draws split into halves of about equal indices; the end when the pass is small.
+size_t SplitPoint(const std::vector<int>& counts) {
+    long total = 0;
+    for (int c : counts)
+        total += c;
+    if (total < SplitIndices)
+        return counts.size();
+    long sum = 0;
+    for (size_t i = 0; i < counts.size(); ++i) {
+        sum += counts[i];
+        if (2 * sum >= total)
+            return i + 1;
+    }
+    return counts.size();
+}
+
 }  // namespace
 
 struct ChunkMeshesGl::Program {
@@ -420,9 +439,21 @@ void ChunkMeshesGl::Flush() {
     if (_counts.empty())
         return;
     glBindVertexArray(_vao);
-    glMultiDrawElementsBaseVertex(GL_TRIANGLES, _counts.data(), GL_UNSIGNED_INT, _offsets.data(),
-                                  static_cast<GLsizei>(_counts.size()), _baseVertices.data());
-    ++_drawCalls;
+    auto draw = [this](size_t from, size_t to) {
+        glMultiDrawElementsBaseVertex(GL_TRIANGLES, _counts.data() + from, GL_UNSIGNED_INT,
+                                      _offsets.data() + from, static_cast<GLsizei>(to - from),
+                                      _baseVertices.data() + from);
+        ++_drawCalls;
+    };
+    // A software rasteriser shades nothing until it is flushed, and its feeding thread sets up every
+    // triangle alone. A large pass goes in two halves with a flush between, so that its worker threads
+    // shade the near half while this thread feeds it the far one.
+    const size_t split = SplitPoint(_counts);
+    draw(0, split);
+    if (split < _counts.size()) {
+        glFlush();
+        draw(split, _counts.size());
+    }
     _counts.clear();
     _offsets.clear();
     _baseVertices.clear();

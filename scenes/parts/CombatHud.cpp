@@ -17,6 +17,7 @@
 #include "game/combat/views/KillBarView.h"
 #include "game/combat/views/KillsCountView.h"
 #include "game/frame/components/SlicedFilledImage.h"
+#include "scenes/parts/TouchControls.h"
 
 namespace vg::scenes {
 
@@ -39,7 +40,7 @@ Text* Label(GameObject& parent, const char* name, const std::string& text, float
 
 }  // namespace
 
-CombatHud BuildCombatHud(Scene& scene) {
+CombatHud BuildCombatHud(Scene& scene, bool touchColumn) {
     CombatHud hud;
     // Under the inventory, so the panel stays clear of the tint.
     Canvas* canvas = ui::CreateCanvas(scene, "CombatHud");
@@ -97,7 +98,8 @@ CombatHud BuildCombatHud(Scene& scene) {
     hud.kills->Setup(*killsCount);
 
     RectTransform* notices = ui::CreateRect("KillNotices", root);
-    notices->Place(Vector2(1, 1), Vector2(-16, -52), Vector2(300, 200));
+    notices->Place(Vector2(1, 1), Vector2(touchColumn ? -16 - TouchColumnReach : -16, -52),
+                   Vector2(300, 200));
     notices->SetPivot(Vector2(1, 1));
     hud.notices = &notices->gameObject();
     return hud;

@@ -29,7 +29,9 @@ struct CombatHud {
 
 inline constexpr float KillNoticeSeconds = 3;
 
-CombatHud BuildCombatHud(Scene& scene);
+// With `touchColumn` the kill notices keep clear of the touch buttons down the right edge (the top
+// one, Drop, sits just under the kill counter).
+CombatHud BuildCombatHud(Scene& scene, bool touchColumn);
 // A notice under the counter that fades by itself; a newer one shows above the older.
 void ShowKillNotice(CombatHud& hud, const std::string& whoWasKilled, const std::string& whoKilled);
 

@@ -16,6 +16,10 @@ class Localization;
 
 namespace scenes {
 
+// How far in from the right edge the buttons reach: what else sits in the right-hand corners keeps
+// this far in while the touch controls show.
+inline constexpr float TouchColumnReach = 210;
+
 struct TouchControlOptions {
     bool jump = true;
     bool sprint = true;

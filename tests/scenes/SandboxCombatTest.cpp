@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,19 @@ protected:
         for (size_t i = 0; i < targets.size(); ++i)
             targets[i]->Move(Vector3(20 + 3.0f * static_cast<float>(i), StandingY, -30));
         engine.RunFrames(2);
+    }
+    // Brings the first target up to the blade before each swing; the swings it took.
+    int SwingUntilTheFirstTargetFalls(Sword& sword, const std::function<void()>& swing) {
+        int swings = 0;
+        while (targets[0]->Alive() && swings < 10) {
+            engine.RunFrames(60);
+            Vector3 blade = sword.transform().Position();
+            targets[0]->Move(Vector3(blade.x, StandingY, blade.z) + player->transform().Forward() * 0.7f);
+            engine.RunFrames(2);
+            swing();
+            ++swings;
+        }
+        return swings;
     }
     std::vector<int> Health() const {
         std::vector<int> out;
@@ -335,15 +349,7 @@ TEST_F(SandboxCombatTest, KillingATargetCountsItShowsANoticeAndTheTargetStandsUp
     ASSERT_NE(kills, nullptr);
     EXPECT_EQ(kills->Kills(), 0);
 
-    int swings = 0;
-    while (targets[0]->Alive() && swings < 10) {
-        engine.RunFrames(60);
-        Vector3 blade = sword->transform().Position();
-        targets[0]->Move(Vector3(blade.x, StandingY, blade.z) + player->transform().Forward() * 0.7f);
-        engine.RunFrames(2);
-        Click();
-        ++swings;
-    }
+    const int swings = SwingUntilTheFirstTargetFalls(*sword, [&] { Click(); });
     ASSERT_FALSE(targets[0]->Alive());
     EXPECT_EQ(swings,
               (scenes::TargetMaxHealth + WeaponStats::StoneSwordDamage - 1) / WeaponStats::StoneSwordDamage);
@@ -367,6 +373,29 @@ TEST_F(SandboxCombatTest, KillingATargetCountsItShowsANoticeAndTheTargetStandsUp
     EXPECT_EQ(kills->Kills(), 1);
     engine.RunFrames(120);
     EXPECT_TRUE(engine.GetScene().FindObjectsOfType<KillBarView>().empty());
+}
+
+TEST_F(SandboxCombatTest, OnTouchAKillNoticeKeepsClearOfTheDropButtonUnderTheCounter) {
+    Build(true);
+    StandOnRange();
+    Tap(Centre(view->SlotViewAt(SwordSlot)->gameObject()));
+    Sword* sword = hand->ItemInstance() ? hand->ItemInstance()->GetComponent<Sword>() : nullptr;
+    ButtonTrackingArea* attack = TouchButton("Attack");
+    ButtonTrackingArea* drop = TouchButton("Drop");
+    ASSERT_TRUE(sword && attack && drop);
+    targets[1]->Move(Vector3(20, StandingY, -30));
+    targets[2]->Move(Vector3(24, StandingY, -30));
+    SwingUntilTheFirstTargetFalls(*sword, [&] { Tap(Centre(attack->gameObject())); });
+    ASSERT_FALSE(targets[0]->Alive());
+    engine.RunFrame();
+    auto notices = engine.GetScene().FindObjectsOfType<KillBarView>();
+    ASSERT_EQ(notices.size(), 1u);
+    const Rect notice = notices[0]->GetComponent<RectTransform>()->ScreenRect();
+    const Rect button = drop->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(notice.max.x <= button.min.x || notice.min.y >= button.max.y || notice.max.y <= button.min.y)
+        << "notice " << notice.min.x << "," << notice.min.y << " to " << notice.max.x << "," << notice.max.y
+        << " over Drop " << button.min.x << "," << button.min.y << " to " << button.max.x << ","
+        << button.max.y;
 }
 
 TEST_F(SandboxCombatTest, TheScreenTintFollowsThePlayersHealthAndClearsAfterTheRespawn) {
