@@ -15,6 +15,8 @@ void ParticleView::LateUpdate() {
         _cubes.emplace_back(cube->AddComponent<MeshRenderer>("cube"));
     }
     _shown = 0;
+    // Every cube hangs under this object: one inverse for all of them, not one each.
+    const Matrix4x4 toLocal = transform().WorldToLocalMatrix();
     for (size_t i = 0; i < _cubes.size(); ++i) {
         MeshRenderer* cube = _cubes[i].Get();
         if (!cube)
@@ -24,8 +26,12 @@ void ParticleView::LateUpdate() {
         if (!live)
             continue;
         const ParticleSystem::Particle& p = particles[i];
-        cube->transform().SetPosition(p.position);
-        cube->transform().SetLocalScale(Vector3(p.size, p.size, p.size));
+        Transform& placed = cube->transform();
+        if (placed.Parent() == &transform())
+            placed.SetLocalPosition(toLocal.MultiplyPoint3x4(p.position));
+        else
+            placed.SetPosition(p.position);
+        placed.SetLocalScale(Vector3(p.size, p.size, p.size));
         cube->SetColor(p.color);
         ++_shown;
     }
