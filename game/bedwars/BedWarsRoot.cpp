@@ -187,9 +187,17 @@ void BedWarsRoot::Compose() {
         if (object)
             object->SetActive(_mobile);
     const bool desktop = !_mobile;
-    BlockPlacement::Parts placement{
-        _blockRules.get(),  _blocksCommunication.get(), p.cameraMovement, _inventory.get(), p.itemsList,
-        p.outlineBlockView, p.blockPlacePoint,          p.cameraPivot,    p.hand,           p.placeBlock};
+    BlockPlacement::Parts placement{_blockRules.get(),
+                                    _blocksCommunication.get(),
+                                    p.cameraMovement,
+                                    _inventory.get(),
+                                    p.itemsList,
+                                    p.outlineBlockView,
+                                    p.blockPlacePoint,
+                                    p.cameraPivot,
+                                    p.hand,
+                                    p.placeBlock,
+                                    _mobile ? p.mobileInteractiveArea : nullptr};
     BlockInputRouter::Parts blockParts;
     blockParts.input = _input.get();
     blockParts.inventoryView = p.inventoryView;

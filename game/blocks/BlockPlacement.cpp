@@ -14,6 +14,7 @@
 #include "game/blocks/IBlockRules.h"
 #include "game/blocks/OutlineBlockView.h"
 #include "game/control/camera/ICameraMovement.h"
+#include "game/control/input/MobileInteractiveArea.h"
 #include "game/items/Hand.h"
 #include "game/items/ItemExtensions.h"
 #include "game/items/ItemsList.h"
@@ -30,7 +31,9 @@ BlockPlacement::BlockPlacement(const Parts& parts)
       _outlineView(parts.outlineView),
       _blockPlacePoint(parts.blockPlacePoint),
       _cameraPivot(parts.cameraPivot),
-      _hand(parts.hand) {
+      _hand(parts.hand),
+      _lookArea(parts.lookArea),
+      _hasLookArea(parts.lookArea != nullptr) {
     if (!parts.rules || !parts.blocksCommunication || !parts.cameraMovement || !parts.inventory ||
         !parts.itemsList || !parts.outlineView || !parts.blockPlacePoint || !parts.cameraPivot || !parts.hand)
         throw NullReferenceException(
@@ -71,8 +74,12 @@ void BlockPlacement::TrackPointer() {
     const Input& input = *context->input;
     if (input.TouchCount() > 0) {
         // A mouse that acts as a finger reports its touch at the pointer, so this holds for it too.
-        _lastTouch = input.GetTouch(input.TouchCount() - 1).position;
-        _touchedLast = true;
+        if (!_hasLookArea) {
+            _lastTouch = input.GetTouch(input.TouchCount() - 1).position;
+            _touchedLast = true;
+        } else if (MobileInteractiveArea* area = _lookArea.Get(); area && area->NewestTouch(_lastTouch)) {
+            _touchedLast = true;
+        }
     } else if (input.MouseDelta() != Vector2(0, 0)) {
         _touchedLast = false;
     }

@@ -21,6 +21,7 @@ class ICameraMovement;
 class IInventory;
 class IPick;
 class ItemsList;
+class MobileInteractiveArea;
 class OutlineBlockView;
 struct EngineContext;
 
@@ -40,6 +41,9 @@ public:
         Transform* cameraPivot = nullptr;
         Hand* hand = nullptr;
         LayerMask layerMask;
+        // On touch, the look area: only fingers that went down on it aim, not a tap on the hotbar or
+        // a button. Null follows every touch.
+        MobileInteractiveArea* lookArea = nullptr;
     };
     explicit BlockPlacement(const Parts& parts);
 
@@ -88,6 +92,8 @@ private:
     TransformRef _blockPlacePoint, _cameraPivot;
     Ref<Hand> _hand;
     float _currentPickDelay = 0;
+    Ref<MobileInteractiveArea> _lookArea;
+    bool _hasLookArea = false;
     Vector2 _lastTouch;
     bool _touchedLast = false;
 };

@@ -20,6 +20,7 @@ std::unique_ptr<IBlockRouter> SandboxBlockRouterFactory::Create(
     parts.cameraPivot = &cameraPivot;
     parts.hand = &_hand;
     parts.layerMask = placeBlock;
+    parts.lookArea = _lookArea;
     return std::make_unique<SandboxBlockRouter>(_input, parts, blockAnimation, blockPlaceSoundSource);
 }
 

@@ -6,9 +6,14 @@
 
 namespace vg {
 
+class MobileInteractiveArea;
+
 class SandboxBlockRouterFactory final : public BlockRouterFactory {
 public:
-    using BlockRouterFactory::BlockRouterFactory;
+    // `lookArea` (may be null): on touch, the area whose own fingers aim; see BlockPlacement::Parts.
+    SandboxBlockRouterFactory(IInput& input, IInventory& inventory, IInventoryView& inventoryView, Hand& hand,
+                              MobileInteractiveArea* lookArea = nullptr)
+        : BlockRouterFactory(input, inventory, inventoryView, hand), _lookArea(lookArea) {}
 
     std::unique_ptr<IBlockRouter> Create(ItemsList& itemsList, IBlockRules& blockRules,
                                          BlocksCommunication& blocksCommunication,
@@ -16,6 +21,9 @@ public:
                                          Transform& cameraPivot, IBlockAnimation& blockAnimation,
                                          LayerMask placeBlock, ICameraMovement& cameraMovement,
                                          ISoundSource& blockPlaceSoundSource) override;
+
+private:
+    MobileInteractiveArea* _lookArea;
 };
 
 }  // namespace vg

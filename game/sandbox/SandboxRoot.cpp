@@ -106,7 +106,8 @@ void SandboxRoot::Compose() {
     movementRoot->Initialize(movementFactory);
 
     if (BlocksRoot* blocksRoot = _blocksRoot.Get()) {
-        _blockRouterFactory = std::make_unique<SandboxBlockRouterFactory>(*_input, *_inventory, *view, *hand);
+        _blockRouterFactory = std::make_unique<SandboxBlockRouterFactory>(
+            *_input, *_inventory, *view, *hand, _mobile ? _parts.mobileInteractiveArea : nullptr);
         blocksRoot->Initialize(*itemsList, _blockRouterFactory.get());
     }
 

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/blocks/OutlineBlockView.h"
 #include "game/control/camera/CameraMovement.h"
 #include "game/control/input/ButtonTrackingArea.h"
 #include "game/items/Hand.h"
@@ -234,6 +235,16 @@ TEST_F(BedWarsTouchTest, TheShopButtonSellsForIronAndATapPlacesWhatALongPressDig
     Tap(ScreenOf(cell.ToVector3() + Vector3(0.5f, 0, 0.5f)));
     ASSERT_TRUE(Has(cell));
     EXPECT_EQ(inventory->CountOf("wool_red"), 15);
+    // The outline stays where the finger aimed in the world: a tap on the hotbar does not aim.
+    auto* outline = play.GetScene().FindObjectOfType<OutlineBlockView>();
+    ASSERT_NE(outline, nullptr);
+    const GameObject& box = outline->Box();
+    ASSERT_TRUE(box.ActiveInHierarchy());
+    const Vector3 aimed = box.transform().Position();
+    TapSlotOf("wool_red");
+    play.engine.RunFrames(2);
+    EXPECT_TRUE(box.ActiveInHierarchy());
+    EXPECT_EQ(box.transform().Position(), aimed);
 
     // The pick, pressed on the new block until it breaks.
     TapSlotOf("pick_wood");

@@ -117,6 +117,14 @@ void MobileInteractiveArea::Update() {
     UpdatePinch();
 }
 
+bool MobileInteractiveArea::NewestTouch(Vector2& at) const {
+    const std::vector<Vector2> touches = OwnTouches();
+    if (touches.empty())
+        return false;
+    at = touches.back();
+    return true;
+}
+
 std::vector<Vector2> MobileInteractiveArea::OwnTouches() const {
     std::vector<Vector2> touches;
     const Input* input = scene().Context().input;

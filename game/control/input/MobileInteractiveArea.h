@@ -39,6 +39,8 @@ public:
     float Loop() const { return _loop; }
     Vector2 InputVector() const { return _currentTouch - _pastTouch; }
     bool PinchActive() const { return _doubleToucheActive; }
+    // Where the newest finger that went down on the area is now; false while none is down.
+    bool NewestTouch(Vector2& at) const;
 
     // Switches the hit surface back on and forgets the tap (a consumed tap).
     void DisableRaycastTarget();
