@@ -422,8 +422,7 @@ void RendererGl::DrawMeshRenderers(const View& view, MeshRendererBatches::Pass p
     const auto& runs = _meshRendererBatches.Runs(pass);
     if (runs.empty())
         return;
-    const bool translucent = pass == MeshRendererBatches::Pass::Translucent ||
-                             pass == MeshRendererBatches::Pass::ForegroundTranslucent;
+    const bool translucent = MeshRendererBatches::IsTranslucent(pass);
     SetFrameUniforms(*_meshProgram, view);
     _meshProgram->Set("uAlphaCut", translucent ? 0.01f : 0.5f);
     glActiveTexture(GL_TEXTURE0);

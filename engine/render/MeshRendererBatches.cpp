@@ -14,11 +14,6 @@ namespace {
 // Translucent drawing also takes what the tint makes see-through.
 constexpr float OpaqueAlpha = 0.999f;
 
-bool IsTranslucentPass(MeshRendererBatches::Pass pass) {
-    return pass == MeshRendererBatches::Pass::Translucent ||
-           pass == MeshRendererBatches::Pass::ForegroundTranslucent;
-}
-
 }  // namespace
 
 MeshRendererBatches::MeshRendererBatches(Names names) : _names(std::move(names)) {}
@@ -52,7 +47,7 @@ uint32_t MeshRendererBatches::MaterialId(const std::string& name) {
 
 uint32_t MeshRendererBatches::RunFor(Pass pass, uint32_t mesh, uint32_t material) {
     const size_t p = static_cast<size_t>(pass);
-    if (IsTranslucentPass(pass)) {
+    if (IsTranslucent(pass)) {
         // Blending depends on order: only the newest run of the pass may grow.
         const uint32_t last = _lastRun[p];
         if (last != 0 && _open[last - 1].run.mesh == mesh && _open[last - 1].run.material == material)

@@ -25,6 +25,10 @@ class MeshRendererBatches {
 public:
     enum class Pass : uint8_t { Opaque, Translucent, ForegroundOpaque, ForegroundTranslucent };
     static constexpr size_t PassCount = 4;
+    // The see-through passes, drawn blended in their order.
+    static bool IsTranslucent(Pass pass) {
+        return pass == Pass::Translucent || pass == Pass::ForegroundTranslucent;
+    }
 
     // What the drawing side knows of the names, asked once per name: a mesh's box in its own space,
     // and whether a material is see-through.
