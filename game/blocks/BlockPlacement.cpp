@@ -32,8 +32,7 @@ BlockPlacement::BlockPlacement(const Parts& parts)
       _blockPlacePoint(parts.blockPlacePoint),
       _cameraPivot(parts.cameraPivot),
       _hand(parts.hand),
-      _lookArea(parts.lookArea),
-      _hasLookArea(parts.lookArea != nullptr) {
+      _lookArea(parts.lookArea) {
     if (!parts.rules || !parts.blocksCommunication || !parts.cameraMovement || !parts.inventory ||
         !parts.itemsList || !parts.outlineView || !parts.blockPlacePoint || !parts.cameraPivot || !parts.hand)
         throw NullReferenceException(
@@ -74,7 +73,7 @@ void BlockPlacement::TrackPointer() {
     const Input& input = *context->input;
     if (input.TouchCount() > 0) {
         // A mouse that acts as a finger reports its touch at the pointer, so this holds for it too.
-        if (!_hasLookArea) {
+        if (!_parts.lookArea) {
             _lastTouch = input.GetTouch(input.TouchCount() - 1).position;
             _touchedLast = true;
         } else if (MobileInteractiveArea* area = _lookArea.Get(); area && area->NewestTouch(_lastTouch)) {

@@ -93,7 +93,6 @@ private:
     Ref<Hand> _hand;
     float _currentPickDelay = 0;
     Ref<MobileInteractiveArea> _lookArea;
-    bool _hasLookArea = false;
     Vector2 _lastTouch;
     bool _touchedLast = false;
 };
