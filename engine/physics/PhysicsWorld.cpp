@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/physics/BoxSweep.h"
+#include "engine/physics/FreeSlots.h"
 #include "engine/physics/PhysicsWorldInternals.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -49,14 +50,7 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::Register(Collider& c) {
     if (c._slot >= 0)
         return;
-    uint32_t slot;
-    if (!_freeSlots.empty()) {
-        slot = _freeSlots.back();
-        _freeSlots.pop_back();
-    } else {
-        slot = static_cast<uint32_t>(_records.size());
-        _records.emplace_back();
-    }
+    const uint32_t slot = TakeFreeSlot(_records, _freeSlots);
     Record& r = _records[slot];
     bool dirty = r.dirty;  // a stale entry of the dirty list may already name this slot
     r = Record{};

@@ -3,6 +3,7 @@
 // that move and its trigger search read lies in its cells, and every change there wakes it.
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/physics/FreeSlots.h"
 #include "engine/physics/PhysicsWorldInternals.h"
 
 namespace vg {
@@ -40,14 +41,7 @@ void PhysicsWorld::Sleep(Rigidbody& body, CellRange reads, bool read, std::span<
     }
     if (reads.CellCount() > MaxSleepCells)
         return;
-    uint32_t id;
-    if (!_freeSleepers.empty()) {
-        id = _freeSleepers.back();
-        _freeSleepers.pop_back();
-    } else {
-        id = static_cast<uint32_t>(_sleepers.size());
-        _sleepers.emplace_back();
-    }
+    const uint32_t id = TakeFreeSlot(_sleepers, _freeSleepers);
     Sleeper& s = _sleepers[id];
     s.body = &body;
     s.cells = reads;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Mathf.h"
+#include "engine/physics/FreeSlots.h"
 
 namespace vg {
 
@@ -153,14 +154,7 @@ void SpatialHash::Insert(uint32_t id, const CellRange& cells) {
     for (int z = cells.min.z; z <= cells.max.z; ++z)
         for (int y = cells.min.y; y <= cells.max.y; ++y)
             for (int x = cells.min.x; x <= cells.max.x; ++x) {
-                uint32_t entry;
-                if (!_freeEntries.empty()) {
-                    entry = _freeEntries.back();
-                    _freeEntries.pop_back();
-                } else {
-                    entry = static_cast<uint32_t>(_entries.size());
-                    _entries.push_back({});
-                }
+                const uint32_t entry = TakeFreeSlot(_entries, _freeEntries);
                 Chunk& chunk = *_chunks[FindOrAddChunk(x >> ChunkShift, y >> ChunkShift, z >> ChunkShift)];
                 int local = Local({x, y, z});
                 uint32_t& head = chunk.head[local];
