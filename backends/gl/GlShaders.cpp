@@ -55,6 +55,36 @@ void main() {
 }
 )";
 
+// Particle cubes, placed in the world already: one colour a face, and a point for a cube too small
+// to show its faces. Few values to set up, as for chunks: most of these triangles are tiny.
+const char* const ParticleVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in float aPointSize;  // in world units; 0 on a face's corner
+layout(location = 2) in vec3 aNormal;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProj;
+uniform float uPixelsPerUnit;
+flat out vec4 vColor;
+out float vFog;
+void main() {
+    vColor = vec4(aColor.rgb * Shade(aNormal), aColor.a);
+    vFog = FogAmount(aPos);
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+    gl_PointSize = max(aPointSize * uPixelsPerUnit / gl_Position.w, 1.0);
+}
+)";
+
+const char* const ParticleFragment = R"(
+flat in vec4 vColor;
+in float vFog;
+uniform float uAlphaCut;
+out vec4 oColor;
+void main() {
+    if (vColor.a < uAlphaCut) discard;
+    oColor = vec4(mix(vColor.rgb, uFogColor, vFog), vColor.a);
+}
+)";
+
 const char* const SkyVertex = R"(
 uniform mat4 uInvViewProj;
 // From the eye to the far plane: linear across the screen, so the pixels interpolate it rather than

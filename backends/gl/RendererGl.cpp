@@ -62,13 +62,18 @@ RendererGl::RendererGl(WindowSdl& window, Scene& scene)
       _scene(scene),
       _meshRendererBatches(
           {[this](const std::string& mesh) { return MeshFor(mesh).bounds; },
-           [this](const std::string& material) { return MaterialFor(material).translucent; }}) {
+           [this](const std::string& material) { return MaterialFor(material).translucent; }}),
+      _particleMesh(*_scene.Context().renderContent->meshes.Find("cube")) {
     Log::Info("OpenGL {0} on {1}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     _chunkMeshes = std::make_unique<ChunkMeshesGl>(_scene.Context().renderContent->textures);
     _meshProgram = std::make_unique<GlProgram>(glsl::MeshVertex, glsl::MeshFragment);
     _skyProgram = std::make_unique<GlProgram>(glsl::SkyVertex, glsl::SkyFragment);
     _uiProgram = std::make_unique<GlProgram>(glsl::UiVertex, glsl::UiFragment);
+    _particleProgram = std::make_unique<GlProgram>(glsl::ParticleVertex, glsl::ParticleFragment);
+    _particleCubes = std::make_unique<ParticleCubesGl>();
+    // The smallest particle cubes are points, sized by the particle program.
+    glEnable(GL_PROGRAM_POINT_SIZE);
 
     glGenVertexArrays(1, &_emptyVao);
     glGenBuffers(1, &_streamVbo);
@@ -437,6 +442,15 @@ void RendererGl::DrawMeshRenderers(const View& view, MeshRendererBatches::Pass p
     }
 }
 
+void RendererGl::DrawParticles(const View& view, bool translucent) {
+    if (_particleMesh.Triangles(translucent).count == 0 && _particleMesh.Points(translucent).count == 0)
+        return;
+    SetFrameUniforms(*_particleProgram, view);
+    _particleProgram->Set("uAlphaCut", translucent ? 0.01f : 0.5f);
+    _particleProgram->Set("uPixelsPerUnit", _particlePixelsPerUnit);
+    _drawCalls += _particleCubes->Draw(_particleMesh, translucent);
+}
+
 void RendererGl::Draw() {
     _drawCalls = 0;
     _faces = 0;
@@ -482,9 +496,16 @@ void RendererGl::Draw() {
         _warmUp = false;
     }
     StreamMeshRenderers(view);
+    const RenderRegistry noParticles;
+    const RenderRegistry* registry = _scene.Context().renderRegistry;
+    _particlePixelsPerUnit = view.projection(1, 1) * static_cast<float>(height) * 0.5f;
+    _particleMesh.Build(registry ? *registry : noParticles, view.viewProjection, view.position,
+                        _particlePixelsPerUnit);
+    _particleCubes->Upload(_particleMesh);
     _chunkMeshes->DrawOpaque(chunkView);
     DrawBatches(view, false);
     DrawMeshRenderers(view, MeshRendererBatches::Pass::Opaque);
+    DrawParticles(view, false);
     DrawSky(view);
 
     // See-through things last, over everything solid, without hiding each other.
@@ -494,6 +515,7 @@ void RendererGl::Draw() {
     _chunkMeshes->DrawTranslucent(chunkView);
     DrawBatches(view, true);
     DrawMeshRenderers(view, MeshRendererBatches::Pass::Translucent);
+    DrawParticles(view, true);
     if (view.foreground) {
         // On a depth of its own, so no wall it reaches into cuts it.
         glDepthMask(GL_TRUE);

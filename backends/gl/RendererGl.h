@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "backends/gl/ChunkMeshesGl.h"
+#include "backends/gl/ParticleCubesGl.h"
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/render/IRenderer.h"
 #include "engine/render/MeshRendererBatches.h"
+#include "engine/render/ParticleCubeMesh.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace vg {
@@ -101,6 +103,8 @@ private:
     // Draws `count` instances of the stream from instance `first` on.
     void DrawStream(Mesh& mesh, uint32_t first, uint32_t count);
     void DrawMeshRenderers(const View& view, MeshRendererBatches::Pass pass);
+    // Every particle effect's cubes in one draw a pass, after the scene's meshes of that pass.
+    void DrawParticles(const View& view, bool translucent);
     void DrawUi(const View& view, int width, int height);
     void WarmUp(const View& view, const ChunkMeshesGl::FrameView& chunkView, int width, int height);
     void WarmUpUi(int width, int height);
@@ -114,7 +118,7 @@ private:
     WindowSdl& _window;
     Scene& _scene;
     std::unique_ptr<ChunkMeshesGl> _chunkMeshes;
-    std::unique_ptr<GlProgram> _meshProgram, _skyProgram, _uiProgram;
+    std::unique_ptr<GlProgram> _meshProgram, _particleProgram, _skyProgram, _uiProgram;
     unsigned _emptyVao = 0;
     unsigned _uiVao = 0, _uiVbo = 0;
     size_t _uiCapacity = 0;
@@ -127,6 +131,9 @@ private:
     // By the batches' mesh and material ids; entries of the maps above, which never move.
     std::vector<Mesh*> _batchMeshes;
     std::vector<Material*> _batchMaterials;
+    ParticleCubeMesh _particleMesh;
+    std::unique_ptr<ParticleCubesGl> _particleCubes;
+    float _particlePixelsPerUnit = 1;
     unsigned _streamVbo = 0;
     size_t _streamCapacity = 0;
     bool _baseInstance = false;

@@ -5,6 +5,9 @@
 
 #include "backends/gl/GlProgram.h"
 #include "backends/gl/RendererGl.h"
+#include "engine/render/CubeParticles.h"
+#include "engine/render/RenderContent.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -27,6 +30,16 @@ void RendererGl::WarmUp(const View& view, const ChunkMeshesGl::FrameView& chunkV
     // Drawn the way mesh renderers draw: llvmpipe also builds its vertex fetch anew for each layout.
     const MeshRendererBatches::Instance instance{Matrix4x4::Translate(view.position), Color::White()};
     StreamInstances(&instance, sizeof instance);
+    // And particle cubes, with their own program: one just ahead of the eye and a speck beside it.
+    RenderRegistry registry;
+    CubeParticles cubes;
+    const Vector3 ahead = view.position + view.rotation * Vector3{0, 0, 2};
+    cubes.cubes.push_back({ahead, 0.5f, Color::White()});
+    cubes.cubes.push_back({ahead + view.rotation * Vector3{0.5f, 0, 0}, 0.001f, Color::White()});
+    registry.Add(&cubes);
+    ParticleCubeMesh particles(*_scene.Context().renderContent->meshes.Find("cube"));
+    particles.Build(registry, view.viewProjection, view.position, static_cast<float>(height));
+    _particleCubes->Upload(particles);
     glActiveTexture(GL_TEXTURE0);
     for (bool translucent : {false, true}) {
         if (translucent) {
@@ -40,6 +53,9 @@ void RendererGl::WarmUp(const View& view, const ChunkMeshesGl::FrameView& chunkV
             glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
             DrawStream(cube, 0, 1);
         }
+        SetFrameUniforms(*_particleProgram, view);
+        _particleProgram->Set("uAlphaCut", translucent ? 0.01f : 0.5f);
+        _particleCubes->Draw(particles, false);
     }
     WarmUpUi(width, height);
     glBindVertexArray(0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/RenderRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -11,6 +12,22 @@ namespace vg {
 void ParticleSystem::Awake() {
     if (_settings.playOnAwake)
         Play();
+}
+
+void ParticleSystem::OnEnable() {
+    if (RenderRegistry* registry = scene().Context().renderRegistry)
+        registry->Add(&_drawn);
+}
+
+void ParticleSystem::OnDisable() {
+    if (RenderRegistry* registry = scene().Context().renderRegistry)
+        registry->Remove(&_drawn);
+}
+
+void ParticleSystem::Publish() {
+    _drawn.cubes.resize(_particles.size());
+    for (size_t i = 0; i < _particles.size(); ++i)
+        _drawn.cubes[i] = {_particles[i].position, _particles[i].size, _particles[i].color};
 }
 
 Random& ParticleSystem::Rng() {
@@ -23,12 +40,14 @@ void ParticleSystem::Play() {
     _emitClock = 0;
     _emitCarry = 0;
     Emit(_settings.burstCount);
+    Publish();
 }
 
 void ParticleSystem::Stop(bool clear) {
     _emitting = false;
     if (clear)
         _particles.clear();
+    Publish();
 }
 
 void ParticleSystem::Emit(int count) {
@@ -77,6 +96,7 @@ void ParticleSystem::Simulate(float dt) {
         p.color = Color::Lerp(_settings.color, _settings.endColor, p.age / p.lifetime);
     }
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    Publish();
 }
 
 }  // namespace vg

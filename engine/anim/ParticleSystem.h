@@ -1,5 +1,5 @@
 // Particle effects: a burst (and optional stream) of small cubes with speed, gravity and lifetime.
-// Simulated in scaled time; the renderer draws the live particles.
+// Simulated in scaled time; while enabled, the renderer draws the live particles as cubes.
 #pragma once
 
 #include <vector>
@@ -7,6 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Random.h"
 #include "engine/core/Vector.h"
+#include "engine/render/CubeParticles.h"
 #include "engine/scene/Component.h"
 
 namespace vg {
@@ -44,16 +45,23 @@ public:
     bool IsPlaying() const { return _emitting || !_particles.empty(); }
     const std::vector<Particle>& Particles() const { return _particles; }
 
+    // The cubes the renderer draws: one per live particle.
+    const CubeParticles& Drawn() const { return _drawn; }
+
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void Simulate(float deltaTime);
 
 private:
     void Emit(int count);
+    void Publish();
     Random& Rng();
 
     Settings _settings;
     std::vector<Particle> _particles;
+    CubeParticles _drawn;
     bool _emitting = false;
     float _emitClock = 0;
     float _emitCarry = 0;

@@ -3,28 +3,47 @@
 #include <algorithm>
 
 #include "engine/render/Camera.h"
+#include "engine/render/CubeParticles.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace vg {
 
-void RenderRegistry::Add(MeshRenderer* renderer) {
-    if (!renderer || renderer->_registry)
+template <typename T>
+void RenderRegistry::Enter(std::vector<T*>& list, T* entry) {
+    if (!entry || entry->_registry)
         return;
-    renderer->_registry = this;
-    renderer->_registryIndex = _meshRenderers.size();
-    _meshRenderers.push_back(renderer);
+    entry->_registry = this;
+    entry->_registryIndex = list.size();
+    list.push_back(entry);
+}
+
+template <typename T>
+void RenderRegistry::Leave(std::vector<T*>& list, T* entry) {
+    if (!entry || entry->_registry != this)
+        return;
+    const size_t i = entry->_registryIndex;
+    if (i + 1 != list.size()) {
+        list[i] = list.back();
+        list[i]->_registryIndex = i;
+    }
+    list.pop_back();
+    entry->_registry = nullptr;
+}
+
+void RenderRegistry::Add(MeshRenderer* renderer) {
+    Enter(_meshRenderers, renderer);
 }
 
 void RenderRegistry::Remove(MeshRenderer* renderer) {
-    if (!renderer || renderer->_registry != this)
-        return;
-    size_t i = renderer->_registryIndex;
-    if (i + 1 != _meshRenderers.size()) {
-        _meshRenderers[i] = _meshRenderers.back();
-        _meshRenderers[i]->_registryIndex = i;
-    }
-    _meshRenderers.pop_back();
-    renderer->_registry = nullptr;
+    Leave(_meshRenderers, renderer);
+}
+
+void RenderRegistry::Add(CubeParticles* particles) {
+    Enter(_particles, particles);
+}
+
+void RenderRegistry::Remove(CubeParticles* particles) {
+    Leave(_particles, particles);
 }
 
 void RenderRegistry::Add(Camera* camera) {

@@ -11,6 +11,8 @@
 #include "engine/core/Quaternion.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CubeParticles.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/SettingsStoreMemory.h"
 #include "game/blocks/BlockGrid.h"
@@ -240,6 +242,10 @@ TEST(BlockPlacingSceneTest, APlacementSwingsTheArmAndTheHandsAndADigKnocksOffChi
     ASSERT_FALSE(bursts[0]->Particles().empty());
     EXPECT_LT((bursts[0]->transform().Position() - Vector3(0.5f, 1.5f, 2.5f)).Magnitude(), 1.0f);
     EXPECT_EQ(bursts[0]->GetSettings().color, BlockTextureRecipes::Generate("block/stone").average);
+    size_t drawn = 0;
+    for (const CubeParticles* list : world.engine.Renderables().Particles())
+        drawn += list->cubes.size();
+    EXPECT_EQ(drawn, bursts[0]->Particles().size()) << "every chip reaches the renderer";
     // Spent chips leave nothing behind.
     world.engine.RunFrames(120);
     EXPECT_TRUE(chips().empty());

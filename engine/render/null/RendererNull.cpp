@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "engine/render/CubeParticles.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderRegistry.h"
 
@@ -66,6 +67,13 @@ void RendererNull::Draw() {
         for (MeshRenderer* r : _registry->MeshRenderers())
             if (!r->IsDestroyed() && r->IsActiveAndEnabled())
                 _pending.draws.push_back({r->Mesh(), r->Material(), 1, 0});
+    // Particle effects draw as cubes, all of a frame's in one draw.
+    size_t cubes = 0;
+    if (_registry)
+        for (const CubeParticles* list : _registry->Particles())
+            cubes += list->cubes.size();
+    if (cubes > 0)
+        _pending.draws.push_back({"cube", "", cubes, 6 * cubes});
     _lastFrame = std::move(_pending);
     _pending = Frame{};
     ++_frames;

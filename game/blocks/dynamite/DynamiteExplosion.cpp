@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/anim/ParticleView.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/scene/GameObject.h"
@@ -37,7 +37,6 @@ TemplatePtr DynamiteExplosion::MakeTemplate() {
         settings.color = Color::FromRgb(255, 150, 30);
         settings.endColor = Color::FromRgb(80, 76, 72);
         fire->SetSettings(settings);
-        root->AddComponent<ParticleView>(fire);
         GameObject* debris = scene.CreateGameObject("Debris", &root->transform());
         auto* sparks = debris->AddComponent<ParticleSystem>();
         ParticleSystem::Settings sparkSettings;
@@ -49,7 +48,6 @@ TemplatePtr DynamiteExplosion::MakeTemplate() {
         sparkSettings.endColor = Color::FromRgb(200, 60, 20);
         sparkSettings.playOnAwake = true;
         sparks->SetSettings(sparkSettings);
-        debris->AddComponent<ParticleView>(sparks);
         debris->AddComponent<DestroyParticleSystem>(sparks);
         auto* audio = root->AddComponent<AudioSource>(clip);
         auto* sound = root->AddComponent<SoundSource>(audio);
