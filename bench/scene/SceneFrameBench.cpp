@@ -19,6 +19,7 @@
 #include "game/blocks/GridView.h"
 #include "scenes/CourseScenes.h"
 #include "scenes/SandboxScene.h"
+#include "scenes/parts/GameChecksum.h"
 #include "tests/support/Sessions.h"
 
 namespace vg {
@@ -113,6 +114,15 @@ void BM_HeadlessFrameObby(benchmark::State& state) {
 void BM_HeadlessFrameOnlyUp(benchmark::State& state) {
     HeadlessFrames(state, scenes::BuildOnlyUpScene);
 }
+// The check a run records every second, over the Sandbox's whole grid: it runs between two frames.
+void BM_GameChecksumSandbox(benchmark::State& state) {
+    Headless run(scenes::BuildSandboxScene);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scenes::GameChecksum(run.engine.GetScene(), "Sandbox"));
+    state.counters["blocks"] = static_cast<double>(DrawnCells(run.engine.GetScene()));
+}
+BENCHMARK(BM_GameChecksumSandbox)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_HeadlessFrameSandbox)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeadlessFrameObby)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HeadlessFrameOnlyUp)->Iterations(6000)->Unit(benchmark::kMicrosecond);
