@@ -78,23 +78,42 @@ struct RunInput {
     }
 };
 
-// Runs one frame, timed for --frame-log. The frame at whose end a scene is built and the new scene's
-// first frame (its roots composed, its world meshed) are the load, not play.
+// Runs one frame, timed for --frame-log: the engine's frame, the work after it (the replay checks,
+// the recorder) and the window's events before it, all of which the player waits for. The frame at
+// whose end a scene is built and the new scene's first frame (its roots composed, its world meshed)
+// are the load, not play.
 class TimedFrames {
 public:
     TimedFrames(Engine& engine, FrameTimeLog* log) : _engine(engine), _log(log) {}
-    void Run(long frame, float dt) {
+    // Work before the next frame, counted into it.
+    void Before(const std::function<void()>& work) {
+        if (!_log) {
+            work();
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = FrameTimeLog::ThreadCpuMs();
+        work();
+        _beforeCpuMs += FrameTimeLog::ThreadCpuMs() - cpuStart;
+        _beforeMs +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    void Run(long frame, float dt, const std::function<void()>& after) {
         if (!_log) {
             _engine.RunFrame(dt);
+            after();
             return;
         }
         const bool loadingBefore = _engine.Scenes().Loading();
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = FrameTimeLog::ThreadCpuMs();
         _engine.RunFrame(dt);
-        const double cpuMs = FrameTimeLog::ThreadCpuMs() - cpuStart;
+        after();
+        const double cpuMs = FrameTimeLog::ThreadCpuMs() - cpuStart + _beforeCpuMs;
         const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() +
+            _beforeMs;
+        _beforeMs = _beforeCpuMs = 0;
         const bool swapped = loadingBefore && !_engine.Scenes().Loading();
         _log->Add(frame, ms, cpuMs, _engine.GetInput().Now(), _engine.Scenes().ActiveSceneName(),
                   frame == 0 || swapped || _swappedLast);
@@ -104,6 +123,7 @@ public:
 private:
     Engine& _engine;
     FrameTimeLog* _log;
+    double _beforeMs = 0, _beforeCpuMs = 0;
     bool _swappedLast = false;
 };
 
@@ -165,8 +185,7 @@ bool RunHeadless(Engine& engine, Backends& backends, const Options& options, con
     for (long i = 0; i < frames && !engine.Scenes().LastFailure(); ++i) {
         backends.SetDrawing(i == frames - 1);
         float dt = run.StepFor(i, HeadlessFrameDelta);
-        timed.Run(i, dt);
-        run.AfterFrame(engine.GetInput(), dt);
+        timed.Run(i, dt, [&] { run.AfterFrame(engine.GetInput(), dt); });
     }
     if (const auto& failure = engine.Scenes().LastFailure()) {
         std::cerr << "voxelgard: scene '" << failure->scene << "' failed to load: " << failure->error << "\n";
@@ -193,14 +212,16 @@ void RunWindowed(Engine& engine, IWindow& window, const Options& options, const 
             break;
         if (replayFrames >= 0 && frame >= replayFrames)
             break;
-        window.PollEvents();
-        // A new surface size arrives as input, so a recording carries it.
-        if (int w = window.DrawableWidth(), h = window.DrawableHeight();
-            w > 0 && h > 0 && (w != width || h != height) && !run.replay) {
-            width = w;
-            height = h;
-            engine.GetInput().SetScreenSize(w, h);
-        }
+        timed.Before([&] {
+            window.PollEvents();
+            // A new surface size arrives as input, so a recording carries it.
+            if (int w = window.DrawableWidth(), h = window.DrawableHeight();
+                w > 0 && h > 0 && (w != width || h != height) && !run.replay) {
+                width = w;
+                height = h;
+                engine.GetInput().SetScreenSize(w, h);
+            }
+        });
         float dt = clock.Tick();
         if (run.replay) {
             dt = run.StepFor(frame, dt);
@@ -208,8 +229,7 @@ void RunWindowed(Engine& engine, IWindow& window, const Options& options, const 
             std::this_thread::sleep_until(
                 start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(paced)));
         }
-        timed.Run(frame, dt);
-        run.AfterFrame(engine.GetInput(), dt);
+        timed.Run(frame, dt, [&] { run.AfterFrame(engine.GetInput(), dt); });
         // Game time: a stalled frame (a scene's first, a slow driver) moves the game by at most its
         // longest step, so it cannot end the run before the frames after it have played.
         elapsed += std::min(dt, Time::MaximumDeltaTime);

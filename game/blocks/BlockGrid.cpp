@@ -13,7 +13,36 @@ uint64_t NextGridSerial() {
     static uint64_t serial = 0;
     return ++serial;
 }
+
+// The finishing steps of splitmix64: every bit of the input stirs every bit of the output.
+uint64_t Mix(uint64_t v) {
+    v = (v ^ (v >> 30)) * 0xbf58476d1ce4e5b9ull;
+    v = (v ^ (v >> 27)) * 0x94d049bb133111ebull;
+    return v ^ (v >> 31);
+}
+
+// FNV-1a, 64 bits, over the length (eight bytes, little-endian) and then the characters.
+uint64_t TextHash(const std::string& text) {
+    uint64_t hash = 0xcbf29ce484222325ull;
+    auto add = [&hash](unsigned char byte) {
+        hash ^= byte;
+        hash *= 0x100000001b3ull;
+    };
+    const uint64_t size = text.size();
+    for (int i = 0; i < 8; ++i)
+        add(static_cast<unsigned char>(size >> (8 * i)));
+    for (char c : text)
+        add(static_cast<unsigned char>(c));
+    return hash;
+}
 }  // namespace
+
+uint64_t BlockGrid::CellDigest(Vector3Int cell, const std::string& itemId, int health) {
+    uint64_t digest = 0x9e3779b97f4a7c15ull;
+    for (int part : {cell.x, cell.y, cell.z, health})
+        digest = Mix(digest ^ static_cast<uint32_t>(part));
+    return Mix(digest ^ TextHash(itemId));
+}
 
 BlockGrid::BlockGrid(const IGridAvailableArea* gridAvailableArea)
     : _gridAvailableArea(gridAvailableArea), _serial(NextGridSerial()) {}
@@ -53,6 +82,7 @@ void BlockGrid::Add(const std::string& blockId, int health, Vector3Int position,
                                       std::move(interactableObject), triggerCollider, setupBlock);
     for (const Vector3Int& cell : cells) {
         _grid.Insert(cell, record);
+        _digest += CellDigest(cell, record->ItemId(), record->CurrentHealth());
         if (!triggerCollider)
             _solidCells.SetSolid(cell, true);
         Changed(cell);
@@ -64,8 +94,15 @@ void BlockGrid::ApplyDamageTo(Vector3Int position, int damage) {
     auto* record = const_cast<GridBlock*>(_grid.Find(position));
     if (!record)
         throw InvalidOperationException();
+    const int before = record->CurrentHealth();
     record->ApplyDamage(damage);
-    if (record->CurrentHealth() > 0)
+    const int after = record->CurrentHealth();
+    for (const Vector3Int& cell : record->OccupiedPositions()) {
+        _digest -= CellDigest(cell, record->ItemId(), before);
+        if (after > 0)
+            _digest += CellDigest(cell, record->ItemId(), after);
+    }
+    if (after > 0)
         return;
     for (const Vector3Int& cell : record->OccupiedPositions()) {
         if (_grid.Erase(cell)) {

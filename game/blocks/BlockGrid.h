@@ -52,6 +52,12 @@ public:
     // The cells covered by a block that is not a trigger (placeholders too), kept in step with the
     // map: what the path finder copies for each request, a chunk at a time instead of a cell.
     const VoxelChunks& SolidCells() const { return _solidCells; }
+    // The sum of CellDigest over every cell, kept up to date by each change: a number for the whole
+    // world that costs nothing to ask for (a replay's check reads it every second).
+    uint64_t Digest() const { return _digest; }
+    // A cell's share of the digest: its place, its block's kind and the block's health, stirred
+    // together the same way on every machine.
+    static uint64_t CellDigest(Vector3Int cell, const std::string& itemId, int health);
     // Hands the live map, read-only, to the view's render step. A view that last rendered this grid
     // through the previous call is also told which cells changed since, and looks only at those.
     void Visualize(GridView& view);
@@ -67,6 +73,7 @@ private:
     const std::string* _lastId = nullptr;
     GridMap _grid;
     VoxelChunks _solidCells;
+    uint64_t _digest = 0;
     const IGridAvailableArea* _gridAvailableArea;
 
     // Cells added or removed since the last Visualize, possibly repeated. When it outgrows the grid

@@ -193,5 +193,34 @@ TEST_F(BlockGridTest, ARecordStaysPutWhileOtherBlocksComeAndGo) {
     EXPECT_FALSE(grid.HasBlockIn({-1, 0, 0}));
 }
 
+// The digest kept through every change is the one a walk of the cells would work out afresh.
+TEST_F(BlockGridTest, TheDigestFollowsEveryPlacingDentBreakAndClear) {
+    auto walked = [&] {
+        uint64_t sum = 0;
+        for (const auto& [cell, record] : grid.Cells())
+            sum += BlockGrid::CellDigest(cell, record->ItemId(), record->CurrentHealth());
+        return sum;
+    };
+    EXPECT_EQ(grid.Digest(), 0u);
+    Add({0, 0, 0});
+    Add({1, 0, 0}, {1, 1, 1}, 10, false, nullptr, "planks");
+    Add({5, 0, 5}, {-2, 1, 1}, 6);
+    Add({9, 0, 0}, {1, 1, 1}, 4, true);
+    const uint64_t built = grid.Digest();
+    EXPECT_EQ(built, walked());
+    grid.ApplyDamageTo({4, 0, 5}, 2);  // a dent in the two-cell block
+    EXPECT_EQ(grid.Digest(), walked());
+    EXPECT_NE(grid.Digest(), built);
+    EXPECT_THROW(grid.ApplyDamageTo({0, 0, 0}, -1), ArgumentOutOfRangeException);
+    EXPECT_EQ(grid.Digest(), walked()) << "a refused blow changes nothing";
+    grid.ApplyDamageTo({3, 0, 5}, 4);  // and broken
+    EXPECT_EQ(grid.Digest(), walked());
+    grid.ClearGrid(false);
+    EXPECT_EQ(grid.Digest(), walked()) << "the setup block stays";
+    EXPECT_EQ(grid.CellCount(), 1u);
+    grid.ClearGrid(true);
+    EXPECT_EQ(grid.Digest(), 0u);
+}
+
 }  // namespace
 }  // namespace vg
