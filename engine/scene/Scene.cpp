@@ -405,6 +405,14 @@ GameObject* Scene::Find(const std::string& name) const {
     return nullptr;
 }
 
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& go : Objects())
+        if (!go->IsDestroyed() && go->Tag() == tag && go->ActiveInHierarchy())
+            found.push_back(go.get());
+    return found;
+}
+
 void Scene::Guarded(const std::function<void()>& fn) {
     Guard(fn);
 }

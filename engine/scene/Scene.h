@@ -39,6 +39,9 @@ public:
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
     GameObject* Find(const std::string& name) const;
+    // The active objects with the tag, in the scene's order: a string compare an object, cheaper
+    // than looking through every object's components.
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
     size_t ObjectCount() const { return _objects.size() - _objectHoles; }
 
     // While building a batch (a template, a whole scene), components wake only when the batch ends,

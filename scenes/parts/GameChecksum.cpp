@@ -41,9 +41,9 @@ private:
 };
 
 const GameObject* FindPlayer(const Scene& scene) {
-    for (const Rigidbody* body : scene.FindObjectsOfType<Rigidbody>())
-        if (body->gameObject().Tag() == "Player")
-            return &body->gameObject();
+    for (const GameObject* go : scene.FindGameObjectsWithTag("Player"))
+        if (go->GetComponent<Rigidbody>())
+            return go;
     return nullptr;
 }
 

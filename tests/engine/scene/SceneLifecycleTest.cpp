@@ -173,6 +173,20 @@ TEST_F(SceneLifecycleTest, ClearingForALoadKeepsTheSceneSoundForCallbacks) {
     EXPECT_EQ(scene.ObjectCount(), 1u);
 }
 
+TEST_F(SceneLifecycleTest, ObjectsWithATagAreFoundActiveAndInTheScenesOrder) {
+    GameObject* first = scene.CreateGameObject("first");
+    GameObject* hidden = scene.CreateGameObject("hidden");
+    GameObject* other = scene.CreateGameObject("other");
+    GameObject* second = scene.CreateGameObject("second");
+    for (GameObject* go : {first, hidden, second})
+        go->SetTag("Player");
+    hidden->SetActive(false);
+    other->SetTag("Respawn");
+    EXPECT_EQ(scene.FindGameObjectsWithTag("Player"), (std::vector<GameObject*>{first, second}));
+    scene.DestroyImmediate(first);
+    EXPECT_EQ(scene.FindGameObjectsWithTag("Player"), (std::vector<GameObject*>{second}));
+}
+
 struct Counter : Behaviour {
     int frames = 0;
     bool finished = false;
