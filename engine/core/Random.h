@@ -23,6 +23,9 @@ public:
     Vector3 InsideUnitSphere();
     Vector2 InsideUnitCircle();
 
+    // The finishing steps of splitmix64: every bit of `v` stirs every bit of the answer.
+    static uint64_t Mix(uint64_t v);
+
 private:
     uint64_t _s[4]{};
 };

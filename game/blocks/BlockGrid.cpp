@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Errors.h"
+#include "engine/core/Fnv1a.h"
+#include "engine/core/Random.h"
 #include "game/blocks/GridExtensions.h"
 #include "game/blocks/GridView.h"
 
@@ -13,35 +15,15 @@ uint64_t NextGridSerial() {
     static uint64_t serial = 0;
     return ++serial;
 }
-
-// The finishing steps of splitmix64: every bit of the input stirs every bit of the output.
-uint64_t Mix(uint64_t v) {
-    v = (v ^ (v >> 30)) * 0xbf58476d1ce4e5b9ull;
-    v = (v ^ (v >> 27)) * 0x94d049bb133111ebull;
-    return v ^ (v >> 31);
-}
-
-// FNV-1a, 64 bits, over the length (eight bytes, little-endian) and then the characters.
-uint64_t TextHash(const std::string& text) {
-    uint64_t hash = 0xcbf29ce484222325ull;
-    auto add = [&hash](unsigned char byte) {
-        hash ^= byte;
-        hash *= 0x100000001b3ull;
-    };
-    const uint64_t size = text.size();
-    for (int i = 0; i < 8; ++i)
-        add(static_cast<unsigned char>(size >> (8 * i)));
-    for (char c : text)
-        add(static_cast<unsigned char>(c));
-    return hash;
-}
 }  // namespace
 
 uint64_t BlockGrid::CellDigest(Vector3Int cell, const std::string& itemId, int health) {
     uint64_t digest = 0x9e3779b97f4a7c15ull;
     for (int part : {cell.x, cell.y, cell.z, health})
-        digest = Mix(digest ^ static_cast<uint32_t>(part));
-    return Mix(digest ^ TextHash(itemId));
+        digest = Random::Mix(digest ^ static_cast<uint32_t>(part));
+    Fnv1a id;
+    id.Text(itemId);
+    return Random::Mix(digest ^ id.Value());
 }
 
 BlockGrid::BlockGrid(const IGridAvailableArea* gridAvailableArea)
