@@ -2,24 +2,16 @@
 
 #include <epoxy/gl.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+
+#include "backends/gl/StreamBuffer.h"
 
 namespace vg {
 
 namespace {
 
 using Vertex = ParticleCubeMesh::Vertex;
-
-// A fresh store each frame, so the driver may go on drawing from last frame's; it grows in steps.
-void Orphan(GLenum target, size_t bytes, size_t& capacity, const void* data) {
-    if (bytes > capacity)
-        capacity = std::max(bytes, capacity * 2);
-    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-    if (bytes > 0)
-        glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
-}
 
 void* Offset(size_t bytes) {
     return reinterpret_cast<void*>(static_cast<uintptr_t>(bytes));
@@ -57,10 +49,11 @@ void ParticleCubesGl::Upload(const ParticleCubeMesh& mesh) {
         return;
     glBindVertexArray(_vao);
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
-    Orphan(GL_ARRAY_BUFFER, mesh.Vertices().size() * sizeof(Vertex), _vertexCapacity, mesh.Vertices().data());
+    RefillStreamBuffer(GL_ARRAY_BUFFER, mesh.Vertices().data(), mesh.Vertices().size() * sizeof(Vertex),
+                       _vertexCapacity);
     if (!mesh.Indices().empty())
-        Orphan(GL_ELEMENT_ARRAY_BUFFER, mesh.Indices().size() * sizeof(uint32_t), _indexCapacity,
-               mesh.Indices().data());
+        RefillStreamBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.Indices().data(),
+                           mesh.Indices().size() * sizeof(uint32_t), _indexCapacity);
     glBindVertexArray(0);
 }
 

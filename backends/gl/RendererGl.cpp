@@ -10,6 +10,7 @@
 
 #include "backends/gl/GlProgram.h"
 #include "backends/gl/GlShaders.h"
+#include "backends/gl/StreamBuffer.h"
 #include "backends/sdl/WindowSdl.h"
 #include "engine/core/Log.h"
 #include "engine/render/BlockTextures.h"
@@ -381,12 +382,7 @@ void RendererGl::DrawBatches(const View& view, bool translucent) {
 
 void RendererGl::StreamInstances(const void* data, size_t bytes) {
     glBindBuffer(GL_ARRAY_BUFFER, _streamVbo);
-    // A fresh store each frame: the driver may still be drawing from last frame's.
-    if (bytes > _streamCapacity)
-        _streamCapacity = std::max(bytes, _streamCapacity * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_streamCapacity), nullptr, GL_STREAM_DRAW);
-    if (bytes > 0)
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+    RefillStreamBuffer(GL_ARRAY_BUFFER, data, bytes, _streamCapacity);
 }
 
 void RendererGl::StreamMeshRenderers(const View& view) {

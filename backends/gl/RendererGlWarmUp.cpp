@@ -6,7 +6,6 @@
 #include "backends/gl/GlProgram.h"
 #include "backends/gl/RendererGl.h"
 #include "engine/render/CubeParticles.h"
-#include "engine/render/RenderContent.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiDrawList.h"
@@ -37,9 +36,9 @@ void RendererGl::WarmUp(const View& view, const ChunkMeshesGl::FrameView& chunkV
     cubes.cubes.push_back({ahead, 0.5f, Color::White()});
     cubes.cubes.push_back({ahead + view.rotation * Vector3{0.5f, 0, 0}, 0.001f, Color::White()});
     registry.Add(&cubes);
-    ParticleCubeMesh particles(*_scene.Context().renderContent->meshes.Find("cube"));
-    particles.Build(registry, view.viewProjection, view.position, static_cast<float>(height));
-    _particleCubes->Upload(particles);
+    // The frame's own particles are gathered after this, over these.
+    _particleMesh.Build(registry, view.viewProjection, view.position, static_cast<float>(height));
+    _particleCubes->Upload(_particleMesh);
     glActiveTexture(GL_TEXTURE0);
     for (bool translucent : {false, true}) {
         if (translucent) {
@@ -55,7 +54,7 @@ void RendererGl::WarmUp(const View& view, const ChunkMeshesGl::FrameView& chunkV
         }
         SetFrameUniforms(*_particleProgram, view);
         _particleProgram->Set("uAlphaCut", translucent ? 0.01f : 0.5f);
-        _particleCubes->Draw(particles, false);
+        _particleCubes->Draw(_particleMesh, false);
     }
     WarmUpUi(width, height);
     glBindVertexArray(0);
