@@ -200,14 +200,7 @@ RendererGl::Mesh& RendererGl::MeshFor(const std::string& name) {
     Mesh m;
     m.indexCount = static_cast<int>(data.indices.size());
     m.doubleSided = data.doubleSided;
-    if (!data.vertices.empty()) {
-        const float* p = data.vertices.front().position;
-        m.bounds = {{p[0], p[1], p[2]}, {p[0], p[1], p[2]}};
-    }
-    for (const MeshVertex& v : data.vertices) {
-        m.bounds.min = Vector3::Min(m.bounds.min, {v.position[0], v.position[1], v.position[2]});
-        m.bounds.max = Vector3::Max(m.bounds.max, {v.position[0], v.position[1], v.position[2]});
-    }
+    data.Bounds(m.bounds.min, m.bounds.max);
     glGenVertexArrays(1, &m.vao);
     glGenBuffers(1, &m.vbo);
     glGenBuffers(1, &m.ibo);

@@ -45,9 +45,6 @@ public:
     bool IsPlaying() const { return _emitting || !_particles.empty(); }
     const std::vector<Particle>& Particles() const { return _particles; }
 
-    // The cubes the renderer draws: one per live particle.
-    const CubeParticles& Drawn() const { return _drawn; }
-
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

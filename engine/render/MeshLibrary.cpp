@@ -35,6 +35,15 @@ MeshLibrary::MeshLibrary() {
     Add("quad", std::move(quad));
 }
 
+void MeshData::Bounds(Vector3& min, Vector3& max) const {
+    min = max = Vector3{};
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vector3 p{vertices[i].position[0], vertices[i].position[1], vertices[i].position[2]};
+        min = i == 0 ? p : Vector3::Min(min, p);
+        max = i == 0 ? p : Vector3::Max(max, p);
+    }
+}
+
 void MeshLibrary::Add(const std::string& name, MeshData mesh) {
     _meshes[name] = std::move(mesh);
 }

@@ -23,6 +23,9 @@ struct MeshData {
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;  // triangles, counter-clockwise seen from outside on screen
     bool doubleSided = false;
+
+    // The smallest box around the corners; a point at the origin when there are none.
+    void Bounds(Vector3& min, Vector3& max) const;
 };
 
 class MeshLibrary {

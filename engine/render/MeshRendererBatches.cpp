@@ -9,40 +9,20 @@
 
 namespace vg {
 
-namespace {
-
-// Translucent drawing also takes what the tint makes see-through.
-constexpr float OpaqueAlpha = 0.999f;
-
-}  // namespace
-
 MeshRendererBatches::MeshRendererBatches(Names names) : _names(std::move(names)) {}
 
-uint32_t MeshRendererBatches::MeshId(const std::string& name) {
-    if (_lastMesh != UINT32_MAX && _meshNames[_lastMesh] == name)
-        return _lastMesh;
-    auto it = _meshIds.find(name);
-    if (it == _meshIds.end()) {
-        const uint32_t id = static_cast<uint32_t>(_meshNames.size());
-        _meshNames.push_back(name);
-        _meshBoxes.push_back(_names.meshBounds ? _names.meshBounds(name)
-                                               : Box{{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}});
-        it = _meshIds.emplace(name, id).first;
+template <typename Fact>
+template <typename Ask>
+uint32_t MeshRendererBatches::Table<Fact>::Id(const std::string& name, const Ask& ask) {
+    if (last != UINT32_MAX && names[last] == name)
+        return last;
+    auto it = ids.find(name);
+    if (it == ids.end()) {
+        it = ids.emplace(name, static_cast<uint32_t>(names.size())).first;
+        names.push_back(name);
+        facts.push_back(ask(name));
     }
-    return _lastMesh = it->second;
-}
-
-uint32_t MeshRendererBatches::MaterialId(const std::string& name) {
-    if (_lastMaterial != UINT32_MAX && _materialNames[_lastMaterial] == name)
-        return _lastMaterial;
-    auto it = _materialIds.find(name);
-    if (it == _materialIds.end()) {
-        const uint32_t id = static_cast<uint32_t>(_materialNames.size());
-        _materialNames.push_back(name);
-        _materialTranslucent.push_back(_names.translucent && _names.translucent(name));
-        it = _materialIds.emplace(name, id).first;
-    }
-    return _lastMaterial = it->second;
+    return last = it->second;
 }
 
 uint32_t MeshRendererBatches::RunFor(Pass pass, uint32_t mesh, uint32_t material) {
@@ -83,11 +63,16 @@ void MeshRendererBatches::Build(const RenderRegistry& registry, const Matrix4x4&
     for (MeshRenderer* r : registry.MeshRenderers()) {
         if (r->IsDestroyed() || !r->IsActiveAndEnabled())
             continue;
-        const uint32_t mesh = MeshId(r->Mesh());
-        const uint32_t material = MaterialId(r->Material());
+        const uint32_t mesh = _meshes.Id(r->Mesh(), [this](const std::string& name) {
+            return _names.meshBounds ? _names.meshBounds(name)
+                                     : Box{{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
+        });
+        const uint32_t material = _materials.Id(r->Material(), [this](const std::string& name) {
+            return _names.translucent && _names.translucent(name);
+        });
         const Matrix4x4& m = r->WorldMatrix();
         // The mesh's box in the world: its centre moved, its half sizes spread over the axes.
-        const Box& box = _meshBoxes[mesh];
+        const Box& box = _meshes.facts[mesh];
         const Vector3 c = m.MultiplyPoint3x4((box.min + box.max) * 0.5f);
         const Vector3 h = (box.max - box.min) * 0.5f;
         const Vector3 e{std::abs(m(0, 0)) * h.x + std::abs(m(0, 1)) * h.y + std::abs(m(0, 2)) * h.z,
@@ -98,7 +83,7 @@ void MeshRendererBatches::Build(const RenderRegistry& registry, const Matrix4x4&
             continue;
         }
         const Color tint = r->GetColor();
-        const bool translucent = _materialTranslucent[material] || tint.a < OpaqueAlpha;
+        const bool translucent = _materials.facts[material] || tint.a < OpaqueAlpha;
         const bool front = r->IsUnder(foreground);
         const Pass pass = front ? (translucent ? Pass::ForegroundTranslucent : Pass::ForegroundOpaque)
                                 : (translucent ? Pass::Translucent : Pass::Opaque);

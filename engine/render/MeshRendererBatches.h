@@ -25,6 +25,8 @@ class MeshRendererBatches {
 public:
     enum class Pass : uint8_t { Opaque, Translucent, ForegroundOpaque, ForegroundTranslucent };
     static constexpr size_t PassCount = 4;
+    // A tint below this alpha draws see-through, whatever the material.
+    static constexpr float OpaqueAlpha = 0.999f;
     // The see-through passes, drawn blended in their order.
     static bool IsTranslucent(Pass pass) {
         return pass == Pass::Translucent || pass == Pass::ForegroundTranslucent;
@@ -59,8 +61,8 @@ public:
 
     const std::vector<Instance>& Instances() const { return _instances; }
     const std::vector<Run>& Runs(Pass pass) const { return _runs[static_cast<size_t>(pass)]; }
-    const std::vector<std::string>& MeshNames() const { return _meshNames; }
-    const std::vector<std::string>& MaterialNames() const { return _materialNames; }
+    const std::vector<std::string>& MeshNames() const { return _meshes.names; }
+    const std::vector<std::string>& MaterialNames() const { return _materials.names; }
     // Renderers left out because their box is outside the view, in the last Build.
     size_t Culled() const { return _culled; }
 
@@ -74,17 +76,23 @@ private:
         Pass pass;
         Run run;
     };
-    uint32_t MeshId(const std::string& name);
-    uint32_t MaterialId(const std::string& name);
+    // Names met so far, each with an id (its place) and what the drawing side said of it.
+    template <typename Fact>
+    struct Table {
+        std::vector<std::string> names;
+        std::vector<Fact> facts;
+        std::unordered_map<std::string, uint32_t> ids;
+        // The last name looked up: neighbours in the registry mostly share it.
+        uint32_t last = UINT32_MAX;
+
+        template <typename Ask>
+        uint32_t Id(const std::string& name, const Ask& ask);
+    };
     uint32_t RunFor(Pass pass, uint32_t mesh, uint32_t material);
 
     Names _names;
-    std::vector<std::string> _meshNames, _materialNames;
-    std::vector<Box> _meshBoxes;
-    std::vector<bool> _materialTranslucent;
-    std::unordered_map<std::string, uint32_t> _meshIds, _materialIds;
-    // The last name looked up: neighbours in the registry (a particle effect's cubes) mostly share it.
-    uint32_t _lastMesh = UINT32_MAX, _lastMaterial = UINT32_MAX;
+    Table<Box> _meshes;
+    Table<bool> _materials;
 
     std::vector<Item> _items;
     std::vector<OpenRun> _open;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/render/Frustum.h"
+#include "engine/render/MeshRendererBatches.h"
 #include "engine/render/RenderRegistry.h"
 
 namespace vg {
@@ -12,8 +13,6 @@ namespace vg {
 namespace {
 
 constexpr uint32_t NoCorner = std::numeric_limits<uint32_t>::max();
-// As for mesh renderers: a colour that lets anything through draws blended.
-constexpr float OpaqueAlpha = 0.999f;
 // Normals closer than this, on planes closer than that, make one face.
 constexpr float SameDirection = 0.999f, SamePlane = 1e-4f;
 
@@ -63,13 +62,7 @@ ParticleCubeMesh::ParticleCubeMesh(MeshData cube) : _cube(std::move(cube)) {
             face = _faces.insert(_faces.end(), Face{normal, Pack(normal), point, {}});
         face->corners.insert(face->corners.end(), {a, b, c});
     }
-    if (!_cube.vertices.empty()) {
-        _boxMin = _boxMax = Position(_cube.vertices.front());
-        for (const MeshVertex& v : _cube.vertices) {
-            _boxMin = Vector3::Min(_boxMin, Position(v));
-            _boxMax = Vector3::Max(_boxMax, Position(v));
-        }
-    }
+    _cube.Bounds(_boxMin, _boxMax);
     _corner.assign(corners, NoCorner);
     for (const MeshVertex& v : _cube.vertices) {
         _cornerNormals.push_back(Pack(Normal(v)));
@@ -97,7 +90,7 @@ void ParticleCubeMesh::Build(const RenderRegistry& registry, const Matrix4x4& vi
                 continue;
             const float distance = (eye - cube.center).Magnitude();
             const bool small = width * cube.size * pixelsPerUnit < SmallCubePixels * distance;
-            Add(cube, eye, small, cube.color.a < OpaqueAlpha ? _seeThrough : _opaque);
+            Add(cube, eye, small, cube.color.a < MeshRendererBatches::OpaqueAlpha ? _seeThrough : _opaque);
         }
     _indices = _opaque.indices;
     _indices.insert(_indices.end(), _seeThrough.indices.begin(), _seeThrough.indices.end());
